@@ -1,0 +1,37 @@
+// Player input as the game sees it: one primary pointer (mouse or first touch), Escape, focus.
+// The backend feeds events before each frame; "this frame" flags are cleared at the frame's start.
+#pragma once
+#include "platform/Math.h"
+
+namespace dw {
+
+class Input {
+ public:
+  static bool PointerHeld() { return held_; }
+  static bool PointerPressed() { return pressed_; }
+  static bool PointerReleased() { return released_; }
+  // Screen pixels, origin top-left.
+  static Vec2 PointerPosition() { return position_; }
+  static bool EscapePressed() { return escape_; }
+  static bool FocusLost() { return focusLost_; }
+  static bool HasFocus() { return hasFocus_; }
+  // A UI control took this frame's press; world taps and game code should ignore it.
+  static bool PressTakenByUi() { return uiTook_; }
+
+  // Backend side.
+  static void BeginFrame() { pressed_ = released_ = escape_ = focusLost_ = uiTook_ = false; }
+  static void PointerDown(Vec2 p) { if (!held_) pressed_ = true; held_ = true; position_ = p; }
+  static void PointerMove(Vec2 p) { position_ = p; }
+  static void PointerUp() { if (held_) released_ = true; held_ = false; }
+  static void Escape() { escape_ = true; }
+  static void SetFocus(bool has) { if (!has && hasFocus_) focusLost_ = true; hasFocus_ = has; }
+  static void MarkPressTakenByUi() { uiTook_ = true; }
+  static void ResetStatics() { held_ = pressed_ = released_ = escape_ = focusLost_ = uiTook_ = false; hasFocus_ = true; position_ = {}; }
+
+ private:
+  static inline bool held_ = false, pressed_ = false, released_ = false, escape_ = false;
+  static inline bool focusLost_ = false, hasFocus_ = true, uiTook_ = false;
+  static inline Vec2 position_{};
+};
+
+}  // namespace dw

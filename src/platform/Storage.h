@@ -1,0 +1,34 @@
+// The persistent data folder and the few file operations the save system needs.
+// Paths are built by the game as DataPath() + "/data_1.dat"; the folder itself is chosen by the
+// backend ($XDG_DATA_HOME/dogweek, else ~/.local/share/dogweek, or --data-dir).
+//
+// WriteReplacing never leaves a torn file: it writes a temporary file in the same folder, flushes and
+// syncs it, renames it over the target and syncs the folder. On failure the old file is untouched
+// and false is returned.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dw {
+
+class Storage {
+ public:
+  static const std::string& DataPath() { return dataPath_; }
+  static void SetDataPath(std::string path);  // creates the folder when missing
+  static std::string DefaultDataPath();
+
+  static bool Exists(const std::string& path);
+  static bool WriteReplacing(const std::string& path, const std::vector<uint8_t>& bytes);
+  // Reads at most maxBytes; a longer file is refused (nullopt) so a hostile file cannot make us
+  // allocate without bound.
+  static std::optional<std::vector<uint8_t>> Read(const std::string& path, size_t maxBytes = 1 << 20);
+  static long long Length(const std::string& path);  // -1 when missing
+  static bool Delete(const std::string& path);
+
+ private:
+  static inline std::string dataPath_;
+};
+
+}  // namespace dw

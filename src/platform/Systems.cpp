@@ -1,0 +1,9 @@
+#include "platform/Systems.h"
+
+#include "platform/World.h"
+
+namespace dw {
+
+void InstallSystems(World&) {}
+
+}  // namespace dw

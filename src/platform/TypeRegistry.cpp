@@ -1,0 +1,83 @@
+#include "platform/TypeRegistry.h"
+
+#include <cstdlib>
+
+namespace dw {
+
+TypeRegistry& TypeRegistry::Instance() {
+  static TypeRegistry registry;
+  return registry;
+}
+
+const TypeInfo* TypeRegistry::Find(std::string_view name) const {
+  auto it = byName_.find(name);
+  return it == byName_.end() ? nullptr : it->second.get();
+}
+
+const TypeInfo* TypeRegistry::Find(std::type_index t) const {
+  auto it = byType_.find(t);
+  return it == byType_.end() ? nullptr : it->second;
+}
+
+std::vector<const TypeInfo*> TypeRegistry::All() const {
+  std::vector<const TypeInfo*> out;
+  for (auto& [n, info] : byName_) out.push_back(info.get());
+  return out;
+}
+
+std::shared_ptr<Behaviour> TypeRegistry::Make(std::string_view name) const {
+  const TypeInfo* t = Find(name);
+  return t ? t->make() : nullptr;
+}
+
+std::string ComponentTypeName(std::type_index t) {
+  const TypeInfo* info = TypeRegistry::Instance().Find(t);
+  return info ? info->name : std::string("the wanted component");
+}
+
+std::string LoadContext::Where() const {
+  std::string w = file;
+  if (!objectPath.empty()) w += ": object '" + objectPath + "'";
+  if (!field.empty()) w += ": field '" + field + "'";
+  return w;
+}
+
+void LoadContext::Fail(const std::string& what) const { throw FieldError(what); }
+
+void ReadObjectRef(const Json& j, std::function<void(Ref<SceneObject>, LoadContext&)> assign, LoadContext& ctx) {
+  if (j.is_null()) return;
+  if (!j.is_object() || !j.contains("ref") || !j["ref"].is_string())
+    throw FieldError("expected { \"ref\": \"Path/To/Object\" } or null");
+  for (auto& [k, v] : j.items())
+    if (k != "ref" && k != "component") throw FieldError("unknown key '" + k + "' in reference");
+  if (j.contains("component") && !j["component"].is_string()) throw FieldError("\"component\" must be a type name");
+  std::string path = j["ref"].get<std::string>();
+  ctx.Defer([path, assign](LoadContext& at) {
+    Ref<SceneObject> r = at.resolve(path, at.base);
+    if (!r) at.Fail("dangling reference '" + path + "'");
+    assign(r, at);
+  });
+}
+
+namespace {
+float Hex2(const std::string& s, size_t i) {
+  return static_cast<float>(std::strtol(s.substr(i, 2).c_str(), nullptr, 16)) / 255.0f;
+}
+}  // namespace
+
+void FieldCodec<Color>::Read(const Json& j, Color& out, LoadContext&) {
+  if (j.is_string()) {
+    std::string s = j.get<std::string>();
+    bool hex = (s.size() == 7 || s.size() == 9) && s[0] == '#' &&
+               s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
+    if (!hex) throw FieldError("expected \"#rrggbb\", \"#rrggbbaa\" or [r, g, b, a]");
+    out = {Hex2(s, 1), Hex2(s, 3), Hex2(s, 5), s.size() == 9 ? Hex2(s, 7) : 1.0f};
+    return;
+  }
+  if (!j.is_array() || j.size() < 3 || j.size() > 4) throw FieldError("expected \"#rrggbb\" or [r, g, b, a]");
+  for (auto& e : j)
+    if (!e.is_number()) throw FieldError("expected \"#rrggbb\" or [r, g, b, a]");
+  out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.0f};
+}
+
+}  // namespace dw

@@ -1,0 +1,139 @@
+// World: the live scene graph and the one place that dispatches the frame loop's lifecycle.
+//
+// Scenes are loaded by name through a SceneLoader; a load requested during a frame replaces the
+// active scene at the end of that frame, before the next one. Objects kept with KeepOnLoad survive
+// loads (and receive SceneLoaded). Removal (Destroy) is deferred to the end of the frame.
+// Systems (physics, UI routing) hook into fixed points of the frame through the System interface.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Math.h"
+#include "platform/Ref.h"
+#include "platform/SceneObject.h"
+
+namespace dw {
+
+class SceneLoader;
+
+// A service that runs at fixed points of every frame. Owned by the World.
+class System {
+ public:
+  virtual ~System() = default;
+  // After input, before any part's FrameUpdate (UI presses, taps).
+  virtual void BeforeUpdate() {}
+  // After all FrameUpdates, before LateFrameUpdate (physics step and contact callbacks).
+  virtual void AfterUpdate() {}
+  // After the active scene was replaced (old objects already removed).
+  virtual void SceneReplaced() {}
+};
+
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  static World& Current();
+  static bool Exists() { return current_ != nullptr; }
+
+  // Scenes
+  void SetLoader(std::shared_ptr<SceneLoader> loader);
+  SceneLoader* Loader() const { return loader_.get(); }
+  // Replaces the active scene at the end of the current frame (or at once between frames via LoadNow).
+  void RequestLoad(std::string sceneName);
+  bool LoadPending() const { return !pendingLoad_.empty(); }
+  // Loads at once; throws SceneError (the old scene stays) when the scene cannot be built.
+  void LoadNow(const std::string& sceneName);
+  const std::string& ActiveSceneName() const { return sceneName_; }
+  int ActiveBuildIndex() const { return buildIndex_; }
+  // Roots of the active scene in order (survivors not included).
+  std::vector<Ref<SceneObject>> RootObjects() const;
+  // Survivors of scene loads, in the order they were kept.
+  std::vector<Ref<SceneObject>> PersistentObjects() const;
+
+  // Lookup (survivors included)
+  Ref<SceneObject> Find(std::string_view path) const;
+  std::vector<Ref<SceneObject>> FindAllWithTag(std::string_view tag, bool includeInactive = false) const;
+  template <class T>
+  std::vector<Ref<T>> FindAll(bool includeInactive = false) const {
+    std::vector<Ref<T>> out;
+    ForEachObject([&](SceneObject& o) {
+      if (!includeInactive && !o.ActiveInHierarchy()) return;
+      for (auto& c : o.Components())
+        if (auto p = std::dynamic_pointer_cast<T>(c)) out.emplace_back(p);
+    });
+    return out;
+  }
+  template <class T>
+  Ref<T> FindFirst(bool includeInactive = false) const {
+    auto all = FindAll<T>(includeInactive);
+    return all.empty() ? Ref<T>() : all.front();
+  }
+  void ForEachObject(const std::function<void(SceneObject&)>& fn) const;
+
+  // Object lifetime
+  // Adds a root object built in code (tests, tools); its parts are created and enabled now.
+  Ref<SceneObject> AddRoot(std::shared_ptr<SceneObject> obj);
+  // Builds a template (assets/templates/NAME.json) at a world position, under parent or as a root.
+  Ref<SceneObject> Instantiate(const std::string& templateName, Vec3 position, SceneObject* parent = nullptr);
+  void KeepOnLoad(SceneObject& obj);
+  void Destroy(SceneObject& obj);
+  void Destroy(Behaviour& part);
+
+  // Frame: Started, FrameUpdate, systems, LateFrameUpdate, removals, pending load.
+  void Frame();
+  template <class S, class... A>
+  S& AddSystem(A&&... args) {
+    auto s = std::make_unique<S>(std::forward<A>(args)...);
+    S& ref = *s;
+    systems_.push_back(std::move(s));
+    return ref;
+  }
+  template <class S>
+  S* GetSystem() const {
+    for (auto& s : systems_)
+      if (auto p = dynamic_cast<S*>(s.get())) return p;
+    return nullptr;
+  }
+
+  // Called by SceneObject/Behaviour when flags change; not for game code.
+  void ActivationChanged(SceneObject& obj, bool wasActive);
+  void PartEnabledChanged(Behaviour& part);
+  void PartAttached(Behaviour& part);
+  void ChildAttached(SceneObject& child);
+
+ private:
+  void Activate(SceneObject& obj);
+  void Deactivate(SceneObject& obj);
+  void RemoveTree(SceneObject& obj);
+  void ProcessRemovals();
+  void Sweep();
+  void CollectLive(std::vector<std::shared_ptr<Behaviour>>& out) const;
+  void Enter(SceneObject& obj);
+  void ReplaceScene(std::vector<std::shared_ptr<SceneObject>> roots, const std::string& name, int index);
+
+  static inline World* current_ = nullptr;
+  std::shared_ptr<SceneLoader> loader_;
+  std::string sceneName_;
+  int buildIndex_ = -1;
+  int framesSinceSweep_ = 0;
+  std::string pendingLoad_;
+  std::vector<std::shared_ptr<SceneObject>> persistent_;
+  std::vector<std::shared_ptr<SceneObject>> roots_;
+  std::vector<std::shared_ptr<SceneObject>> graveyard_;
+  std::vector<std::pair<std::shared_ptr<Behaviour>, std::shared_ptr<SceneObject>>> removedParts_;
+  std::vector<Ref<SceneObject>> pendingDestroy_;
+  std::vector<Ref<Behaviour>> pendingDestroyParts_;
+  std::vector<std::unique_ptr<System>> systems_;
+};
+
+// Short forms for game code.
+inline void Destroy(SceneObject& o) { World::Current().Destroy(o); }
+inline void KeepOnLoad(SceneObject& o) { World::Current().KeepOnLoad(o); }
+
+}  // namespace dw

@@ -1,0 +1,95 @@
+#include "platform/headless/Script.h"
+
+#include <charconv>
+#include <sstream>
+
+namespace dw {
+namespace {
+
+bool ParseFloat(const std::string& s, float& out) {
+  if (s.empty()) return false;
+  const char* b = s.data();
+  const char* e = b + s.size();
+  auto r = std::from_chars(b, e, out);
+  return r.ec == std::errc() && r.ptr == e;
+}
+
+bool ParseLong(const std::string& s, long& out) {
+  if (s.empty()) return false;
+  auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+  return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+}  // namespace
+
+ScriptParse ParseScript(const std::string& text, const std::string& fileName) {
+  ScriptParse out;
+  std::istringstream in(text);
+  std::string raw;
+  int lineNo = 0;
+  long lastFrame = 0;
+  auto fail = [&](const std::string& why) {
+    out.commands.clear();
+    out.error = fileName + ":" + std::to_string(lineNo) + ": " + why;
+    return out;
+  };
+  while (std::getline(in, raw)) {
+    ++lineNo;
+    if (auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
+    std::istringstream ls(raw);
+    std::vector<std::string> words;
+    for (std::string w; ls >> w;) words.push_back(w);
+    if (words.empty()) continue;
+    ScriptCommand c;
+    c.line = lineNo;
+    if (!ParseLong(words[0], c.frame) || c.frame < 1) return fail("bad frame number '" + words[0] + "'");
+    if (c.frame < lastFrame)
+      return fail("frame " + words[0] + " comes after frame " + std::to_string(lastFrame) + " (out of order)");
+    lastFrame = c.frame;
+    if (words.size() < 2) return fail("missing command");
+    const std::string& cmd = words[1];
+    size_t args = words.size() - 2;
+    auto need = [&](size_t n) { return args == n; };
+    auto xy = [&]() { return ParseFloat(words[2], c.x) && ParseFloat(words[3], c.y); };
+    using K = ScriptCommand::Kind;
+    if (cmd == "down" || cmd == "move" || cmd == "tap" || cmd == "down-world" || cmd == "tap-world") {
+      if (!need(2)) return fail(cmd + " takes X Y");
+      if (!xy()) return fail("bad number in '" + cmd + " " + words[2] + " " + words[3] + "'");
+      c.kind = cmd == "down" ? K::Down : cmd == "move" ? K::Move : cmd == "tap" ? K::Tap
+             : cmd == "down-world" ? K::DownWorld : K::TapWorld;
+    } else if (cmd == "up") {
+      if (!need(0)) return fail("up takes no arguments");
+      c.kind = K::Up;
+    } else if (cmd == "key") {
+      if (!need(1) || words[2] != "escape") return fail("key takes one key name: escape");
+      c.kind = K::Key;
+      c.text = words[2];
+    } else if (cmd == "click") {
+      if (!need(1)) return fail("click takes an object path");
+      c.kind = K::Click;
+      c.text = words[2];
+    } else if (cmd == "focus") {
+      if (!need(1) || (words[2] != "lost" && words[2] != "gained")) return fail("focus takes lost or gained");
+      c.kind = K::Focus;
+      c.text = words[2];
+    } else if (cmd == "probe") {
+      if (!need(0)) return fail("probe takes no arguments");
+      c.kind = K::Probe;
+    } else if (cmd == "snapshot") {
+      if (!need(1)) return fail("snapshot takes a name");
+      if (words[2].find('/') != std::string::npos || words[2].find("..") != std::string::npos)
+        return fail("snapshot name must be a plain file name");
+      c.kind = K::Snapshot;
+      c.text = words[2];
+    } else if (cmd == "quit") {
+      if (!need(0)) return fail("quit takes no arguments");
+      c.kind = K::Quit;
+    } else {
+      return fail("unknown command '" + cmd + "'");
+    }
+    out.commands.push_back(std::move(c));
+  }
+  return out;
+}
+
+}  // namespace dw

@@ -1,0 +1,13 @@
+// The desktop backend: a window on SDL2 that draws, plays sound and takes mouse and touch input.
+#pragma once
+#include <string>
+
+#include "platform/headless/CommandLine.h"
+#include "platform/headless/HeadlessRunner.h"
+
+namespace dw {
+
+// Runs the game in a window; returns the process exit status.
+int RunDesktop(const RunnerOptions& options, const std::string& assetsDir, const ProbeFn& probe);
+
+}  // namespace dw

@@ -1,0 +1,96 @@
+#include "platform/Audio.h"
+
+#include <map>
+
+namespace dw {
+namespace {
+
+class RecordingBackend : public AudioBackend {
+ public:
+  void Play(int ch, const AudioClip& clip, bool loop, float volume) override {
+    calls.push_back({"play", ch, clip, loop, volume});
+    playing[ch] = true;
+  }
+  void Stop(int ch) override {
+    calls.push_back({"stop", ch, "", false, 0});
+    playing[ch] = false;
+  }
+  void SetVolume(int ch, float volume) override { calls.push_back({"volume", ch, "", false, volume}); }
+  void PlayOnce(int ch, const AudioClip& clip, float volume) override {
+    calls.push_back({"once", ch, clip, false, volume});
+  }
+  bool IsPlaying(int ch) const override {
+    auto it = playing.find(ch);
+    return it != playing.end() && it->second;
+  }
+  std::vector<AudioCall> calls;
+  std::map<int, bool> playing;
+};
+
+RecordingBackend* recorder = nullptr;
+
+std::unique_ptr<AudioBackend>& Current() {
+  static std::unique_ptr<AudioBackend> backend;
+  if (!backend) {
+    auto r = std::make_unique<RecordingBackend>();
+    recorder = r.get();
+    backend = std::move(r);
+  }
+  return backend;
+}
+
+}  // namespace
+
+AudioBackend& Audio::Backend() { return *Current(); }
+
+void Audio::SetBackend(std::unique_ptr<AudioBackend> backend) {
+  recorder = nullptr;
+  Current() = std::move(backend);
+}
+
+const std::vector<AudioCall>& Audio::Recorded() {
+  static const std::vector<AudioCall> none;
+  Current();
+  return recorder ? recorder->calls : none;
+}
+
+void Audio::ClearRecorded() {
+  Current();
+  if (recorder) recorder->calls.clear();
+}
+
+void Audio::ResetStatics() {
+  Current().reset();
+  Current();
+  nextChannel_ = 1;
+}
+
+void AudioChannel::Describe(TypeBuilder<AudioChannel>& t) {
+  t.Field("clip", &AudioChannel::clip)
+      .Field("loop", &AudioChannel::loop)
+      .Field("volume", &AudioChannel::volume)
+      .Field("playOnStart", &AudioChannel::playOnStart)
+      .Op("Play", &AudioChannel::Play)
+      .Op("Stop", &AudioChannel::Stop);
+}
+
+void AudioChannel::Play() {
+  if (!clip.empty()) Audio::Backend().Play(id_, clip, loop, volume);
+}
+void AudioChannel::Stop() { Audio::Backend().Stop(id_); }
+void AudioChannel::PlayOnce(const AudioClip& oneShot, float volumeScale) {
+  if (!oneShot.empty()) Audio::Backend().PlayOnce(id_, oneShot, volume * volumeScale);
+}
+bool AudioChannel::IsPlaying() const { return Audio::Backend().IsPlaying(id_); }
+void AudioChannel::SetVolume(float v) {
+  volume = v;
+  Audio::Backend().SetVolume(id_, v);
+}
+void AudioChannel::Started() {
+  if (playOnStart) Play();
+}
+void AudioChannel::Disabled() {
+  if (IsPlaying()) Stop();
+}
+
+}  // namespace dw

@@ -1,0 +1,72 @@
+// Audio: clips are named by file under assets/audio (e.g. "bark1.wav"). An AudioChannel is one
+// voice: a clip that can loop, with a volume, plus one-shots mixed on top (PlayOnce).
+// Every call goes through the AudioBackend; the headless backend records calls for tests.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/TypeRegistry.h"
+
+namespace dw {
+
+using AudioClip = std::string;  // clip file name; empty = no clip
+
+class AudioBackend {
+ public:
+  virtual ~AudioBackend() = default;
+  virtual void Play(int channel, const AudioClip& clip, bool loop, float volume) = 0;
+  virtual void Stop(int channel) = 0;
+  virtual void SetVolume(int channel, float volume) = 0;
+  virtual void PlayOnce(int channel, const AudioClip& clip, float volume) = 0;
+  virtual bool IsPlaying(int channel) const = 0;
+};
+
+// One recorded backend call (headless runs and tests).
+struct AudioCall {
+  std::string op;  // "play", "stop", "volume", "once"
+  int channel = 0;
+  std::string clip;
+  bool loop = false;
+  float volume = 1;
+};
+
+class Audio {
+ public:
+  // The backend in use; the recording backend when none was installed.
+  static AudioBackend& Backend();
+  static void SetBackend(std::unique_ptr<AudioBackend> backend);
+  // Calls seen by the recording backend (empty for a real device backend).
+  static const std::vector<AudioCall>& Recorded();
+  static void ClearRecorded();
+  static int NewChannelId() { return nextChannel_++; }
+  static void ResetStatics();
+
+ private:
+  static inline int nextChannel_ = 1;
+};
+
+class AudioChannel : public Behaviour {
+ public:
+  AudioClip clip;
+  bool loop = false;
+  float volume = 1;
+  bool playOnStart = false;
+
+  static void Describe(TypeBuilder<AudioChannel>& t);
+  void Play();
+  void Stop();
+  void PlayOnce(const AudioClip& oneShot, float volumeScale = 1);
+  bool IsPlaying() const;
+  void SetVolume(float v);
+  int Id() const { return id_; }
+
+  void Started() override;
+  void Disabled() override;
+
+ private:
+  int id_ = Audio::NewChannelId();
+};
+
+}  // namespace dw

@@ -1,0 +1,62 @@
+#include "platform/Camera.h"
+
+#include "platform/Screen.h"
+#include "platform/SceneObject.h"
+
+namespace dw {
+
+void Camera::Describe(TypeBuilder<Camera>& t) {
+  t.Field("orthographicSize", &Camera::orthographicSize)
+      .Field("aspect", &Camera::aspect)
+      .Field("background", &Camera::background)
+      .Field("isMain", &Camera::isMain);
+}
+
+void Camera::Enabled() {
+  if (isMain) main_ = this;
+}
+
+void Camera::Disabled() {
+  if (main_ == this) main_ = nullptr;
+}
+
+Ref<Camera> Camera::Main() {
+  if (!main_ || !main_->IsPresent()) return {};
+  for (auto& c : main_->Object().Components())
+    if (c.get() == main_) return Ref<Camera>(std::static_pointer_cast<Camera>(c));
+  return {};
+}
+
+ScreenRect Camera::Viewport() const {
+  float sw = static_cast<float>(Screen::Width()), sh = static_cast<float>(Screen::Height());
+  float a = aspect > 0 ? aspect : sw / sh;
+  ScreenRect r;
+  if (sw / sh > a) {
+    r.h = sh;
+    r.w = sh * a;
+  } else {
+    r.w = sw;
+    r.h = sw / a;
+  }
+  r.x = (sw - r.w) * 0.5f;
+  r.y = (sh - r.h) * 0.5f;
+  return r;
+}
+
+float Camera::PixelsPerUnit() const { return Viewport().h / (2 * orthographicSize); }
+
+Vec2 Camera::ScreenToWorld(Vec2 p) const {
+  ScreenRect v = Viewport();
+  float ppu = PixelsPerUnit();
+  Vec3 c = Object().Position();
+  return {c.x + (p.x - (v.x + v.w * 0.5f)) / ppu, c.y - (p.y - (v.y + v.h * 0.5f)) / ppu};
+}
+
+Vec2 Camera::WorldToScreen(Vec2 w) const {
+  ScreenRect v = Viewport();
+  float ppu = PixelsPerUnit();
+  Vec3 c = Object().Position();
+  return {v.x + v.w * 0.5f + (w.x - c.x) * ppu, v.y + v.h * 0.5f - (w.y - c.y) * ppu};
+}
+
+}  // namespace dw

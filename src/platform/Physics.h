@@ -1,0 +1,93 @@
+// 2D physics: bodies and colliders as parts, contact callbacks, taps and ray queries.
+// Contacts need one dynamic body in a pair: moving characters are dynamic bodies without
+// gravity, fixtures are static. Steps are fixed 1/60 s on scaled time (none at time scale 0).
+// An object that is not active in the hierarchy takes no part in the world.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/Math.h"
+#include "platform/TypeRegistry.h"
+
+namespace dw {
+
+enum class BodyType { STATIC, KINEMATIC, DYNAMIC };
+template <>
+struct EnumNames<BodyType> {
+  static constexpr std::pair<BodyType, const char*> entries[] = {
+      {BodyType::STATIC, "STATIC"}, {BodyType::KINEMATIC, "KINEMATIC"}, {BodyType::DYNAMIC, "DYNAMIC"}};
+};
+
+class Body : public Behaviour {
+ public:
+  BodyType bodyType = BodyType::DYNAMIC;
+  float gravityScale = 0;
+  bool fixedRotation = true;
+
+  static void Describe(TypeBuilder<Body>& t);
+  Vec2 Velocity() const;
+  void SetVelocity(Vec2 v);
+};
+
+// Base of all collider shapes. A collider without a Body on its object or a parent is static.
+class Collider : public Behaviour {
+ public:
+  bool isTrigger = false;
+  Vec2 offset{};
+};
+
+class BoxCollider : public Collider {
+ public:
+  Vec2 size{1, 1};
+  static void Describe(TypeBuilder<BoxCollider>& t);
+};
+
+class CircleCollider : public Collider {
+ public:
+  float radius = 0.5f;
+  static void Describe(TypeBuilder<CircleCollider>& t);
+};
+
+class PolygonCollider : public Collider {
+ public:
+  std::vector<Vec2> points;  // convex, counter-clockwise, 3..8 points
+  static void Describe(TypeBuilder<PolygonCollider>& t);
+};
+
+class EdgeCollider : public Collider {
+ public:
+  std::vector<Vec2> points;  // a chain of segments
+  bool loop = false;
+  static void Describe(TypeBuilder<EdgeCollider>& t);
+};
+
+struct RayHit {
+  Vec2 point;
+  float distance = 0;
+  Ref<Collider> collider;
+  Ref<SceneObject> object;
+};
+
+class Physics {
+ public:
+  // First hit along the ray within `distance`, against colliders on layers in `mask`.
+  // A collider that contains the origin is hit at the origin (distance 0).
+  static std::optional<RayHit> Raycast(Vec2 origin, Vec2 direction, float distance, uint32_t mask);
+  static std::optional<RayHit> Raycast(Vec2 origin, Vec2 direction, float distance) {
+    return Raycast(origin, direction, distance, DefaultMask());
+  }
+  // Layers that take part in queries made without a mask.
+  static uint32_t DefaultMask() { return defaultMask_; }
+  static void SetDefaultMask(uint32_t m) { defaultMask_ = m; }
+  // Whether colliders on two layers touch (contacts); all pairs do unless switched off.
+  static void SetLayersCollide(int a, int b, bool collide);
+  static bool LayersCollide(int a, int b);
+  static void ResetStatics();
+
+ private:
+  static inline uint32_t defaultMask_ = 0xFFFFFFFFu;
+};
+
+}  // namespace dw

@@ -1,0 +1,100 @@
+// UI: elements laid out on the screen (or, for world-space text, in the world).
+//
+// A UI element is an object with a UiRect under an object with a Canvas. Its rectangle is placed
+// by anchors (0..1 of the canvas, origin top-left), a pixel offset and a pixel size at the canvas's
+// reference resolution; the canvas scales everything to the real screen. Presses on UI elements
+// that take input (Button, Toggle) are routed before world taps and hide the press from the world
+// (Input::PressTakenByUi).
+#pragma once
+#include <string>
+
+#include "platform/Behaviour.h"
+#include "platform/Math.h"
+#include "platform/TypeRegistry.h"
+
+namespace dw {
+
+class Canvas : public Behaviour {
+ public:
+  Vec2 referenceResolution{1280, 720};
+  int sortingOrder = 100;  // canvases draw over the world, higher on top
+  static void Describe(TypeBuilder<Canvas>& t);
+};
+
+class UiRect : public Behaviour {
+ public:
+  Vec2 anchor{0.5f, 0.5f};  // point of the parent rectangle, 0..1, origin top-left
+  Vec2 pivot{0.5f, 0.5f};   // point of this rectangle placed at the anchor
+  Vec2 offset{};            // reference pixels, y down
+  Vec2 size{100, 100};      // reference pixels
+  static void Describe(TypeBuilder<UiRect>& t);
+};
+
+enum class TextAlign { LEFT, CENTER, RIGHT };
+template <>
+struct EnumNames<TextAlign> {
+  static constexpr std::pair<TextAlign, const char*> entries[] = {
+      {TextAlign::LEFT, "LEFT"}, {TextAlign::CENTER, "CENTER"}, {TextAlign::RIGHT, "RIGHT"}};
+};
+
+// Text on the HUD (inside a UiRect) or in the world (no canvas above it: size in world units).
+class TextLabel : public Behaviour {
+ public:
+  std::string text;
+  float fontSize = 24;  // reference pixels, or world units for world-space text
+  Color color{0.1f, 0.1f, 0.1f, 1};
+  TextAlign alignment = TextAlign::CENTER;
+  bool wrap = true;       // wrap inside the rectangle (world text: inside `worldWidth`)
+  float worldWidth = 4;   // world-space text only
+  int sortingOrder = 0;
+  static void Describe(TypeBuilder<TextLabel>& t);
+};
+
+enum class FillMethod { HORIZONTAL, VERTICAL, RADIAL };
+template <>
+struct EnumNames<FillMethod> {
+  static constexpr std::pair<FillMethod, const char*> entries[] = {
+      {FillMethod::HORIZONTAL, "HORIZONTAL"}, {FillMethod::VERTICAL, "VERTICAL"}, {FillMethod::RADIAL, "RADIAL"}};
+};
+
+// A picture filling its UiRect, cut to fillAmount (0..1) along fillMethod.
+class FillImage : public Behaviour {
+ public:
+  std::string sprite;  // file under assets/art; empty draws a plain rectangle in `color`
+  Color color{};
+  float fillAmount = 1;
+  FillMethod fillMethod = FillMethod::HORIZONTAL;
+  bool raycastTarget = false;  // opaque panels swallow presses so nothing behind reacts
+  static void Describe(TypeBuilder<FillImage>& t);
+};
+
+// A public operation of a component, named in the scene file and bound at load:
+//   { "target": { "ref": "Path" }, "component": "MainMenu", "operation": "PlayGame", "argument": 2 }
+struct OpBinding {
+  Ref<SceneObject> target;
+  std::string component;
+  std::string operation;
+  OpArg argument;
+  // Calls the operation (Toggle passes its new value instead of `argument` to a bool operation).
+  void Invoke(const OpArg& overrideArg = std::monostate{}) const;
+};
+
+class Button : public Behaviour {
+ public:
+  OpBinding onClick;
+  bool interactable = true;
+  static void Describe(TypeBuilder<Button>& t);
+  void Click();
+};
+
+class Toggle : public Behaviour {
+ public:
+  bool isOn = true;
+  OpBinding onValueChanged;  // called with the new value
+  bool interactable = true;
+  static void Describe(TypeBuilder<Toggle>& t);
+  void SetIsOn(bool on);  // calls the binding when the value changes
+  void SetIsOnWithoutNotify(bool on) { isOn = on; }
+};
+
+}  // namespace dw

@@ -1,0 +1,11 @@
+#include "shell/HudGroupObj.h"
+
+namespace dw {
+
+void HudGroupObj::Describe(TypeBuilder<HudGroupObj>& t) {
+  t.Field("dayClock", &HudGroupObj::dayClock).Field("emotionObj", &HudGroupObj::emotionObj);
+}
+
+void HudGroupObj::ResetStatics() { staticThis.Reset(); }
+
+}  // namespace dw

@@ -1,0 +1,120 @@
+// The dogweek binary in headless mode: probe lines, lifecycle through a real scene, and the
+// exit status and message for bad arguments and bad scripts.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+
+#include "Fixture.h"
+
+namespace dw::test {
+namespace {
+
+std::vector<std::string> LinesOf(const std::string& out) {
+  std::vector<std::string> lines;
+  std::istringstream in(out);
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  return lines;
+}
+
+std::vector<nlohmann::json> Probes(const std::string& out) {
+  std::vector<nlohmann::json> probes;
+  for (auto& l : LinesOf(out))
+    if (l.rfind("PROBE ", 0) == 0) probes.push_back(nlohmann::json::parse(l.substr(6)));
+  return probes;
+}
+
+const std::string kLifecycle = std::string(DOGWEEK_TEST_SCENES) + "/lifecycle.json";
+
+TEST(Runner, ProbeLinesAreJsonWithEveryKey) {
+  std::string out, err;
+  ASSERT_EQ(RunBinary({"--headless", "--scene", kLifecycle, "--frames", "10", "--probe-every", "5"}, out, err), 0)
+      << err;
+  auto probes = Probes(out);
+  ASSERT_EQ(probes.size(), 2u);
+  EXPECT_EQ(probes[0]["frame"], 5);
+  EXPECT_EQ(probes[1]["frame"], 10);
+  for (const char* key : {"frame", "scene", "buildIndex", "timeScale", "hour", "minute", "day", "mood", "hud", "dog",
+                          "iris", "grant", "music", "ambient", "paused", "help"})
+    EXPECT_TRUE(probes[0].contains(key)) << key;
+  EXPECT_EQ(probes[0]["scene"], "lifecycle");
+  EXPECT_EQ(probes[1]["scene"], "lifecycle_next") << "the load requested at frame 8 replaced the scene";
+}
+
+TEST(Runner, LifecycleAndPresenceThroughATestScene) {
+  std::string out, err;
+  ASSERT_EQ(RunBinary({"--headless", "--scene", kLifecycle, "--frames", "9"}, out, err), 0) << err;
+  std::vector<std::string> log;
+  for (auto& l : LinesOf(out))
+    if (l.rfind("PROBE ", 0) != 0) log.push_back(l);
+  std::vector<std::string> expected = {
+      "director Created", "doomed Created", "director Enabled", "doomed Enabled", "director SceneLoaded",
+      "doomed SceneLoaded",
+      // frame 1
+      "director Started", "doomed Started", "director FrameUpdate", "director watch present True",
+      "doomed FrameUpdate", "director LateFrameUpdate", "doomed LateFrameUpdate",
+      // frame 3: removal at the end of the frame
+      "director removes target", "doomed Disabled", "doomed Removed",
+      // frame 4: the watcher sees it gone
+      "director watch present False",
+      // frame 5: the sleeper wakes and is started before its first update (frame 6)
+      "sleeper Created", "sleeper Enabled", "director switches target on", "sleeper Started", "sleeper FrameUpdate",
+      "sleeper LateFrameUpdate",
+      // frame 8: the requested load replaces the scene at the frame's end
+      "director requests load", "director Disabled", "director Removed", "sleeper Disabled", "sleeper Removed",
+      "newcomer Created", "newcomer Enabled", "newcomer SceneLoaded",
+      // frame 9
+      "newcomer Started", "newcomer FrameUpdate", "newcomer LateFrameUpdate"};
+  EXPECT_EQ(log, expected);
+}
+
+struct BadRun {
+  const char* name;
+  std::vector<std::string> args;
+  const char* script;  // nullptr: none
+  const char* mustMention;
+};
+
+// Lets gtest show the case name instead of the struct's bytes.
+inline void PrintTo(const BadRun& c, std::ostream* os) { *os << c.name; }
+
+
+class BadRuns : public ::testing::TestWithParam<BadRun> {};
+
+TEST_P(BadRuns, ExitTwoWithAMessage) {
+  const BadRun& c = GetParam();
+  std::vector<std::string> args = {"--headless", "--scene", kLifecycle, "--frames", "3"};
+  args.insert(args.end(), c.args.begin(), c.args.end());
+  if (c.script) args.insert(args.end(), {"--script", WriteTempFile("bad.script", c.script)});
+  std::string out, err;
+  EXPECT_EQ(RunBinary(args, out, err), 2) << c.name;
+  EXPECT_NE(err.find(c.mustMention), std::string::npos) << c.name << ": " << err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadRuns,
+    ::testing::Values(BadRun{"unknown argument", {"--fast"}, nullptr, "unknown argument '--fast'"},
+                      BadRun{"bad frame count", {"--frames", "many"}, nullptr, "--frames"},
+                      BadRun{"bad screen", {"--screen", "wide"}, nullptr, "--screen"},
+                      BadRun{"unknown command", {}, "1 jump 3 4\n", "bad.script:1: unknown command 'jump'"},
+                      BadRun{"bad number", {}, "2 tap 10 abc\n", "bad.script:1: bad number"},
+                      BadRun{"frame out of order", {}, "5 up\n# fine\n3 up\n", "bad.script:3: frame 3 comes after frame 5"},
+                      BadRun{"missing scene", {"--scene", "nowhere"}, nullptr, "nowhere"}),
+    [](const auto& info) {
+      std::string n = info.param.name;
+      for (auto& ch : n)
+        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      return n;
+    });
+
+TEST(Runner, ScriptProbeAndQuit) {
+  std::string out, err;
+  std::string script = WriteTempFile("probe.script", "2 probe\n4 quit\n6 probe\n");
+  ASSERT_EQ(RunBinary({"--headless", "--scene", kLifecycle, "--frames", "100", "--script", script}, out, err), 0);
+  auto probes = Probes(out);
+  ASSERT_EQ(probes.size(), 1u) << "quit at frame 4 ends the run";
+  EXPECT_EQ(probes[0]["frame"], 2);
+}
+
+}  // namespace
+}  // namespace dw::test

@@ -1,3 +1,0 @@
-#include <gtest/gtest.h>
-#include "Fixture.h"
-TEST(Smoke, Builds) { SUCCEED(); }

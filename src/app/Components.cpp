@@ -10,7 +10,28 @@ namespace dw {
 void RegisterComponents(TypeRegistry& r) {
   // Engine
   r.Register<LifecycleLogger>("LifecycleLogger");
-  // Game
+
+  // Engine: sprites and camera
+
+  // Engine: physics
+
+  // Engine: animation
+
+  // Engine: audio
+
+  // Engine: UI
+
+  // Game: controller, registry, transitions (shell)
+
+  // Game: clock, calendar, mood (time)
+
+  // Game: save system (persistence)
+
+  // Game: dog, items, fixtures (dog)
+
+  // Game: paths, characters, bubbles (npc)
+
+  // Game: menus and tricks
 }
 
 }  // namespace dw

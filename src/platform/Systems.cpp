@@ -4,6 +4,15 @@
 
 namespace dw {
 
-void InstallSystems(World&) {}
+void InstallSystems(World& world) {
+  (void)world;
+  // Physics
+
+  // UI routing
+
+  // Animation
+
+  // Audio
+}
 
 }  // namespace dw

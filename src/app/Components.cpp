@@ -2,6 +2,9 @@
 // only list: static libraries drop self-registering globals, so nothing registers itself.
 #include "app/Components.h"
 
+#include "platform/Animation.h"
+#include "platform/Camera.h"
+#include "platform/Sprite.h"
 #include "platform/TypeRegistry.h"
 #include "platform/diagnostics/LifecycleLogger.h"
 
@@ -12,6 +15,8 @@ void RegisterComponents(TypeRegistry& r) {
   r.Register<LifecycleLogger>("LifecycleLogger");
 
   // Engine: sprites and camera
+  r.Register<Sprite>("Sprite");
+  r.Register<Camera>("Camera");
 
   // Engine: physics
 

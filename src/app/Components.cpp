@@ -4,6 +4,12 @@
 
 #include "platform/TypeRegistry.h"
 #include "platform/diagnostics/LifecycleLogger.h"
+#include "time/CalendarWall.h"
+#include "time/ClockReal.h"
+#include "time/ClockSundial.h"
+#include "time/DayClock.h"
+#include "time/EmotionHUDObj.h"
+#include "time/TimeDayOverlay.h"
 
 namespace dw {
 
@@ -24,6 +30,12 @@ void RegisterComponents(TypeRegistry& r) {
   // Game: controller, registry, transitions (shell)
 
   // Game: clock, calendar, mood (time)
+  r.Register<DayClock>("DayClock");
+  r.Register<ClockReal>("ClockReal");
+  r.Register<ClockSundial>("ClockSundial");
+  r.Register<CalendarWall>("CalendarWall");
+  r.Register<TimeDayOverlay>("TimeDayOverlay");
+  r.Register<EmotionHUDObj>("EmotionHUDObj");
 
   // Game: save system (persistence)
 

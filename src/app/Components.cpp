@@ -7,6 +7,12 @@
 #include "platform/Sprite.h"
 #include "platform/TypeRegistry.h"
 #include "platform/diagnostics/LifecycleLogger.h"
+#include "time/CalendarWall.h"
+#include "time/ClockReal.h"
+#include "time/ClockSundial.h"
+#include "time/DayClock.h"
+#include "time/EmotionHUDObj.h"
+#include "time/TimeDayOverlay.h"
 
 namespace dw {
 
@@ -29,6 +35,12 @@ void RegisterComponents(TypeRegistry& r) {
   // Game: controller, registry, transitions (shell)
 
   // Game: clock, calendar, mood (time)
+  r.Register<DayClock>("DayClock");
+  r.Register<ClockReal>("ClockReal");
+  r.Register<ClockSundial>("ClockSundial");
+  r.Register<CalendarWall>("CalendarWall");
+  r.Register<TimeDayOverlay>("TimeDayOverlay");
+  r.Register<EmotionHUDObj>("EmotionHUDObj");
 
   // Game: save system (persistence)
 

@@ -8,4 +8,8 @@ void HudGroupObj::Describe(TypeBuilder<HudGroupObj>& t) {
 
 void HudGroupObj::ResetStatics() { staticThis.Reset(); }
 
+void HudGroupObj::PlayMusic(MUSIC_TYPE) {}
+void HudGroupObj::StopMusic() {}
+void HudGroupObj::UpdateAmbientSounds() {}
+
 }  // namespace dw

@@ -16,6 +16,9 @@ class HudGroupObj : public Behaviour {
  public:
   static inline Ref<HudGroupObj> staticThis;
 
+  // Music tracks by index into the music clips; 500 is no sound.
+  enum class MUSIC_TYPE { DAY_TIME = 0, NIGHT_TIME = 1, GET_READY_FOR_WORK = 2, NO_SOUND = 500 };
+
   std::vector<Ref<SceneObject>> saveObjList;
   std::vector<Ref<SceneObject>> dayLiveList;
   Ref<DayClock> dayClock;
@@ -24,6 +27,11 @@ class HudGroupObj : public Behaviour {
 
   static void Describe(TypeBuilder<HudGroupObj>& t);
   static void ResetStatics();
+
+  // Audio director (stand-ins until it lands: the clock asks for night music and ambience).
+  void PlayMusic(MUSIC_TYPE musicType);
+  void StopMusic();
+  void UpdateAmbientSounds();
 };
 
 }  // namespace dw

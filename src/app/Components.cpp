@@ -3,6 +3,11 @@
 #include "app/Components.h"
 
 #include "platform/TypeRegistry.h"
+#include "npc/PathManager.h"
+#include "npc/PathNode.h"
+#include "npc/PathWalkerTest.h"
+#include "npc/TextBubble.h"
+#include "npc/ThoughtBubble.h"
 #include "platform/diagnostics/LifecycleLogger.h"
 
 namespace dw {
@@ -30,6 +35,11 @@ void RegisterComponents(TypeRegistry& r) {
   // Game: dog, items, fixtures (dog)
 
   // Game: paths, characters, bubbles (npc)
+  r.Register<PathNode>("PathNode");
+  r.Register<PathManager>("PathManager");
+  r.Register<TextBubble>("TextBubble");
+  r.Register<ThoughtBubble>("ThoughtBubble");
+  r.Register<PathWalkerTest>("PathWalkerTest");
 
   // Game: menus and tricks
 }

@@ -6,6 +6,11 @@
 #include "platform/Camera.h"
 #include "platform/Sprite.h"
 #include "platform/TypeRegistry.h"
+#include "npc/PathManager.h"
+#include "npc/PathNode.h"
+#include "npc/PathWalkerTest.h"
+#include "npc/TextBubble.h"
+#include "npc/ThoughtBubble.h"
 #include "platform/diagnostics/LifecycleLogger.h"
 #include "time/CalendarWall.h"
 #include "time/ClockReal.h"
@@ -47,6 +52,11 @@ void RegisterComponents(TypeRegistry& r) {
   // Game: dog, items, fixtures (dog)
 
   // Game: paths, characters, bubbles (npc)
+  r.Register<PathNode>("PathNode");
+  r.Register<PathManager>("PathManager");
+  r.Register<TextBubble>("TextBubble");
+  r.Register<ThoughtBubble>("ThoughtBubble");
+  r.Register<PathWalkerTest>("PathWalkerTest");
 
   // Game: menus and tricks
 }

@@ -2,8 +2,14 @@
 // only list: static libraries drop self-registering globals, so nothing registers itself.
 #include "app/Components.h"
 
+#include "menus/PauseMenu.h"
 #include "platform/TypeRegistry.h"
 #include "platform/diagnostics/LifecycleLogger.h"
+#include "shell/DayLivePicker.h"
+#include "shell/HelpPanel.h"
+#include "shell/HudGroupObj.h"
+#include "shell/LoadWatcher.h"
+#include "shell/ShowInEditor.h"
 
 namespace dw {
 
@@ -22,6 +28,12 @@ void RegisterComponents(TypeRegistry& r) {
   // Engine: UI
 
   // Game: controller, registry, transitions (shell)
+  r.Register<HudGroupObj>("HudGroupObj");
+  r.Register<HelpPanel>("HelpPanel");
+  r.Register<LoadWatcher>("LoadWatcher");
+  r.Register<ShowInEditor>("ShowInEditor");
+  r.Register<DayLivePicker>("DayLivePicker");
+  r.Register<PauseMenu>("PauseMenu");
 
   // Game: clock, calendar, mood (time)
 

@@ -16,6 +16,8 @@ class EmotionHUDObj : public Behaviour {
   void AddEmotion(int delta);
   // Back to the start value, redrawn.
   void GameReset();
+  // Stand-in until the meter lands: redraw from emotionNumber.
+  void FinishLoadData() {}
 };
 
 }  // namespace dw

@@ -6,6 +6,14 @@
 #include "platform/Camera.h"
 #include "platform/Sprite.h"
 #include "menus/PauseMenu.h"
+#include "dog/CameraController.h"
+#include "dog/DelayedRemove.h"
+#include "dog/DoorObj.h"
+#include "dog/FlowerVase.h"
+#include "dog/PlaceZObj.h"
+#include "dog/SleepSpots.h"
+#include "dog/ToggleVolume.h"
+#include "dog/WarpLevelObj.h"
 #include "platform/TypeRegistry.h"
 #include "npc/PathManager.h"
 #include "npc/PathNode.h"
@@ -62,6 +70,17 @@ void RegisterComponents(TypeRegistry& r) {
   // Game: save system (persistence)
 
   // Game: dog, items, fixtures (dog)
+
+  // Game: world fixtures
+  r.Register<DoorObj>("DoorObj");
+  r.Register<WarpLevelObj>("WarpLevelObj");
+  r.Register<DogSleepObj>("DogSleepObj");
+  r.Register<BedSleepObj>("BedSleepObj");
+  r.Register<PlaceZObj>("PlaceZObj");
+  r.Register<DelayedRemove>("DelayedRemove");
+  r.Register<FlowerVase>("FlowerVase");
+  r.Register<CameraController>("CameraController");
+  r.Register<ToggleVolume>("ToggleVolume");
 
   // Game: paths, characters, bubbles (npc)
   r.Register<PathNode>("PathNode");

@@ -21,6 +21,7 @@ void RegisterComponents(TypeRegistry& r) {
   // Engine: physics
 
   // Engine: animation
+  r.Register<AnimationController>("AnimationController");
 
   // Engine: audio
 

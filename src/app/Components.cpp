@@ -46,6 +46,7 @@ void RegisterComponents(TypeRegistry& r) {
   // Engine: physics
 
   // Engine: animation
+  r.Register<AnimationController>("AnimationController");
 
   // Engine: audio
 

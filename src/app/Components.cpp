@@ -2,7 +2,15 @@
 // only list: static libraries drop self-registering globals, so nothing registers itself.
 #include "app/Components.h"
 
+#include "platform/Animation.h"
+#include "platform/Camera.h"
+#include "platform/Sprite.h"
 #include "platform/TypeRegistry.h"
+#include "npc/PathManager.h"
+#include "npc/PathNode.h"
+#include "npc/PathWalkerTest.h"
+#include "npc/TextBubble.h"
+#include "npc/ThoughtBubble.h"
 #include "platform/diagnostics/LifecycleLogger.h"
 #include "time/CalendarWall.h"
 #include "time/ClockReal.h"
@@ -18,6 +26,8 @@ void RegisterComponents(TypeRegistry& r) {
   r.Register<LifecycleLogger>("LifecycleLogger");
 
   // Engine: sprites and camera
+  r.Register<Sprite>("Sprite");
+  r.Register<Camera>("Camera");
 
   // Engine: physics
 
@@ -42,6 +52,11 @@ void RegisterComponents(TypeRegistry& r) {
   // Game: dog, items, fixtures (dog)
 
   // Game: paths, characters, bubbles (npc)
+  r.Register<PathNode>("PathNode");
+  r.Register<PathManager>("PathManager");
+  r.Register<TextBubble>("TextBubble");
+  r.Register<ThoughtBubble>("ThoughtBubble");
+  r.Register<PathWalkerTest>("PathWalkerTest");
 
   // Game: menus and tricks
 }

@@ -5,6 +5,7 @@
 #include "platform/Animation.h"
 #include "platform/Camera.h"
 #include "platform/Sprite.h"
+#include "menus/PauseMenu.h"
 #include "platform/TypeRegistry.h"
 #include "npc/PathManager.h"
 #include "npc/PathNode.h"
@@ -18,6 +19,11 @@
 #include "time/DayClock.h"
 #include "time/EmotionHUDObj.h"
 #include "time/TimeDayOverlay.h"
+#include "shell/DayLivePicker.h"
+#include "shell/HelpPanel.h"
+#include "shell/HudGroupObj.h"
+#include "shell/LoadWatcher.h"
+#include "shell/ShowInEditor.h"
 
 namespace dw {
 
@@ -38,6 +44,12 @@ void RegisterComponents(TypeRegistry& r) {
   // Engine: UI
 
   // Game: controller, registry, transitions (shell)
+  r.Register<HudGroupObj>("HudGroupObj");
+  r.Register<HelpPanel>("HelpPanel");
+  r.Register<LoadWatcher>("LoadWatcher");
+  r.Register<ShowInEditor>("ShowInEditor");
+  r.Register<DayLivePicker>("DayLivePicker");
+  r.Register<PauseMenu>("PauseMenu");
 
   // Game: clock, calendar, mood (time)
   r.Register<DayClock>("DayClock");

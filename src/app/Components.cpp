@@ -2,6 +2,10 @@
 // only list: static libraries drop self-registering globals, so nothing registers itself.
 #include "app/Components.h"
 
+#include "platform/Animation.h"
+#include "platform/Camera.h"
+#include "platform/Sprite.h"
+#include "menus/PauseMenu.h"
 #include "platform/TypeRegistry.h"
 #include "npc/PathManager.h"
 #include "npc/PathNode.h"
@@ -9,6 +13,17 @@
 #include "npc/TextBubble.h"
 #include "npc/ThoughtBubble.h"
 #include "platform/diagnostics/LifecycleLogger.h"
+#include "time/CalendarWall.h"
+#include "time/ClockReal.h"
+#include "time/ClockSundial.h"
+#include "time/DayClock.h"
+#include "time/EmotionHUDObj.h"
+#include "time/TimeDayOverlay.h"
+#include "shell/DayLivePicker.h"
+#include "shell/HelpPanel.h"
+#include "shell/HudGroupObj.h"
+#include "shell/LoadWatcher.h"
+#include "shell/ShowInEditor.h"
 
 namespace dw {
 
@@ -17,6 +32,8 @@ void RegisterComponents(TypeRegistry& r) {
   r.Register<LifecycleLogger>("LifecycleLogger");
 
   // Engine: sprites and camera
+  r.Register<Sprite>("Sprite");
+  r.Register<Camera>("Camera");
 
   // Engine: physics
 
@@ -27,8 +44,20 @@ void RegisterComponents(TypeRegistry& r) {
   // Engine: UI
 
   // Game: controller, registry, transitions (shell)
+  r.Register<HudGroupObj>("HudGroupObj");
+  r.Register<HelpPanel>("HelpPanel");
+  r.Register<LoadWatcher>("LoadWatcher");
+  r.Register<ShowInEditor>("ShowInEditor");
+  r.Register<DayLivePicker>("DayLivePicker");
+  r.Register<PauseMenu>("PauseMenu");
 
   // Game: clock, calendar, mood (time)
+  r.Register<DayClock>("DayClock");
+  r.Register<ClockReal>("ClockReal");
+  r.Register<ClockSundial>("ClockSundial");
+  r.Register<CalendarWall>("CalendarWall");
+  r.Register<TimeDayOverlay>("TimeDayOverlay");
+  r.Register<EmotionHUDObj>("EmotionHUDObj");
 
   // Game: save system (persistence)
 

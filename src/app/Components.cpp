@@ -3,13 +3,27 @@
 #include "app/Components.h"
 
 #include "menus/PauseMenu.h"
+#include "platform/Animation.h"
+#include "platform/Camera.h"
+#include "platform/Sprite.h"
 #include "platform/TypeRegistry.h"
+#include "npc/PathManager.h"
+#include "npc/PathNode.h"
+#include "npc/PathWalkerTest.h"
+#include "npc/TextBubble.h"
+#include "npc/ThoughtBubble.h"
 #include "platform/diagnostics/LifecycleLogger.h"
 #include "shell/DayLivePicker.h"
 #include "shell/HelpPanel.h"
 #include "shell/HudGroupObj.h"
 #include "shell/LoadWatcher.h"
 #include "shell/ShowInEditor.h"
+#include "time/CalendarWall.h"
+#include "time/ClockReal.h"
+#include "time/ClockSundial.h"
+#include "time/DayClock.h"
+#include "time/EmotionHUDObj.h"
+#include "time/TimeDayOverlay.h"
 
 namespace dw {
 
@@ -18,6 +32,8 @@ void RegisterComponents(TypeRegistry& r) {
   r.Register<LifecycleLogger>("LifecycleLogger");
 
   // Engine: sprites and camera
+  r.Register<Sprite>("Sprite");
+  r.Register<Camera>("Camera");
 
   // Engine: physics
 
@@ -36,12 +52,23 @@ void RegisterComponents(TypeRegistry& r) {
   r.Register<PauseMenu>("PauseMenu");
 
   // Game: clock, calendar, mood (time)
+  r.Register<DayClock>("DayClock");
+  r.Register<ClockReal>("ClockReal");
+  r.Register<ClockSundial>("ClockSundial");
+  r.Register<CalendarWall>("CalendarWall");
+  r.Register<TimeDayOverlay>("TimeDayOverlay");
+  r.Register<EmotionHUDObj>("EmotionHUDObj");
 
   // Game: save system (persistence)
 
   // Game: dog, items, fixtures (dog)
 
   // Game: paths, characters, bubbles (npc)
+  r.Register<PathNode>("PathNode");
+  r.Register<PathManager>("PathManager");
+  r.Register<TextBubble>("TextBubble");
+  r.Register<ThoughtBubble>("ThoughtBubble");
+  r.Register<PathWalkerTest>("PathWalkerTest");
 
   // Game: menus and tricks
 }

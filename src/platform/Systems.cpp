@@ -1,11 +1,15 @@
 #include "platform/Systems.h"
 
 #include "platform/World.h"
+#include "platform/sdl/RenderServices.h"
 
 namespace dw {
 
 void InstallSystems(World& world) {
   (void)world;
+  // Sprites and camera
+  world.AddSystem<RenderServices>(world);
+
   // Physics
 
   // UI routing

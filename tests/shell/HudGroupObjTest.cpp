@@ -347,7 +347,8 @@ TEST_F(EndOfDay, DayChangeLastsMoreThanThreeSecondsAndTheMorningMoreThanOne) {
   Step(1, dt);
   ASSERT_EQ(State(), S::DAY_CHANGE);
   EXPECT_FALSE(Shown("Hud/Container/Meter"));
-  EXPECT_TRUE(Hud().dayClock->dayChangeOverlayOn);
+  EXPECT_TRUE(Shown("Hud/Container/Clock/Night"));
+  EXPECT_TRUE(Shown("Hud/Container/Clock/Morning"));
 
   Step(6, dt);  // 3.0 s: not yet
   EXPECT_EQ(State(), S::DAY_CHANGE);
@@ -364,7 +365,8 @@ TEST_F(EndOfDay, DayChangeLastsMoreThanThreeSecondsAndTheMorningMoreThanOne) {
   EXPECT_EQ(Hud().dayClock->calenderDayNum, 2);
   EXPECT_EQ(Hud().emotionObj->emotionNumber, 40);
   EXPECT_EQ(DayClock::hourCount, 6);
-  EXPECT_FALSE(Hud().dayClock->dayChangeOverlayOn);
+  EXPECT_FALSE(Shown("Hud/Container/Clock/Night"));
+  EXPECT_FALSE(Shown("Hud/Container/Clock/Morning"));
   EXPECT_EQ(iris->currentState, IrisNPC::STATES::RESET_DAY);
   EXPECT_EQ(grant->currentState, GrantNPC::STATES::RESET_DAY);
   EXPECT_EQ(SaveSystem::levelWrites, writes + 1);  // the new day and mood are in the level file

@@ -122,15 +122,16 @@ TEST_F(ShellTest, LoadWatcherWaitsForBothCharactersToStart) {
   auto w = watcher->Add<LoadWatcher>();
   auto irisObj = std::make_shared<SceneObject>("Iris");
   auto grantObj = std::make_shared<SceneObject>("Grant");
-  grantObj->SetActive(false);
   w->irisNPC = irisObj->Add<IrisNPC>();
   w->grantNPC = grantObj->Add<GrantNPC>();
   world->AddRoot(irisObj);
   world->AddRoot(grantObj);
   Step(3);
+  EXPECT_TRUE(watcher->ActiveSelf());
+  w->irisNPC->startCalled = true;
+  Step();
   EXPECT_TRUE(watcher->ActiveSelf());  // Grant not started yet
-  grantObj->SetActive(true);
-  Step();  // Grant starts this frame; the watcher may see it now or next frame
+  w->grantNPC->startCalled = true;
   Step();
   EXPECT_FALSE(watcher->ActiveSelf());
 }

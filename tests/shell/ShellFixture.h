@@ -44,7 +44,11 @@ inline std::string HudScene(const std::string& extraRoots = "", const std::strin
         "pauseButtonReg": { "ref": ")" + h + R"(/Container/PauseReg" },
         "pauseButtonTrick": { "ref": ")" + h + R"(/Container/PauseTrick" } } ],
       "children": [ { "name": "Container", "children": [
-        { "name": "Clock", "components": [ { "type": "DayClock" } ] },
+        { "name": "Clock", "components": [ { "type": "DayClock",
+            "nightChangeOverlay": { "ref": ")" + h + R"(/Container/Clock/Night" },
+            "morningChangeOverlay": { "ref": ")" + h + R"(/Container/Clock/Morning" } } ],
+          "children": [ { "name": "Night", "components": [ { "type": "TimeDayOverlay" } ] },
+                        { "name": "Morning", "components": [ { "type": "TimeDayOverlay" } ] } ] },
         { "name": "Meter", "components": [ { "type": "EmotionHUDObj" } ] },
         { "name": "Cover", "active": false },
         { "name": "Help", "active": false, "components": [ { "type": "HelpPanel" } ] },

@@ -3,6 +3,7 @@
 #include "app/Components.h"
 
 #include "platform/Animation.h"
+#include "platform/Audio.h"
 #include "platform/Camera.h"
 #include "platform/Sprite.h"
 #include "platform/TypeRegistry.h"
@@ -34,6 +35,7 @@ void RegisterComponents(TypeRegistry& r) {
   // Engine: animation
 
   // Engine: audio
+  r.Register<AudioChannel>("AudioChannel");
 
   // Engine: UI
 

@@ -4,6 +4,7 @@
 
 #include "menus/PauseMenu.h"
 #include "platform/Animation.h"
+#include "platform/Audio.h"
 #include "platform/Camera.h"
 #include "platform/Sprite.h"
 #include "dog/CameraController.h"
@@ -49,6 +50,7 @@ void RegisterComponents(TypeRegistry& r) {
   r.Register<AnimationController>("AnimationController");
 
   // Engine: audio
+  r.Register<AudioChannel>("AudioChannel");
 
   // Engine: UI
 

@@ -14,12 +14,17 @@ nlohmann::json GameProbe() {
   using nlohmann::json;
   json j = json::object();
   // Parts not in the game yet report null, so the line always has every key.
-  // Game: shell (the clock keys stay here until the clock reports its own)
-  auto& hud = HudGroupObj::staticThis;
+  // Clock and mood (time): the time of day is class-wide; day and mood belong to the HUD's parts.
   j["hour"] = DayClock::hourCount;
   j["minute"] = DayClock::minuteCount;
-  j["day"] = hud && hud->dayClock ? json(hud->dayClock->calenderDayNum) : json(nullptr);
-  j["mood"] = hud && hud->emotionObj ? json(hud->emotionObj->emotionNumber) : json(nullptr);
+  j["day"] = nullptr;
+  j["mood"] = nullptr;
+  if (auto& clockHud = HudGroupObj::staticThis) {
+    if (clockHud->dayClock.IsSet()) j["day"] = clockHud->dayClock->calenderDayNum;
+    if (clockHud->emotionObj.IsSet()) j["mood"] = clockHud->emotionObj->emotionNumber;
+  }
+  // Game: shell
+  auto& hud = HudGroupObj::staticThis;
   j["hud"] = hud ? json(EnumName(HudGroupObj::currentState)) : json(nullptr);
   j["dog"] = nullptr;
   j["iris"] = nullptr;

@@ -39,7 +39,6 @@ class GrantNPC : public Behaviour {
 
   bool IsSleeping() const { return currentState == STATES::BEDTIME_SLEEPING; }
   bool GoneToWork() const { return currentState == STATES::GONE_TO_WORK; }
-  void Started() override { startCalled = true; }
   bool StartCalled() const { return startCalled; }
 
   // Until the schedule lands these only record the state; its entry actions come with it.

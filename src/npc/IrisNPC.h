@@ -60,7 +60,6 @@ class IrisNPC : public Behaviour {
   bool NeedsBackyard2() const { return currentState == STATES::BACKYARD_TEXT2; }
   bool NeedsNeighborhood() const { return currentState == STATES::NEIGHBORHOOD_TEXT; }
   bool NeedsNeighborhood2() const { return currentState == STATES::NEIGHBORHOOD_TEXT2; }
-  void Started() override { startCalled = true; }
   bool StartCalled() const { return startCalled; }
   bool ReadyToLeaveForWork() const { return lateForWork || (correctItemFound && !hasLeftForWork); }
 

@@ -90,7 +90,8 @@ void HudGroupObj::Created() {
   }
   staticThis = Object().Get<HudGroupObj>();
   KeepOnLoad(Object());
-  // audio director: take the effects channel, start the day music and the indoor ambience
+  // audio director: take the effects channel and start the indoor ambience with the music
+  PlayMusic(MUSIC_TYPE::DAY_TIME);
   playerProgress = 0;
 }
 
@@ -218,7 +219,7 @@ void HudGroupObj::SetGameplayUse() { Show(containerObj, true); }
 void HudGroupObj::SetMenuUse() { Show(containerObj, false); }
 
 void HudGroupObj::ToggleTrickMenu(bool trickMenuOn) {
-  // audio director: the trick layout stops the music
+  if (trickMenuOn) StopMusic();
   Show(pauseButtonReg, !trickMenuOn);
   Show(pauseButtonTrick, trickMenuOn);
   ShowPart(dayClock, !trickMenuOn);
@@ -334,7 +335,10 @@ void HudGroupObj::LevelRestore() {
     if (staticThis) staticThis->SetAfterTraining();
     resetAfterTraining = false;
   }
-  // audio director: day music and indoor ambience outside story and trick scenes
+  if (scene.find("cutscene") == std::string::npos && scene.find("tricks") == std::string::npos) {
+    PlayMusic(MUSIC_TYPE::DAY_TIME);
+    // audio director: and the indoor day ambience
+  }
   if (forceDayIndex >= 0) {
     if (dayClock) dayClock->ForceDay(forceDayIndex);
     forceDayIndex = -1;
@@ -342,7 +346,7 @@ void HudGroupObj::LevelRestore() {
   AddRemoveDayLiveObjs();
   SetState(STATES::READY);
   if (scene == sceneNameNeighborhood || scene == sceneNameNeighborhoodEnding) ShowPart(emotionObj, false);
-  // audio director: the ambient loop follows the scene and the hour
+  UpdateAmbientSounds();
   if (IrisNPC::staticThis) {
     if (playerProgress == 0) {
       playerProgress = 1;
@@ -377,6 +381,8 @@ void HudGroupObj::SetAfterTraining() {
 void HudGroupObj::AdvanceProgress(int minValue) {
   if (playerProgress < minValue) playerProgress = minValue;
 }
+
+// ---- audio director (stand-ins) --------------------------------------------------------------
 
 void HudGroupObj::PlayMusic(MUSIC_TYPE) {}
 void HudGroupObj::StopMusic() {}

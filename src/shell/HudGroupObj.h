@@ -51,6 +51,8 @@ class HudGroupObj : public Behaviour {
   int playerProgress = 0;           // 0 new game, 1 the house has been entered once
 
   // ---- audio director: fields ----
+  // Music tracks by index into the music clips; 500 is no sound.
+  enum class MUSIC_TYPE { DAY_TIME = 0, NIGHT_TIME = 1, GET_READY_FOR_WORK = 2, NO_SOUND = 500 };
 
   // ---- class-wide ----
   static inline Ref<HudGroupObj> staticThis;
@@ -112,9 +114,7 @@ class HudGroupObj : public Behaviour {
   void AdvanceProgress(int minValue);
 
   // ---- audio director: operations ----
-  // Music tracks by index into the music clips; 500 is no sound.
-  enum class MUSIC_TYPE { DAY_TIME = 0, NIGHT_TIME = 1, GET_READY_FOR_WORK = 2, NO_SOUND = 500 };
-  // (Stand-ins until the audio director lands: the clock asks for night music and ambience.)
+  // (stand-ins until it lands: the clock asks for night music and ambience)
   void PlayMusic(MUSIC_TYPE musicType);
   void StopMusic();
   void UpdateAmbientSounds();

@@ -20,7 +20,9 @@ namespace dw::test {
 namespace {
 namespace fs = std::filesystem;
 
-bool Have(const char* tool) { return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0; }
+bool Have(const char* tool) {
+  return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
+}
 
 std::string Slurp(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -41,7 +43,8 @@ class PeerTest : public SaveFixture {
         << Slurp(peer / "err.txt");
   }
   int Run(const std::string& command) {
-    return std::system((command + " >'" + (peer / "out.txt").string() + "' 2>'" + (peer / "err.txt").string() + "'").c_str());
+    return std::system(
+        (command + " >'" + (peer / "out.txt").string() + "' 2>'" + (peer / "err.txt").string() + "'").c_str());
   }
   // The peer's reading of our files, one line each.
   std::string PeerReads(const std::vector<std::string>& files) {
@@ -64,7 +67,8 @@ class PeerTest : public SaveFixture {
 };
 
 TEST_F(PeerTest, OurReaderTakesThePeersRecords) {
-  ASSERT_EQ(Run("mono '" + (peer / "peer.exe").string() + "' write '" + peer.string() + "'"), 0) << Slurp(peer / "err.txt");
+  ASSERT_EQ(Run("mono '" + (peer / "peer.exe").string() + "' write '" + peer.string() + "'"), 0)
+      << Slurp(peer / "err.txt");
 
   auto level = Decode<SaveDataType>(peer / "level.dat");
   EXPECT_EQ(level.sceneName, "neighborhood");
@@ -116,7 +120,8 @@ TEST_F(PeerTest, ThePeerReadsOurFiles) {
   std::vector<bool> many(300);
   for (size_t i = 0; i < many.size(); ++i) many[i] = i % 5 == 1;
   std::string longFile = (root / "data/long.dat").string();
-  WriteFile(longFile, nrbf::Writer::Write(SaveDataType{"Küche " + std::string(150, 'x') + " 犬", 5, 0, many}.ToRecord()));
+  WriteFile(longFile,
+            nrbf::Writer::Write(SaveDataType{"Küche " + std::string(150, 'x') + " 犬", 5, 0, many}.ToRecord()));
 
   std::string manyText;
   for (size_t i = 0; i < many.size(); ++i) manyText += std::string(i ? "," : "") + (many[i] ? "True" : "False");

@@ -2,6 +2,11 @@
 // only list: static libraries drop self-registering globals, so nothing registers itself.
 #include "app/Components.h"
 
+#include "dog/DogHead.h"
+#include "dog/DogSleepObj.h"
+#include "dog/PickupObj.h"
+#include "dog/PlayerDog.h"
+#include "dog/TouchDot.h"
 #include "platform/Animation.h"
 #include "platform/Camera.h"
 #include "platform/Sprite.h"
@@ -50,6 +55,11 @@ void RegisterComponents(TypeRegistry& r) {
   // Game: save system (persistence)
 
   // Game: dog, items, fixtures (dog)
+  r.Register<PlayerDog>("PlayerDog");
+  r.Register<TouchDot>("TouchDot");
+  r.Register<PickupObj>("PickupObj");
+  r.Register<DogHead>("DogHead");
+  r.Register<DogSleepObj>("DogSleepObj");
 
   // Game: paths, characters, bubbles (npc)
   r.Register<PathNode>("PathNode");

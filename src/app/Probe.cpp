@@ -1,5 +1,7 @@
 #include "app/Probe.h"
 
+#include "dog/PickupObj.h"
+#include "dog/PlayerDog.h"
 #include "shell/HudGroupObj.h"
 #include "time/DayClock.h"
 #include "time/EmotionHUDObj.h"
@@ -20,7 +22,15 @@ nlohmann::json GameProbe() {
     if (hud->emotionObj.IsSet()) j["mood"] = hud->emotionObj->emotionNumber;
   }
   j["hud"] = nullptr;
+  // Dog (dog): its state, where it stands and the kind of item in its mouth.
   j["dog"] = nullptr;
+  if (auto& dog = PlayerDog::staticThis) {
+    Vec3 p = dog->Object().Position();
+    j["dog"] = {{"state", EnumName(dog->currentState)},
+                {"x", p.x},
+                {"y", p.y},
+                {"mouth", EnumName(dog->pickupMouthObj ? dog->pickupMouthObj->itemType : ITEM_TYPE::NONE)}};
+  }
   j["iris"] = nullptr;
   j["grant"] = nullptr;
   j["music"] = nullptr;

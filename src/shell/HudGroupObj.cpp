@@ -11,5 +11,10 @@ void HudGroupObj::ResetStatics() { staticThis.Reset(); }
 void HudGroupObj::PlayMusic(MUSIC_TYPE) {}
 void HudGroupObj::StopMusic() {}
 void HudGroupObj::UpdateAmbientSounds() {}
+void HudGroupObj::ToggleTrickMenu(bool) {}
+void HudGroupObj::PlaySound(AUDIO_CLIP_TYPE, float) {}
+void HudGroupObj::PlaySoundDogBarkSingle() {}
+void HudGroupObj::PlaySoundGrabItem(ITEM_TYPE) {}
+void HudGroupObj::PlaySoundDropItem(ITEM_TYPE) {}
 
 }  // namespace dw

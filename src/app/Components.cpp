@@ -3,13 +3,22 @@
 #include "app/Components.h"
 
 #include "dog/DogHead.h"
-#include "dog/DogSleepObj.h"
 #include "dog/PickupObj.h"
 #include "dog/PlayerDog.h"
 #include "dog/TouchDot.h"
+#include "menus/PauseMenu.h"
 #include "platform/Animation.h"
+#include "platform/Audio.h"
 #include "platform/Camera.h"
 #include "platform/Sprite.h"
+#include "dog/CameraController.h"
+#include "dog/DelayedRemove.h"
+#include "dog/DoorObj.h"
+#include "dog/FlowerVase.h"
+#include "dog/PlaceZObj.h"
+#include "dog/SleepSpots.h"
+#include "dog/ToggleVolume.h"
+#include "dog/WarpLevelObj.h"
 #include "platform/TypeRegistry.h"
 #include "npc/PathManager.h"
 #include "npc/PathNode.h"
@@ -17,6 +26,11 @@
 #include "npc/TextBubble.h"
 #include "npc/ThoughtBubble.h"
 #include "platform/diagnostics/LifecycleLogger.h"
+#include "shell/DayLivePicker.h"
+#include "shell/HelpPanel.h"
+#include "shell/HudGroupObj.h"
+#include "shell/LoadWatcher.h"
+#include "shell/ShowInEditor.h"
 #include "time/CalendarWall.h"
 #include "time/ClockReal.h"
 #include "time/ClockSundial.h"
@@ -37,12 +51,20 @@ void RegisterComponents(TypeRegistry& r) {
   // Engine: physics
 
   // Engine: animation
+  r.Register<AnimationController>("AnimationController");
 
   // Engine: audio
+  r.Register<AudioChannel>("AudioChannel");
 
   // Engine: UI
 
   // Game: controller, registry, transitions (shell)
+  r.Register<HudGroupObj>("HudGroupObj");
+  r.Register<HelpPanel>("HelpPanel");
+  r.Register<LoadWatcher>("LoadWatcher");
+  r.Register<ShowInEditor>("ShowInEditor");
+  r.Register<DayLivePicker>("DayLivePicker");
+  r.Register<PauseMenu>("PauseMenu");
 
   // Game: clock, calendar, mood (time)
   r.Register<DayClock>("DayClock");
@@ -59,7 +81,17 @@ void RegisterComponents(TypeRegistry& r) {
   r.Register<TouchDot>("TouchDot");
   r.Register<PickupObj>("PickupObj");
   r.Register<DogHead>("DogHead");
+
+  // Game: world fixtures
+  r.Register<DoorObj>("DoorObj");
+  r.Register<WarpLevelObj>("WarpLevelObj");
   r.Register<DogSleepObj>("DogSleepObj");
+  r.Register<BedSleepObj>("BedSleepObj");
+  r.Register<PlaceZObj>("PlaceZObj");
+  r.Register<DelayedRemove>("DelayedRemove");
+  r.Register<FlowerVase>("FlowerVase");
+  r.Register<CameraController>("CameraController");
+  r.Register<ToggleVolume>("ToggleVolume");
 
   // Game: paths, characters, bubbles (npc)
   r.Register<PathNode>("PathNode");

@@ -2,6 +2,8 @@
 
 #include "dog/PickupObj.h"
 #include "dog/PlayerDog.h"
+#include "menus/PauseMenu.h"
+#include "platform/Enum.h"
 #include "shell/HudGroupObj.h"
 #include "time/DayClock.h"
 #include "time/EmotionHUDObj.h"
@@ -17,12 +19,15 @@ nlohmann::json GameProbe() {
   j["minute"] = DayClock::minuteCount;
   j["day"] = nullptr;
   j["mood"] = nullptr;
-  if (auto& hud = HudGroupObj::staticThis) {
-    if (hud->dayClock.IsSet()) j["day"] = hud->dayClock->calenderDayNum;
-    if (hud->emotionObj.IsSet()) j["mood"] = hud->emotionObj->emotionNumber;
+  if (auto& clockHud = HudGroupObj::staticThis) {
+    if (clockHud->dayClock.IsSet()) j["day"] = clockHud->dayClock->calenderDayNum;
+    if (clockHud->emotionObj.IsSet()) j["mood"] = clockHud->emotionObj->emotionNumber;
   }
   j["hud"] = nullptr;
   // Dog (dog): its state, where it stands and the kind of item in its mouth.
+  // Game: shell
+  auto& hud = HudGroupObj::staticThis;
+  j["hud"] = hud ? json(EnumName(HudGroupObj::currentState)) : json(nullptr);
   j["dog"] = nullptr;
   if (auto& dog = PlayerDog::staticThis) {
     Vec3 p = dog->Object().Position();
@@ -35,8 +40,8 @@ nlohmann::json GameProbe() {
   j["grant"] = nullptr;
   j["music"] = nullptr;
   j["ambient"] = nullptr;
-  j["paused"] = nullptr;
-  j["help"] = nullptr;
+  j["paused"] = hud && hud->pauseMenu ? json(hud->pauseMenu->Object().ActiveSelf()) : json(nullptr);
+  j["help"] = hud && hud->helpPanel ? json(hud->helpPanel->ActiveSelf()) : json(nullptr);
   return j;
 }
 

@@ -1,6 +1,6 @@
 #include "dog/PlayerDog.h"
 
-#include "dog/DogSleepObj.h"
+#include "dog/SleepSpots.h"
 #include "dog/PickupObj.h"
 #include "npc/IrisNPC.h"
 #include "platform/Camera.h"

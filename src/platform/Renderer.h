@@ -53,6 +53,9 @@ class Renderer {
   virtual void DrawText(const TextDraw& d) = 0;
   // Width and height in pixels the text would take (wrapped at maxWidth when > 0).
   virtual Vec2 MeasureText(const std::string& text, float pixelSize, float maxWidth) = 0;
+  // Limits later drawing to r (nullptr: the whole output). The world pass clips to the camera's
+  // letter-boxed view so sprites never spill into the bars.
+  virtual void SetClip(const PixelRect* r) { (void)r; }
 };
 
 // The draw passes of one frame, in order: the camera's background and the world's sprites

@@ -33,6 +33,9 @@ class SceneLoader {
   int BuildIndex(const std::string& name);
   // Extra folder searched for NAME.json before assets/scenes (test scenes).
   void AddSceneDir(std::string dir) { sceneDirs_.insert(sceneDirs_.begin(), std::move(dir)); }
+  // The extra folders, most recent first (their art/ and animations/ subfolders are searched
+  // before the assets' own).
+  const std::vector<std::string>& SceneDirs() const { return sceneDirs_; }
 
   std::vector<std::shared_ptr<SceneObject>> BuildScene(const std::string& name);
   std::shared_ptr<SceneObject> BuildTemplate(const std::string& name);

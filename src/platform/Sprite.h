@@ -3,9 +3,11 @@
 // depth (position z; lower y is nearer the viewer, so larger z is drawn first and lower z on top).
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/Behaviour.h"
 #include "platform/Math.h"
+#include "platform/Renderer.h"
 #include "platform/TypeRegistry.h"
 
 namespace dw {
@@ -22,5 +24,16 @@ class Sprite : public Behaviour {
 
   static void Describe(TypeBuilder<Sprite>& t);
 };
+
+class Camera;
+class World;
+
+// The sprites that draw this frame, back to front: sortingOrder ascending, then depth descending
+// (further away first), then scene order. Inactive objects, disabled sprites and sprites without
+// a picture are left out.
+std::vector<Ref<Sprite>> SpritesInDrawOrder(World& world);
+// Where the sprite lands in output pixels through `camera` (position, size and pivot scaled by
+// its object, rotation, flips; a negative object scale flips too).
+PictureDraw SpritePictureDraw(const Sprite& sprite, const Camera& camera);
 
 }  // namespace dw

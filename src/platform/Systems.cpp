@@ -3,11 +3,16 @@
 #include "platform/PhysicsSystem.h"
 #include "platform/UiSystem.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/AnimationSystem.h"
 #include "platform/World.h"
+#include "platform/sdl/RenderServices.h"
 
 namespace dw {
 
 void InstallSystems(World& world) {
+  // Sprites and camera
+  world.AddSystem<RenderServices>(world);
+
   // Physics
   world.AddSystem<PhysicsSystem>();
 
@@ -16,6 +21,7 @@ void InstallSystems(World& world) {
   RunnerServices::controlCenter = [](const std::string& path) { return UiSystem::ControlCenter(path); };
 
   // Animation
+  world.AddSystem<AnimationSystem>(world);
 
   // Audio
 }

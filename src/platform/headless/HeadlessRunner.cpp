@@ -8,6 +8,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "platform/Application.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -183,7 +184,7 @@ int RunHeadless(const RunnerOptions& o, const std::string& assetsDir, const Prob
       }
       if (c->kind == K::Quit) quit = true;
     }
-    if (quit) break;
+    if (quit || Application::QuitRequested()) break;
   }
   return 0;
 }

@@ -1,0 +1,44 @@
+#include "platform/sdl/RenderServices.h"
+
+#include "platform/Camera.h"
+#include "platform/Log.h"
+#include "platform/Screen.h"
+#include "platform/headless/HeadlessRunner.h"
+#include "platform/sdl/SdlRenderer.h"
+
+namespace dw {
+
+RenderServices::RenderServices(World& world) : world_(world) {
+  installed_ = this;
+  RunnerServices::worldToScreen = [](Vec2 w) -> std::optional<Vec2> {
+    Ref<Camera> cam = Camera::Main();
+    if (!cam) return std::nullopt;
+    return cam->WorldToScreen(w);
+  };
+  RunnerServices::snapshot = [](const std::string& png) { return installed_ && installed_->Snapshot(png); };
+}
+
+RenderServices::~RenderServices() {
+  if (installed_ != this) return;
+  installed_ = nullptr;
+  RunnerServices::worldToScreen = nullptr;
+  RunnerServices::snapshot = nullptr;
+}
+
+bool RenderServices::Snapshot(const std::string& pngPath) {
+  int w = Screen::Width(), h = Screen::Height();
+  if (!offscreen_) {
+    offscreen_ = SdlRenderer::Offscreen(w, h, SdlRenderer::ArtDirsFor(world_));
+    if (!offscreen_) {
+      Log::Write("Renderer: cannot create an off-screen surface for snapshots");
+      return false;
+    }
+  }
+  offscreen_->ResizeOffscreen(w, h);
+  DrawFrame(world_, *offscreen_);
+  bool ok = offscreen_->SavePng(pngPath);
+  offscreen_->EndFrame();
+  return ok;
+}
+
+}  // namespace dw

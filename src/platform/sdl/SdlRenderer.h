@@ -1,0 +1,66 @@
+// SdlRenderer: the one drawing backend, on SDL2's 2D renderer. The desktop window draws through
+// it, and so do headless snapshots (SDL's software renderer on an off-screen surface: no window,
+// no video driver), so both produce the same pixels for the same frame.
+//
+// Pictures are read from the art folder once and rasterised at the pixel size they are drawn
+// (SVG through SDL2_image); each (picture, size) is cached as a texture. A picture that is
+// missing or cannot be decoded draws a magenta checker and logs one line. Text is DejaVu Sans
+// through SDL2_ttf, cached per string, size, wrap width and alignment (colour is applied as a
+// texture modulation, so recolouring costs nothing).
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Renderer.h"
+
+struct SDL_Renderer;
+
+namespace dw {
+class World;
+}
+
+namespace dw {
+
+class SdlRenderer : public Renderer {
+ public:
+  // Pictures are looked up in artDirs in order (the first folder holding the file wins).
+  // An off-screen ARGB surface of w x h pixels drawn by SDL's software renderer.
+  static std::unique_ptr<SdlRenderer> Offscreen(int w, int h, std::vector<std::string> artDirs);
+  // Draws through a renderer the caller owns (the window's); it must outlive this object.
+  static std::unique_ptr<SdlRenderer> ForRenderer(SDL_Renderer* renderer, std::vector<std::string> artDirs);
+  // The art folders for a world: its loader's extra scene folders' art/, then assets/art.
+  static std::vector<std::string> ArtDirsFor(const World& world);
+  ~SdlRenderer() override;
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+  Vec2 OutputSize() const override;
+  void Clear(Color c) override;
+  void FillRect(const PixelRect& r, Color c) override;
+  void DrawPicture(const PictureDraw& d) override;
+  void DrawText(const TextDraw& d) override;
+  Vec2 MeasureText(const std::string& text, float pixelSize, float maxWidth) override;
+  void SetClip(const PixelRect* r) override;
+
+  // Off-screen only: a new surface of w x h (cached textures belong to the old one and go).
+  void ResizeOffscreen(int w, int h);
+  // Writes what has been drawn so far as a PNG. False (and one log line) when it cannot.
+  bool SavePng(const std::string& path);
+  // Cache upkeep; call once per presented frame.
+  void EndFrame();
+
+  struct Stats {
+    long rasterised = 0;    // pictures rasterised since creation
+    long textRendered = 0;  // text textures made since creation
+    size_t cachedPictures = 0;
+  };
+  Stats GetStats() const;
+
+ private:
+  struct Impl;
+  explicit SdlRenderer(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace dw

@@ -1,0 +1,131 @@
+// Headless snapshots of tests/scenes/render_basic.json: the PNG has the screen's size and its
+// pixels show the camera background, sorting, depth, alpha, flips, letter-boxing and the
+// placeholder for a missing and a broken picture (each logged once).
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "Fixture.h"
+
+namespace dw::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Rgb {
+  int r, g, b;
+};
+
+class Png {
+ public:
+  explicit Png(const std::string& path) {
+    SDL_Surface* raw = IMG_Load(path.c_str());
+    if (raw) {
+      s_ = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+      SDL_FreeSurface(raw);
+    }
+  }
+  ~Png() {
+    if (s_) SDL_FreeSurface(s_);
+  }
+  bool Ok() const { return s_ != nullptr; }
+  int W() const { return s_->w; }
+  int H() const { return s_->h; }
+  Rgb At(int x, int y) const {
+    Uint32 p = static_cast<const Uint32*>(s_->pixels)[y * (s_->pitch / 4) + x];
+    Uint8 r, g, b;
+    SDL_GetRGB(p, s_->format, &r, &g, &b);
+    return {r, g, b};
+  }
+
+ private:
+  SDL_Surface* s_ = nullptr;
+};
+
+::testing::AssertionResult Near(Rgb got, Rgb want, int tolerance = 3) {
+  if (std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance &&
+      std::abs(got.b - want.b) <= tolerance)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "got (" << got.r << "," << got.g << "," << got.b << ") want (" << want.r
+                                       << "," << want.g << "," << want.b << ")";
+}
+
+const Rgb kBackground{64, 96, 128}, kRed{224, 48, 32}, kGreen{48, 176, 64}, kBlue{32, 80, 208};
+const Rgb kMagenta{255, 0, 255}, kDark{40, 0, 40}, kBlack{0, 0, 0}, kYellow{240, 208, 32}, kInk{16, 16, 16};
+
+std::string SnapshotDir(const std::string& name) {
+  fs::path d = fs::temp_directory_path() / ("dogweek-snap-" + std::to_string(::getpid())) / name;
+  fs::remove_all(d);
+  fs::create_directories(d);
+  return d.string();
+}
+
+int CountLines(const std::string& text, const std::string& line) {
+  int n = 0;
+  for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++n;
+  return n;
+}
+
+const std::string kScene = std::string(DOGWEEK_TEST_SCENES) + "/render_basic.json";
+
+TEST(Snapshot, WideScreenShowsTheSceneAsDrawn) {
+  std::string dir = SnapshotDir("wide");
+  std::string script = WriteTempFile("snap-wide.txt", "1 snapshot first\n3 snapshot again\n");
+  std::string out, err;
+  ASSERT_EQ(RunBinary({"--headless", "--scene", kScene, "--frames", "3", "--screen", "640x360", "--script", script,
+                       "--snapshot-dir", dir},
+                      out, err),
+            0)
+      << err;
+  EXPECT_EQ(err, "");
+  Png png(dir + "/first.png");
+  ASSERT_TRUE(png.Ok());
+  ASSERT_EQ(png.W(), 640);
+  ASSERT_EQ(png.H(), 360);
+  // 36 pixels per world unit; world (0,0) is pixel (320,180).
+  EXPECT_TRUE(Near(png.At(5, 5), kBackground)) << "camera background";
+  EXPECT_TRUE(Near(png.At(104, 108), kRed)) << "plain sprite at (-6,2)";
+  EXPECT_TRUE(Near(png.At(329, 180), kGreen)) << "higher sorting order on top";
+  EXPECT_TRUE(Near(png.At(293, 180), kBlue)) << "the part of the lower sprite not covered";
+  EXPECT_TRUE(Near(png.At(257, 288), kRed)) << "lower depth (nearer) drawn over the farther sprite";
+  EXPECT_TRUE(Near(png.At(464, 288), {144, 72, 80})) << "half alpha over the background";
+  EXPECT_TRUE(Near(png.At(559, 288), kInk)) << "flipX puts the right half on the left";
+  EXPECT_TRUE(Near(png.At(585, 288), kYellow));
+  EXPECT_TRUE(Near(png.At(320, 180), kGreen)) << "a sprite under an inactive parent is not drawn";
+  // Placeholders: 54 px squares at (464,108) and (554,108), 4 x 4 checker cells.
+  EXPECT_TRUE(Near(png.At(439, 83), kMagenta));
+  EXPECT_TRUE(Near(png.At(457, 83), kDark));
+  EXPECT_TRUE(Near(png.At(529, 83), kMagenta)) << "a file that is not a picture draws the placeholder too";
+
+  EXPECT_EQ(CountLines(out, "Renderer: cannot draw picture 'nothing-here.svg'"), 1) << out;
+  EXPECT_EQ(CountLines(out, "Renderer: cannot draw picture 'broken.svg'"), 1) << out;
+  EXPECT_TRUE(fs::exists(dir + "/again.png"));
+}
+
+TEST(Snapshot, TallScreenLetterBoxesTheView) {
+  std::string dir = SnapshotDir("tall");
+  std::string script = WriteTempFile("snap-tall.txt", "1 snapshot tall\n");
+  std::string out, err;
+  ASSERT_EQ(RunBinary({"--headless", "--scene", kScene, "--frames", "1", "--screen", "360x640", "--script", script,
+                       "--snapshot-dir", dir},
+                      out, err),
+            0)
+      << err;
+  Png png(dir + "/tall.png");
+  ASSERT_TRUE(png.Ok());
+  ASSERT_EQ(png.W(), 360);
+  ASSERT_EQ(png.H(), 640);
+  // The 16:9 view is 360 x 202.5 px, centred: bars above y 218 and below y 421.
+  EXPECT_TRUE(Near(png.At(180, 10), kBlack));
+  EXPECT_TRUE(Near(png.At(180, 630), kBlack));
+  EXPECT_TRUE(Near(png.At(5, 225), kBackground));
+  EXPECT_TRUE(Near(png.At(182, 320), kGreen));
+  // The red sprite at (-6,2): 20.25 px per unit.
+  EXPECT_TRUE(Near(png.At(180 - 121, 320 - 40), kRed));
+}
+
+}  // namespace
+}  // namespace dw::test

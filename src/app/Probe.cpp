@@ -1,23 +1,53 @@
 #include "app/Probe.h"
 
+#include "menus/PauseMenu.h"
+#include "npc/PathWalkerTest.h"
+#include "platform/Enum.h"
+#include "platform/World.h"
+#include "shell/HudGroupObj.h"
+#include "time/DayClock.h"
+#include "time/EmotionHUDObj.h"
+
 namespace dw {
 
 nlohmann::json GameProbe() {
   using nlohmann::json;
   json j = json::object();
   // Parts not in the game yet report null, so the line always has every key.
-  j["hour"] = nullptr;
-  j["minute"] = nullptr;
+  // Clock and mood (time): the time of day is class-wide; day and mood belong to the HUD's parts.
+  j["hour"] = DayClock::hourCount;
+  j["minute"] = DayClock::minuteCount;
   j["day"] = nullptr;
   j["mood"] = nullptr;
-  j["hud"] = nullptr;
+  if (auto& clockHud = HudGroupObj::staticThis) {
+    if (clockHud->dayClock.IsSet()) j["day"] = clockHud->dayClock->calenderDayNum;
+    if (clockHud->emotionObj.IsSet()) j["mood"] = clockHud->emotionObj->emotionNumber;
+  }
+  // Game: shell
+  auto& hud = HudGroupObj::staticThis;
+  j["hud"] = hud ? json(EnumName(HudGroupObj::currentState)) : json(nullptr);
   j["dog"] = nullptr;
   j["iris"] = nullptr;
   j["grant"] = nullptr;
   j["music"] = nullptr;
   j["ambient"] = nullptr;
-  j["paused"] = nullptr;
-  j["help"] = nullptr;
+  j["paused"] = hud && hud->pauseMenu ? json(hud->pauseMenu->Object().ActiveSelf()) : json(nullptr);
+  j["help"] = hud && hud->helpPanel ? json(hud->helpPanel->ActiveSelf()) : json(nullptr);
+  // Game: npc (the stand-in walker of the npc test scenes; the key is left out where there is none)
+  if (World::Exists())
+    if (auto w = World::Current().FindFirst<PathWalkerTest>()) {
+      Vec3 p = w->Object().Position();
+      auto& speech = w->textBubble;
+      auto& thought = w->thoughtBubble;
+      j["walker"] = {
+          {"state", EnumName(w->currentState)},
+          {"x", p.x},
+          {"y", p.y},
+          {"node", w->targetNode ? json(w->targetNode->Object().Name()) : json(nullptr)},
+          {"speech", speech && speech->Object().ActiveSelf() && speech->textObj ? json(speech->textObj->text)
+                                                                               : json(nullptr)},
+          {"thought", thought && thought->Object().ActiveSelf() ? json(w->ShownThought()) : json(nullptr)}};
+    }
   return j;
 }
 

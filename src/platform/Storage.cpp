@@ -43,8 +43,8 @@ bool WriteAll(int fd, const uint8_t* data, size_t size) {
 }
 
 void SyncFolder(const std::string& path) {
-  std::string folder = fs::path(path).parent_path().string();
-  if (folder.empty()) folder = ".";
+  fs::path folder = fs::path(path).parent_path();
+  if (folder.empty()) folder = fs::current_path();
   int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
   if (dfd >= 0) {
     ::fsync(dfd);

@@ -226,6 +226,26 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Behaviour, T>>> {
   }
 };
 
+// How a field's type reads in messages and the generated component reference: enumerations
+// list their value names, arrays name their element type.
+template <class F>
+std::string DescribeFieldType() {
+  if constexpr (NamedEnum<F>) {
+    std::string s = "one of ";
+    bool first = true;
+    for (auto& e : EnumNames<F>::entries) {
+      s += first ? "" : ", ";
+      s += e.second;
+      first = false;
+    }
+    return s;
+  } else if constexpr (requires { typename F::value_type; } && !std::is_same_v<F, std::string>) {
+    return "array of " + DescribeFieldType<typename F::value_type>();
+  } else {
+    return FieldCodec<F>::name;
+  }
+}
+
 // ---- type builder and registry --------------------------------------------------------------
 
 template <class T>
@@ -235,7 +255,7 @@ class TypeBuilder {
 
   template <class F>
   TypeBuilder& Field(const char* name, F T::*member) {
-    info_.fields.push_back({name, FieldCodec<F>::name, [member](Behaviour& b, const Json& j, LoadContext& ctx) {
+    info_.fields.push_back({name, DescribeFieldType<F>(), [member](Behaviour& b, const Json& j, LoadContext& ctx) {
                               FieldCodec<F>::Read(j, static_cast<T&>(b).*member, ctx);
                             }});
     return *this;

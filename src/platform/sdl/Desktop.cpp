@@ -16,6 +16,7 @@
 #include "platform/Time.h"
 #include "platform/headless/ScriptPlayer.h"
 #include "platform/headless/Session.h"
+#include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlRenderer.h"
 
 namespace dw {
@@ -207,7 +208,8 @@ int RunDesktop(const RunnerOptions& o, const std::string& assetsDir, const Probe
   Window w;
   if (!OpenWindow(o, w)) return 1;
   w.UpdateScreen();
-  // Audio device: the SDL mixer backend (src/platform/sdl/SdlAudio.*) is installed on this line.
+  // Destroyed before the window, so the sound device closes before SDL shuts down.
+  auto sound = InstallSdlAudio(assetsDir);
 
   Session session;
   if (int rc = session.Open(o, assetsDir, false)) return rc;

@@ -1,0 +1,42 @@
+// TextBubble: a character's speech bubble. It shows one line for a set time with the speaker's
+// talking sound, then switches its own scene object off. The characters decide what is said.
+#pragma once
+#include <string>
+#include <utility>
+
+#include "platform/Behaviour.h"
+#include "platform/Enum.h"
+#include "platform/Ref.h"
+#include "platform/TypeRegistry.h"
+#include "platform/Ui.h"
+
+namespace dw {
+
+class TextBubble : public Behaviour {
+ public:
+  enum class STATES : int { SHOW = 0, OFF = 1 };
+
+  Ref<TextLabel> textObj;  // the world-space label inside the bubble
+  STATES currentState = STATES::SHOW;
+  float currentStateTime = 0;  // seconds in the current state
+  float showTime = 5;          // seconds the current line stays up
+  bool IrisBubble = true;      // whose talking sound: Iris's (true) or Grant's
+
+  static void Describe(TypeBuilder<TextBubble>& t);
+  void FrameUpdate() override;
+
+  // Shows newString for newShowTime seconds, replacing any line already up, with the talk sound.
+  void SetText(const std::string& newString, float newShowTime);
+  void JustSound();
+
+ private:
+  void SetState(STATES newState);
+};
+
+template <>
+struct EnumNames<TextBubble::STATES> {
+  static constexpr std::pair<TextBubble::STATES, const char*> entries[] = {{TextBubble::STATES::SHOW, "SHOW"},
+                                                                           {TextBubble::STATES::OFF, "OFF"}};
+};
+
+}  // namespace dw

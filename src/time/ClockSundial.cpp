@@ -1,0 +1,7 @@
+#include "time/ClockSundial.h"
+
+namespace dw {
+
+void ClockSundial::Describe(TypeBuilder<ClockSundial>&) {}
+
+}  // namespace dw

@@ -1,0 +1,18 @@
+#include "time/TimeDayOverlay.h"
+
+#include "platform/Camera.h"
+#include "platform/SceneObject.h"
+
+namespace dw {
+
+void TimeDayOverlay::Describe(TypeBuilder<TimeDayOverlay>&) {}
+
+void TimeDayOverlay::LateFrameUpdate() {
+  Ref<Camera> cam = Camera::Main();
+  if (!cam) return;
+  Vec3 c = cam->Object().Position();
+  Vec3 p = Object().Position();
+  Object().SetPosition({c.x, c.y, p.z});
+}
+
+}  // namespace dw

@@ -13,6 +13,9 @@
 #include "npc/TextBubble.h"
 #include "npc/ThoughtBubble.h"
 #include "platform/diagnostics/LifecycleLogger.h"
+#include "shell/AmbientRequest.h"
+#include "shell/HudGroupObj.h"
+#include "shell/MusicRequest.h"
 #include "time/CalendarWall.h"
 #include "time/ClockReal.h"
 #include "time/ClockSundial.h"
@@ -40,6 +43,9 @@ void RegisterComponents(TypeRegistry& r) {
   // Engine: UI
 
   // Game: controller, registry, transitions (shell)
+  r.Register<HudGroupObj>("HudGroupObj");
+  r.Register<MusicRequest>("MusicRequest");
+  r.Register<AmbientRequest>("AmbientRequest");
 
   // Game: clock, calendar, mood (time)
   r.Register<DayClock>("DayClock");

@@ -4,12 +4,9 @@ namespace dw {
 
 void HudGroupObj::Describe(TypeBuilder<HudGroupObj>& t) {
   t.Field("dayClock", &HudGroupObj::dayClock).Field("emotionObj", &HudGroupObj::emotionObj);
+  DescribeAudio(t);
 }
 
 void HudGroupObj::ResetStatics() { staticThis.Reset(); }
-
-void HudGroupObj::PlayMusic(MUSIC_TYPE) {}
-void HudGroupObj::StopMusic() {}
-void HudGroupObj::UpdateAmbientSounds() {}
 
 }  // namespace dw

@@ -1,9 +1,13 @@
 // HudGroupObj: the persistent game controller.
 // (Skeleton: the fields other parts reach through staticThis; the state machine comes with it.)
 #pragma once
+#include <string>
 #include <vector>
 
+#include "dog/ItemType.h"
+#include "platform/Audio.h"
 #include "platform/Behaviour.h"
+#include "platform/Enum.h"
 #include "platform/Ref.h"
 #include "platform/SceneObject.h"
 #include "platform/TypeRegistry.h"
@@ -15,9 +19,7 @@ namespace dw {
 class HudGroupObj : public Behaviour {
  public:
   static inline Ref<HudGroupObj> staticThis;
-
-  // Music tracks by index into the music clips; 500 is no sound.
-  enum class MUSIC_TYPE { DAY_TIME = 0, NIGHT_TIME = 1, GET_READY_FOR_WORK = 2, NO_SOUND = 500 };
+  static inline const std::string sceneNameNeighborhood = "neighborhood";
 
   std::vector<Ref<SceneObject>> saveObjList;
   std::vector<Ref<SceneObject>> dayLiveList;
@@ -28,10 +30,111 @@ class HudGroupObj : public Behaviour {
   static void Describe(TypeBuilder<HudGroupObj>& t);
   static void ResetStatics();
 
-  // Audio director (stand-ins until it lands: the clock asks for night music and ambience).
+  // ---- audio director (operations in AudioDirector.cpp) ------------------------------------
+  // All sound goes through these three channels. Other parts ask by kind; a kind indexes the
+  // matching clip table set in the HUD template, and 500 (NO_SOUND) is no sound.
+  enum class AUDIO_CLIP_TYPE {
+    MENU_UNCHECK_BOX = 0,
+    MENU_CHECK_BOX = 1,
+    MENU_RESET_ASK = 2,
+    MENU_RESET_DONE = 3,
+    MENU_SELECT = 4,
+    IRIS_WAKEUP = 5,
+    THOUGHT_APPEAR = 6,
+    THOUGHT_DISAPPEAR = 7,
+    IRIS_SLEEP = 8,
+    FRONT_DOOR_OPEN = 9,
+    FRONT_DOOR_CLOSE = 10,
+    DOG_BARK = 11,
+    DOG_FOOTSTEPS_INDOORS = 12,
+    DOG_FOOTSTEPS_OUTDOORS = 13,
+    NO_SOUND = 500,
+  };
+  enum class MUSIC_TYPE { DAY_TIME = 0, NIGHT_TIME = 1, GET_READY_FOR_WORK = 2, NO_SOUND = 500 };
+  enum class AMBIENT_TYPE { DAY_TIME = 0, NIGHT_TIME = 1, INDOOR_DAY_TIME = 2, INDOOR_NIGHT_TIME = 3, NO_SOUND = 500 };
+
+  Ref<AudioChannel> audioSource;  // effects: one-shots that overlap; taken from our own object
+  Ref<AudioChannel> audioSourceMusic;    // one looping track
+  Ref<AudioChannel> audioSourceAmbient;  // one looping ambience
+  std::vector<AudioClip> audioClips;          // by AUDIO_CLIP_TYPE; an entry may be empty
+  std::vector<AudioClip> audioClipsItemGrab;  // by ITEM_TYPE
+  std::vector<AudioClip> audioClipsItemDrop;  // by ITEM_TYPE
+  std::vector<AudioClip> audioClipsMusic;     // by MUSIC_TYPE
+  std::vector<AudioClip> audioClipsAmbient;   // by AMBIENT_TYPE
+  std::vector<AudioClip> audioIrisTalkClips;  // one picked at random per line of speech
+  std::vector<AudioClip> audioGrantTalkClips;
+  std::vector<AudioClip> audioDogTalkClips;   // the player dog's barks
+  std::vector<AudioClip> audioDogWhineClips;  // nothing plays these
+  std::vector<AudioClip> audioDogBarkClips;   // the trick dog's barks
+  std::vector<AudioClip> audioIrisCommands;   // by trick index 0..4
+  MUSIC_TYPE currentMusicType = MUSIC_TYPE::NO_SOUND;        // track now started on the music channel
+  AMBIENT_TYPE currentAmbientType = AMBIENT_TYPE::NO_SOUND;  // loop now started on the ambient channel
+
+  static void DescribeAudio(TypeBuilder<HudGroupObj>& t);
+  // At creation: takes the effects channel, asks for the day music and the indoor ambience.
+  void StartAudio();
+  // Every frame of the live controller: the ambient loop stops when effects are switched off,
+  // comes back (the one that fits) when they are switched on, and is chosen again each new hour.
+  void AudioFrameUpdate();
   void PlayMusic(MUSIC_TYPE musicType);
   void StopMusic();
+  void PlayAmbient(AMBIENT_TYPE ambientType);
+  void StopAmbient();
   void UpdateAmbientSounds();
+  void PlaySound(AUDIO_CLIP_TYPE soundFXType, float volumeScale);
+  void PlaySoundIrisTalk();
+  void PlaySoundGrantTalk();
+  void PlaySoundDogBarkSingle();
+  void PlaySoundDogBarkSingleTricks();
+  void PlaySoundIrisCommand(int commandIndex);
+  void PlaySoundGrabItem(ITEM_TYPE itemType);
+  void PlaySoundDropItem(ITEM_TYPE itemType);
+
+ private:
+  void PlayFromPool(const std::vector<AudioClip>& pool);
+  bool ambientSfxSeen_ = true;  // the effects switch as the ambient watch last saw it
+  int ambientHourSeen_ = -1;    // the hour as the ambient watch last saw it; -1 before StartAudio
+  // ---- end of audio director ---------------------------------------------------------------
+};
+
+// ---- audio director: value names for scene files and probe lines ----
+template <>
+struct EnumNames<HudGroupObj::AUDIO_CLIP_TYPE> {
+  using T = HudGroupObj::AUDIO_CLIP_TYPE;
+  static constexpr std::pair<T, const char*> entries[] = {
+      {T::MENU_UNCHECK_BOX, "MENU_UNCHECK_BOX"},
+      {T::MENU_CHECK_BOX, "MENU_CHECK_BOX"},
+      {T::MENU_RESET_ASK, "MENU_RESET_ASK"},
+      {T::MENU_RESET_DONE, "MENU_RESET_DONE"},
+      {T::MENU_SELECT, "MENU_SELECT"},
+      {T::IRIS_WAKEUP, "IRIS_WAKEUP"},
+      {T::THOUGHT_APPEAR, "THOUGHT_APPEAR"},
+      {T::THOUGHT_DISAPPEAR, "THOUGHT_DISAPPEAR"},
+      {T::IRIS_SLEEP, "IRIS_SLEEP"},
+      {T::FRONT_DOOR_OPEN, "FRONT_DOOR_OPEN"},
+      {T::FRONT_DOOR_CLOSE, "FRONT_DOOR_CLOSE"},
+      {T::DOG_BARK, "DOG_BARK"},
+      {T::DOG_FOOTSTEPS_INDOORS, "DOG_FOOTSTEPS_INDOORS"},
+      {T::DOG_FOOTSTEPS_OUTDOORS, "DOG_FOOTSTEPS_OUTDOORS"},
+      {T::NO_SOUND, "NO_SOUND"},
+  };
+};
+template <>
+struct EnumNames<HudGroupObj::MUSIC_TYPE> {
+  using T = HudGroupObj::MUSIC_TYPE;
+  static constexpr std::pair<T, const char*> entries[] = {{T::DAY_TIME, "DAY_TIME"},
+                                                          {T::NIGHT_TIME, "NIGHT_TIME"},
+                                                          {T::GET_READY_FOR_WORK, "GET_READY_FOR_WORK"},
+                                                          {T::NO_SOUND, "NO_SOUND"}};
+};
+template <>
+struct EnumNames<HudGroupObj::AMBIENT_TYPE> {
+  using T = HudGroupObj::AMBIENT_TYPE;
+  static constexpr std::pair<T, const char*> entries[] = {{T::DAY_TIME, "DAY_TIME"},
+                                                          {T::NIGHT_TIME, "NIGHT_TIME"},
+                                                          {T::INDOOR_DAY_TIME, "INDOOR_DAY_TIME"},
+                                                          {T::INDOOR_NIGHT_TIME, "INDOOR_NIGHT_TIME"},
+                                                          {T::NO_SOUND, "NO_SOUND"}};
 };
 
 }  // namespace dw

@@ -2,20 +2,37 @@
 // only list: static libraries drop self-registering globals, so nothing registers itself.
 #include "app/Components.h"
 
+#include "menus/PauseMenu.h"
 #include "platform/Animation.h"
 #include "platform/Audio.h"
 #include "platform/Camera.h"
 #include "platform/Sprite.h"
+#include "dog/CameraController.h"
+#include "dog/DelayedRemove.h"
+#include "dog/DoorObj.h"
+#include "dog/FlowerVase.h"
+#include "dog/PlaceZObj.h"
+#include "dog/SleepSpots.h"
+#include "dog/ToggleVolume.h"
+#include "dog/WarpLevelObj.h"
 #include "platform/TypeRegistry.h"
 #include "npc/PathManager.h"
 #include "npc/PathNode.h"
 #include "npc/PathWalkerTest.h"
 #include "npc/TextBubble.h"
 #include "npc/ThoughtBubble.h"
+#include "platform/Physics.h"
+#include "platform/TypeRegistry.h"
+#include "platform/Ui.h"
+#include "platform/diagnostics/ContactLogger.h"
 #include "platform/diagnostics/LifecycleLogger.h"
 #include "shell/AmbientRequest.h"
+#include "shell/DayLivePicker.h"
+#include "shell/HelpPanel.h"
 #include "shell/HudGroupObj.h"
+#include "shell/LoadWatcher.h"
 #include "shell/MusicRequest.h"
+#include "shell/ShowInEditor.h"
 #include "time/CalendarWall.h"
 #include "time/ClockReal.h"
 #include "time/ClockSundial.h"
@@ -34,16 +51,34 @@ void RegisterComponents(TypeRegistry& r) {
   r.Register<Camera>("Camera");
 
   // Engine: physics
+  r.Register<Body>("Body");
+  r.Register<BoxCollider>("BoxCollider");
+  r.Register<CircleCollider>("CircleCollider");
+  r.Register<PolygonCollider>("PolygonCollider");
+  r.Register<EdgeCollider>("EdgeCollider");
+  r.Register<ContactLogger>("ContactLogger");
 
   // Engine: animation
+  r.Register<AnimationController>("AnimationController");
 
   // Engine: audio
   r.Register<AudioChannel>("AudioChannel");
 
   // Engine: UI
+  r.Register<Canvas>("Canvas");
+  r.Register<UiRect>("UiRect");
+  r.Register<TextLabel>("TextLabel");
+  r.Register<FillImage>("FillImage");
+  r.Register<Button>("Button");
+  r.Register<Toggle>("Toggle");
 
   // Game: controller, registry, transitions (shell)
   r.Register<HudGroupObj>("HudGroupObj");
+  r.Register<HelpPanel>("HelpPanel");
+  r.Register<LoadWatcher>("LoadWatcher");
+  r.Register<ShowInEditor>("ShowInEditor");
+  r.Register<DayLivePicker>("DayLivePicker");
+  r.Register<PauseMenu>("PauseMenu");
   r.Register<MusicRequest>("MusicRequest");
   r.Register<AmbientRequest>("AmbientRequest");
 
@@ -58,6 +93,17 @@ void RegisterComponents(TypeRegistry& r) {
   // Game: save system (persistence)
 
   // Game: dog, items, fixtures (dog)
+
+  // Game: world fixtures
+  r.Register<DoorObj>("DoorObj");
+  r.Register<WarpLevelObj>("WarpLevelObj");
+  r.Register<DogSleepObj>("DogSleepObj");
+  r.Register<BedSleepObj>("BedSleepObj");
+  r.Register<PlaceZObj>("PlaceZObj");
+  r.Register<DelayedRemove>("DelayedRemove");
+  r.Register<FlowerVase>("FlowerVase");
+  r.Register<CameraController>("CameraController");
+  r.Register<ToggleVolume>("ToggleVolume");
 
   // Game: paths, characters, bubbles (npc)
   r.Register<PathNode>("PathNode");

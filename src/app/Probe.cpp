@@ -1,6 +1,10 @@
 #include "app/Probe.h"
 
+#include "menus/PauseMenu.h"
+#include "npc/PathWalkerTest.h"
 #include "platform/Audio.h"
+#include "platform/Enum.h"
+#include "platform/World.h"
 #include "shell/HudGroupObj.h"
 #include "time/DayClock.h"
 #include "time/EmotionHUDObj.h"
@@ -32,25 +36,38 @@ nlohmann::json GameProbe() {
   j["minute"] = DayClock::minuteCount;
   j["day"] = nullptr;
   j["mood"] = nullptr;
-  if (auto& hud = HudGroupObj::staticThis) {
-    if (hud->dayClock.IsSet()) j["day"] = hud->dayClock->calenderDayNum;
-    if (hud->emotionObj.IsSet()) j["mood"] = hud->emotionObj->emotionNumber;
+  if (auto& clockHud = HudGroupObj::staticThis) {
+    if (clockHud->dayClock.IsSet()) j["day"] = clockHud->dayClock->calenderDayNum;
+    if (clockHud->emotionObj.IsSet()) j["mood"] = clockHud->emotionObj->emotionNumber;
   }
-  j["hud"] = nullptr;
+  // Game: shell
+  auto& hud = HudGroupObj::staticThis;
+  j["hud"] = hud ? json(EnumName(HudGroupObj::currentState)) : json(nullptr);
   j["dog"] = nullptr;
   j["iris"] = nullptr;
   j["grant"] = nullptr;
   // Audio director (audio): the track and loop now started, by kind name; and the sounds the
   // recording backend saw since the previous probe line ("once CLIP", "play CLIP", "stop").
-  j["music"] = nullptr;
-  j["ambient"] = nullptr;
-  if (auto& hud = HudGroupObj::staticThis) {
-    j["music"] = EnumName(hud->currentMusicType);
-    j["ambient"] = EnumName(hud->currentAmbientType);
-  }
+  j["music"] = hud ? json(EnumName(hud->currentMusicType)) : json(nullptr);
+  j["ambient"] = hud ? json(EnumName(hud->currentAmbientType)) : json(nullptr);
   j["sounds"] = RecentSounds();
-  j["paused"] = nullptr;
-  j["help"] = nullptr;
+  j["paused"] = hud && hud->pauseMenu ? json(hud->pauseMenu->Object().ActiveSelf()) : json(nullptr);
+  j["help"] = hud && hud->helpPanel ? json(hud->helpPanel->ActiveSelf()) : json(nullptr);
+  // Game: npc (the stand-in walker of the npc test scenes; the key is left out where there is none)
+  if (World::Exists())
+    if (auto w = World::Current().FindFirst<PathWalkerTest>()) {
+      Vec3 p = w->Object().Position();
+      auto& speech = w->textBubble;
+      auto& thought = w->thoughtBubble;
+      j["walker"] = {
+          {"state", EnumName(w->currentState)},
+          {"x", p.x},
+          {"y", p.y},
+          {"node", w->targetNode ? json(w->targetNode->Object().Name()) : json(nullptr)},
+          {"speech", speech && speech->Object().ActiveSelf() && speech->textObj ? json(speech->textObj->text)
+                                                                               : json(nullptr)},
+          {"thought", thought && thought->Object().ActiveSelf() ? json(w->ShownThought()) : json(nullptr)}};
+    }
   return j;
 }
 

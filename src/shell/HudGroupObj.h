@@ -1,5 +1,7 @@
-// HudGroupObj: the persistent game controller.
-// (Skeleton: the fields other parts reach through staticThis; the state machine comes with it.)
+// HudGroupObj: the persistent game controller. One lives for the whole run (created with the
+// first scene that carries one; later copies remove themselves). It owns the HUD, sequences
+// saving, loading and the change from one day to the next, and watches for the end of the day.
+// Everything else reaches it through staticThis.
 #pragma once
 #include <string>
 #include <vector>
@@ -16,21 +18,41 @@
 
 namespace dw {
 
+class TouchDot;
+class PauseMenu;
+
 class HudGroupObj : public Behaviour {
  public:
-  static inline Ref<HudGroupObj> staticThis;
-  static inline const std::string sceneNameNeighborhood = "neighborhood";
+  enum class STATES {
+    READY = 0,
+    SAVE_NEEDED = 1,
+    SAVING = 2,
+    SAVE_FINISHED = 3,
+    LOAD_NEEDED = 4,
+    LOADING = 5,
+    DAY_CHANGE = 6,
+    MORNING_STARTS = 7,
+    FIRST_MORNING = 8,
+  };
 
-  std::vector<Ref<SceneObject>> saveObjList;
-  std::vector<Ref<SceneObject>> dayLiveList;
+  // ---- scene wiring and per-instance state (declaration order is the documented order) ----
+  Ref<SceneObject> containerObj;  // every gameplay HUD element lives under it
+  // (the audio director's channels and clip tables are declared in their own block below)
+  Ref<SceneObject> helpPanel;
+  Ref<TouchDot> touchDot;
+  Ref<SceneObject> coverObj;  // full screen, shown while a save or load is pending
+  std::vector<Ref<SceneObject>> saveObjList;  // "SaveMe" objects of the active scene, in file order
+  std::vector<Ref<SceneObject>> dayLiveList;  // "DayLive" objects of the active scene
   Ref<DayClock> dayClock;
   Ref<EmotionHUDObj> emotionObj;
-  int playerProgress = 0;
+  Ref<SceneObject> alertComingHome;
+  Ref<PauseMenu> pauseMenu;
+  Ref<SceneObject> pauseButtonReg;
+  Ref<SceneObject> pauseButtonTrick;
+  std::string lastActiveSceneName;  // scene of the previous level restore
+  int playerProgress = 0;           // 0 new game, 1 the house has been entered once
 
-  static void Describe(TypeBuilder<HudGroupObj>& t);
-  static void ResetStatics();
-
-  // ---- audio director (operations in AudioDirector.cpp) ------------------------------------
+  // ---- audio director: fields (operations in AudioDirector.cpp) ----
   // All sound goes through these three channels. Other parts ask by kind; a kind indexes the
   // matching clip table set in the HUD template, and 500 (NO_SOUND) is no sound.
   enum class AUDIO_CLIP_TYPE {
@@ -70,6 +92,66 @@ class HudGroupObj : public Behaviour {
   MUSIC_TYPE currentMusicType = MUSIC_TYPE::NO_SOUND;        // track now started on the music channel
   AMBIENT_TYPE currentAmbientType = AMBIENT_TYPE::NO_SOUND;  // loop now started on the ambient channel
 
+  // ---- class-wide ----
+  static inline Ref<HudGroupObj> staticThis;
+  static inline STATES currentState = STATES::READY;  // shared by every instance, copies included
+  static inline float currentStateTime = 0;           // seconds of game time in currentState
+  static inline Ref<SceneObject> mouseController;     // holder of the mouse-controller lock
+  static inline const std::string saveMeTag = "SaveMe";
+  static inline const std::string dayLiveTag = "DayLive";
+  static inline bool resetAfterTraining = false;  // one-shot request for the next level restore
+  static inline int forceDayIndex = -1;           // one-shot request; -1 = none
+  static inline const std::string sceneNameHouse = "house";
+  static inline const std::string sceneNameNeighborhood = "neighborhood";
+  static inline const std::string sceneNameNeighborhoodEnding = "neighborhood_Ending";
+
+  static void Describe(TypeBuilder<HudGroupObj>& t);
+  static void ResetStatics();
+
+  // ---- lifecycle ----
+  void Created() override;
+  void Started() override;
+  void FrameUpdate() override;
+  void SceneLoaded() override;  // the scene-loaded handler
+
+  // ---- state requests ----
+  void SaveNeeded();
+  bool SaveFinished() const { return currentState == STATES::SAVE_FINISHED; }
+  bool GameplayActive() const { return currentState == STATES::READY; }
+  void LoadNeeded();
+  void DoNewLoad();
+
+  // ---- HUD modes ----
+  void SetGameplayUse();
+  void SetMenuUse();
+  void ToggleTrickMenu(bool trickMenuOn);
+  void StartMorning();
+  void GoneToWork();
+  void HomeFromWork();
+  void OpenHelpPanel();
+  void CloseHelpPanel();
+
+  // ---- pause ----
+  void PauseGame();
+  void PauseGameTime();
+  void UnpauseGameTime();
+
+  // ---- mouse-controller lock ----
+  bool SetMouseController(const Ref<SceneObject>& newController);
+  void ClearMouseController(const Ref<SceneObject>& checkController);
+  void ClearMouseController();
+
+  // ---- registry ----
+  void FindEveryChild(SceneObject& newParent);
+  void AddRemoveDayLiveObjs();
+
+  // ---- scene changes ----
+  void GotoHome();
+  void GotoMainMenu();
+  void SetAfterTraining();
+  void AdvanceProgress(int minValue);
+
+  // ---- audio director: operations ----
   static void DescribeAudio(TypeBuilder<HudGroupObj>& t);
   // At creation: takes the effects channel, asks for the day music and the indoor ambience.
   void StartAudio();
@@ -90,11 +172,27 @@ class HudGroupObj : public Behaviour {
   void PlaySoundGrabItem(ITEM_TYPE itemType);
   void PlaySoundDropItem(ITEM_TYPE itemType);
 
+
  private:
+  void SetState(STATES newState);
+  // READY work; answers false when the game was sent home and the rest of the frame is skipped.
+  bool EndOfDayCheck();
+  // LOADING work, done once.
+  void LevelRestore();
+  bool IsCopy() const { return staticThis.Get() != this; }
+  // audio director
   void PlayFromPool(const std::vector<AudioClip>& pool);
   bool ambientSfxSeen_ = true;  // the effects switch as the ambient watch last saw it
   int ambientHourSeen_ = -1;    // the hour as the ambient watch last saw it; -1 before StartAudio
-  // ---- end of audio director ---------------------------------------------------------------
+};
+
+template <>
+struct EnumNames<HudGroupObj::STATES> {
+  using S = HudGroupObj::STATES;
+  static constexpr std::pair<S, const char*> entries[] = {
+      {S::READY, "READY"},         {S::SAVE_NEEDED, "SAVE_NEEDED"},       {S::SAVING, "SAVING"},
+      {S::SAVE_FINISHED, "SAVE_FINISHED"}, {S::LOAD_NEEDED, "LOAD_NEEDED"}, {S::LOADING, "LOADING"},
+      {S::DAY_CHANGE, "DAY_CHANGE"}, {S::MORNING_STARTS, "MORNING_STARTS"}, {S::FIRST_MORNING, "FIRST_MORNING"}};
 };
 
 // ---- audio director: value names for scene files and probe lines ----

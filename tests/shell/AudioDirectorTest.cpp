@@ -63,14 +63,11 @@ class AudioDirector : public WorldTest {
   void SetUp() override {
     WorldTest::SetUp();
     OptionsMenu::ResetStatics();
-    H::staticThis.Reset();
-    LoadJson(kHudScene);
+    Audio::ClearRecorded();
+    LoadJson(kHudScene);  // the controller's creation starts its audio
     hud = world->Find("Hud")->Get<H>();
     ASSERT_TRUE(hud);
-    H::staticThis = hud;
-    KeepOnLoad(hud->Object());
-    Audio::ClearRecorded();
-    hud->StartAudio();
+    ASSERT_EQ(H::staticThis.Get(), hud.Get());
     startCalls = Calls();
     Audio::ClearRecorded();
   }
@@ -446,12 +443,11 @@ TEST_F(AudioDirector, ProbeNamesTheMusicAndAmbienceAndTheSoundsSinceTheLastLine)
 }
 
 // The HUD template the game ships: every table has one clip per kind, and every clip exists.
-TEST_F(AudioDirector, TheHudTemplateNamesAClipForEveryKindAndEveryClipExists) {
-  H::staticThis.Reset();
+class HudTemplate : public WorldTest {};
+
+TEST_F(HudTemplate, NamesAClipForEveryKindAndEveryClipExists) {
   LoadJson(R"({ "objects": [ { "template": "HudGroup" } ] })");
-  Ref<H> shipped;
-  for (auto& h : world->FindAll<H>())
-    if (h.Get() != hud.Get()) shipped = h;
+  Ref<H> shipped = H::staticThis;
   ASSERT_TRUE(shipped);
   EXPECT_TRUE(shipped->Object().Get<AudioChannel>());
   EXPECT_TRUE(shipped->audioSourceMusic);

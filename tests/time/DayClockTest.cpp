@@ -97,17 +97,8 @@ TEST(DayClockPredicates, TableOfTimes) {
 
 // ---- a clock in a world ---------------------------------------------------------------------
 
-class DayClockTest : public WorldTest {
+class DayClockTest : public TimeHudTest {
  protected:
-  void SetUp() override {
-    WorldTest::SetUp();
-    hud = TimeHud::Build(*world);
-  }
-  void TearDown() override {
-    hud = {};
-    HudGroupObj::staticThis = {};
-    WorldTest::TearDown();
-  }
   // One frame of a quarter second: four frames per step at 1 s per step, one at bed speed.
   void Frame(int n = 1) { Step(n, 0.25f); }
   // Frames until the minute changes (the step itself included).
@@ -127,7 +118,6 @@ class DayClockTest : public WorldTest {
     world->AddRoot(o);
     return iris;
   }
-  TimeHud hud;
 };
 
 TEST_F(DayClockTest, StartsAt6WithTheHudDrawn) {
@@ -440,6 +430,21 @@ TEST_F(DayClockTest, VanishedPagesAreSkippedAndANewVisitConnectsAgain) {
   EXPECT_EQ(ShownPages(*again), std::vector<std::string>{"P1"});
   ASSERT_EQ(hud.clock->dayListSprite.size(), 6u);
   EXPECT_EQ(&hud.clock->dayListSprite[0]->Object(), again->Child(0).Get());
+}
+
+TEST_F(DayClockTest, ShippedWallCalendarHasOnePagePerDayInOrder) {
+  world->KeepOnLoad(*hud.root);
+  LoadJson(R"({ "objects": [ { "template": "CalendarWall", "position": [14, -2.4, -2.4] } ] })");
+  hud.clock->calenderDayNum = 5;
+  Step();
+  auto wall = world->Find("CalendarWall");
+  ASSERT_TRUE(wall);
+  EXPECT_EQ(ShownPages(*wall), std::vector<std::string>{"Sat"});
+  ASSERT_EQ(hud.clock->dayListSprite.size(), 6u);
+  for (size_t i = 0; i < 6; ++i) {
+    ASSERT_TRUE(hud.clock->dayListSprite[i]) << i;
+    EXPECT_EQ(hud.clock->dayListSprite[i]->Object().Name(), hud.clock->calendarDayNames[i]);
+  }
 }
 
 // ---- the last day ---------------------------------------------------------------------------

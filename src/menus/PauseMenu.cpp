@@ -1,0 +1,30 @@
+#include "menus/PauseMenu.h"
+
+#include "platform/Time.h"
+#include "platform/World.h"
+#include "shell/HudGroupObj.h"
+#include "tricks/TrickGame.h"
+
+namespace dw {
+
+void PauseMenu::Describe(TypeBuilder<PauseMenu>& t) {
+  t.Op("UnpauseGame", &PauseMenu::UnpauseGame).Op("GotoMainMenu", &PauseMenu::GotoMainMenu);
+}
+
+void PauseMenu::UnpauseGame() {
+  Object().SetActive(false);
+  UnPauseGameInner();
+}
+
+void PauseMenu::UnPauseGameInner() {
+  if (HudGroupObj::staticThis && HudGroupObj::staticThis->dayClock) HudGroupObj::staticThis->dayClock->SetPaused(false);
+  Time::SetScale(1);
+  if (TrickGame::staticThis) TrickGame::staticThis->UnPauseGame();
+}
+
+void PauseMenu::GotoMainMenu() {
+  // audio director: the menu select sound
+  World::Current().RequestLoad("mainMenu");
+}
+
+}  // namespace dw

@@ -1,0 +1,15 @@
+// HelpPanel: while the help panel is shown the game stands still; the panel's close control
+// calls the controller's CloseHelpPanel, which hides it and lets time run again.
+#pragma once
+#include "platform/Behaviour.h"
+#include "platform/TypeRegistry.h"
+
+namespace dw {
+
+class HelpPanel : public Behaviour {
+ public:
+  static void Describe(TypeBuilder<HelpPanel>&) {}
+  void FrameUpdate() override;
+};
+
+}  // namespace dw

@@ -1,0 +1,14 @@
+#include "shell/LoadWatcher.h"
+
+namespace dw {
+
+void LoadWatcher::Describe(TypeBuilder<LoadWatcher>& t) {
+  t.Field("irisNPC", &LoadWatcher::irisNPC).Field("grantNPC", &LoadWatcher::grantNPC);
+}
+
+void LoadWatcher::FrameUpdate() {
+  if (irisNPC.IsSet() && grantNPC.IsSet() && irisNPC->StartCalled() && grantNPC->StartCalled())
+    Object().SetActive(false);
+}
+
+}  // namespace dw

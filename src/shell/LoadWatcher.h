@@ -1,0 +1,21 @@
+// LoadWatcher: an object (typically a "please wait" cover) that switches itself off once both
+// household characters of the scene have been started.
+#pragma once
+#include "npc/GrantNPC.h"
+#include "npc/IrisNPC.h"
+#include "platform/Behaviour.h"
+#include "platform/Ref.h"
+#include "platform/TypeRegistry.h"
+
+namespace dw {
+
+class LoadWatcher : public Behaviour {
+ public:
+  Ref<IrisNPC> irisNPC;
+  Ref<GrantNPC> grantNPC;
+
+  static void Describe(TypeBuilder<LoadWatcher>& t);
+  void FrameUpdate() override;
+};
+
+}  // namespace dw

@@ -1,0 +1,109 @@
+// A whole day through the headless runner: 6:00 Monday to Tuesday morning, with the controller's
+// states and the clock read from the probe lines at the frames where they change.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Fixture.h"
+
+namespace dw::test {
+namespace {
+
+const std::string kDayScene = std::string(DOGWEEK_TEST_SCENES) + "/shell/shell_day.json";
+
+struct RunOutput {
+  std::vector<nlohmann::json> probes;
+  std::vector<std::string> log;
+};
+
+RunOutput RunScene(const std::vector<std::string>& extra) {
+  std::vector<std::string> args = {"--headless", "--scene", kDayScene};
+  args.insert(args.end(), extra.begin(), extra.end());
+  std::string out, err;
+  int status = RunBinary(args, out, err);
+  EXPECT_EQ(status, 0) << err;
+  RunOutput r;
+  std::istringstream in(out);
+  for (std::string l; std::getline(in, l);) {
+    if (l.rfind("PROBE ", 0) == 0)
+      r.probes.push_back(nlohmann::json::parse(l.substr(6)));
+    else
+      r.log.push_back(l);
+  }
+  return r;
+}
+
+// Index of the first probe at or after `from` whose controller state is `state`; -1 if none.
+int FirstWith(const RunOutput& r, const std::string& state, size_t from = 0) {
+  for (size_t i = from; i < r.probes.size(); ++i)
+    if (r.probes[i]["hud"] == state) return static_cast<int>(i);
+  return -1;
+}
+
+TEST(DayScenario, MondayRunsToTheForcedEndAndTuesdayMorningStartsWithItsPenalty) {
+  // dt 1/8 s is exact in binary, so "more than 3 s" and "more than 1 s" are measured exactly. At
+  // 1.0 s per clock step that is a step every eight frames: 6:00 to 23:50 takes 1712 frames.
+  const double dt = 0.125;
+  RunOutput r = RunScene({"--frames", "1800", "--dt", "0.125", "--probe-every", "1"});
+  ASSERT_EQ(r.probes.size(), 1800u);
+
+  // The first load: LOAD_NEEDED (frame 1 shows LOADING after its update), READY from frame 2.
+  EXPECT_EQ(r.probes[0]["hud"], "LOADING");
+  const auto& start = r.probes[1];
+  EXPECT_EQ(start["hud"], "READY");
+  EXPECT_EQ(start["hour"], 6);
+  EXPECT_EQ(start["minute"], 0);
+  EXPECT_EQ(start["day"], 0);
+  EXPECT_EQ(start["mood"], 70);
+  EXPECT_EQ(start["paused"], false);
+  EXPECT_EQ(start["help"], false);
+
+  // Nobody of the household is in the scene: the day runs to the forced end at 23:50.
+  int dayChange = FirstWith(r, "DAY_CHANGE");
+  ASSERT_GT(dayChange, 0);
+  for (int i = 1; i < dayChange; ++i) ASSERT_EQ(r.probes[i]["hud"], "READY") << "frame " << i + 1;
+  // The check saw the 23:50 of the previous frame's step; the clock runs on through the change.
+  EXPECT_EQ(r.probes[dayChange - 1]["hour"], 23);
+  EXPECT_EQ(r.probes[dayChange - 1]["minute"], 50);
+  EXPECT_EQ(r.probes[dayChange]["day"], 0);
+
+  int morning = FirstWith(r, "MORNING_STARTS", dayChange);
+  ASSERT_GT(morning, dayChange);
+  double dayChangeSeconds = (morning - dayChange) * dt;
+  EXPECT_EQ(dayChangeSeconds, 3.0 + dt);
+  EXPECT_EQ(r.probes[morning]["day"], 1);
+  EXPECT_EQ(r.probes[morning]["mood"], 65);
+  EXPECT_EQ(r.probes[morning]["hour"], 6);
+
+  int ready = FirstWith(r, "READY", morning);
+  ASSERT_GT(ready, morning);
+  double morningSeconds = (ready - morning) * dt;
+  EXPECT_EQ(morningSeconds, 1.0 + dt);
+  for (size_t i = ready; i < r.probes.size(); ++i) {
+    ASSERT_EQ(r.probes[i]["hud"], "READY");
+    ASSERT_EQ(r.probes[i]["day"], 1);
+    ASSERT_EQ(r.probes[i]["mood"], 65);
+  }
+  EXPECT_EQ(r.probes.back()["hour"], 6);  // Tuesday morning, still before 7:00
+
+  std::vector<std::string> states;
+  for (auto& l : r.log)
+    if (l.rfind("HUD SetState ", 0) == 0) states.push_back(l.substr(13));
+  EXPECT_EQ(states, (std::vector<std::string>{"LOAD_NEEDED", "LOADING", "READY", "DAY_CHANGE", "MORNING_STARTS",
+                                              "READY"}));
+}
+
+TEST(DayScenario, EscapeEndsTheRunAfterThatFrame) {
+  std::string script = WriteTempFile("shell-escape.txt", "30 key escape\n");
+  RunOutput r = RunScene({"--frames", "100", "--probe-every", "1", "--script", script});
+  ASSERT_FALSE(r.probes.empty());
+  EXPECT_EQ(r.probes.back()["frame"], 30);
+  EXPECT_NE(std::find(r.log.begin(), r.log.end(), "quit the game "), r.log.end());
+}
+
+}  // namespace
+}  // namespace dw::test

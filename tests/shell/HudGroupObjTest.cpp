@@ -1,0 +1,531 @@
+// The controller's state machine: save and load sequencing, the end of the day, the day change
+// and morning timing, pause, help, the quit key, HUD modes and the mouse-controller lock.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ShellFixture.h"
+#include "platform/Application.h"
+#include "platform/Input.h"
+#include "tricks/TrickGame.h"
+
+namespace dw::test {
+namespace {
+
+using V = std::vector<std::string>;
+
+V StateLines(const LogCapture& log) {
+  V out;
+  for (auto& l : log.Lines())
+    if (l.rfind("HUD SetState ", 0) == 0) out.push_back(l.substr(13));
+  return out;
+}
+
+// ---- creation and the first load ----------------------------------------------------------
+
+TEST_F(ShellTest, FirstLoadRunsLoadNeededThenLoadingThenReady) {
+  LoadNamed("house", HudScene());
+  ASSERT_TRUE(HudGroupObj::staticThis);
+  EXPECT_TRUE(Obj("Hud").Persistent());
+  EXPECT_EQ(State(), S::LOAD_NEEDED);
+  EXPECT_TRUE(Shown("Hud/Container/Cover"));
+  EXPECT_TRUE(log.Contains("Hud=================================================== Level Loaded"));
+  EXPECT_TRUE(log.Contains(" +++++++++++++ house"));
+
+  Step();
+  EXPECT_EQ(State(), S::LOADING);
+  EXPECT_EQ(log.CountStartingWith(" LoadData path "), 0);
+  // Started: the meter is shown and the coming-home alert hidden.
+  EXPECT_TRUE(Shown("Hud/Container/Meter"));
+  EXPECT_FALSE(Shown("Hud/Container/Alert"));
+
+  Step();
+  EXPECT_EQ(State(), S::READY);
+  EXPECT_EQ(log.CountStartingWith(" LoadData path "), 1);
+  EXPECT_FALSE(Shown("Hud/Container/Cover"));
+  EXPECT_EQ(Hud().lastActiveSceneName, "house");
+  EXPECT_EQ(StateLines(log), (V{"LOAD_NEEDED", "LOADING", "READY"}));
+}
+
+TEST_F(ShellTest, ASceneCarryingItsOwnControllerKeepsTheLiveOne) {
+  StartReady();
+  HudGroupObj* live = HudGroupObj::staticThis.Get();
+  Hud().playerProgress = 1;
+  Hud().SaveNeeded();
+  Step(2);
+  ASSERT_EQ(State(), S::SAVE_FINISHED);
+
+  LoadNamed("other", HudScene());
+  EXPECT_EQ(HudGroupObj::staticThis.Get(), live);
+  EXPECT_EQ(Hud().playerProgress, 1);
+  // Only the live controller's handler ran for the load.
+  int loadedLines = 0;
+  for (auto& l : log.Lines())
+    if (l.find("Level Loaded") != std::string::npos) ++loadedLines;
+  EXPECT_EQ(loadedLines, 2);
+  Step();
+  EXPECT_EQ(world->FindAll<HudGroupObj>(true).size(), 1u);
+  EXPECT_EQ(world->FindAll<DayClock>(true).size(), 1u);
+  // The copy did not drive the shared state machine a second time in its last frame.
+  EXPECT_EQ(State(), S::LOADING);
+  Step();
+  EXPECT_EQ(State(), S::READY);
+}
+
+// ---- save and load ----------------------------------------------------------------------------
+
+TEST_F(ShellTest, SaveWritesBothFilesTwoFramesLaterBehindTheCover) {
+  StartReady();
+  log.Clear();
+  Hud().SaveNeeded();
+  EXPECT_EQ(State(), S::SAVE_NEEDED);
+  EXPECT_TRUE(Shown("Hud/Container/Cover"));
+
+  Step();  // the cover is on screen for this frame before anything is written
+  EXPECT_EQ(State(), S::SAVING);
+  EXPECT_EQ(log.CountStartingWith(" SaveDataPlayer path ") + log.CountStartingWith(" SaveData path "), 0);
+
+  Step();
+  EXPECT_EQ(State(), S::SAVE_FINISHED);
+  EXPECT_EQ(log.CountStartingWith(" SaveDataPlayer path "), 1);
+  EXPECT_EQ(log.CountStartingWith(" SaveData path "), 1);
+  EXPECT_TRUE(Hud().SaveFinished());
+  EXPECT_FALSE(Hud().GameplayActive());
+
+  // SAVE_FINISHED holds, cover shown, and further save requests are ignored.
+  Hud().SaveNeeded();
+  Step(30);
+  EXPECT_EQ(State(), S::SAVE_FINISHED);
+  EXPECT_TRUE(Shown("Hud/Container/Cover"));
+  EXPECT_EQ(log.CountStartingWith(" SaveDataPlayer path "), 1);
+
+  // Only a load leads out of it; the file is read two frames later.
+  Hud().LoadNeeded();
+  EXPECT_EQ(State(), S::LOAD_NEEDED);
+  int reads = log.CountStartingWith(" LoadData path ");
+  Step();
+  EXPECT_EQ(State(), S::LOADING);
+  EXPECT_EQ(log.CountStartingWith(" LoadData path "), reads);
+  Step();
+  EXPECT_EQ(State(), S::READY);
+  EXPECT_EQ(log.CountStartingWith(" LoadData path "), reads + 1);
+  EXPECT_FALSE(Shown("Hud/Container/Cover"));
+  EXPECT_EQ(StateLines(log), (V{"SAVE_NEEDED", "SAVING", "SAVE_FINISHED", "LOAD_NEEDED", "LOADING", "READY"}));
+}
+
+TEST_F(ShellTest, LoadRequestsActInEveryStateSaveOnlyInReady) {
+  struct Case {
+    S from;
+    void (HudGroupObj::*request)();
+    S expected;
+  };
+  const Case cases[] = {
+      {S::DAY_CHANGE, &HudGroupObj::LoadNeeded, S::LOAD_NEEDED},
+      {S::MORNING_STARTS, &HudGroupObj::DoNewLoad, S::LOADING},
+      {S::SAVE_FINISHED, &HudGroupObj::DoNewLoad, S::LOADING},
+      {S::FIRST_MORNING, &HudGroupObj::LoadNeeded, S::LOAD_NEEDED},
+      {S::LOADING, &HudGroupObj::SaveNeeded, S::LOADING},
+      {S::DAY_CHANGE, &HudGroupObj::SaveNeeded, S::DAY_CHANGE},
+      {S::MORNING_STARTS, &HudGroupObj::SaveNeeded, S::MORNING_STARTS},
+  };
+  StartReady();
+  for (const auto& c : cases) {
+    HudGroupObj::currentState = c.from;
+    (Hud().*c.request)();
+    EXPECT_EQ(State(), c.expected) << EnumName(c.from);
+  }
+}
+
+TEST_F(ShellTest, FirstTimeHelpOpensOnceWhenIrisIsPresent) {
+  StartReady();
+  EXPECT_EQ(Hud().playerProgress, 0);  // no Iris in the first load: no help
+  EXPECT_FALSE(Shown("Hud/Container/Help"));
+
+  AddLive<IrisNPC>("Iris");
+  Hud().LoadNeeded();
+  Step(2);
+  EXPECT_EQ(Hud().playerProgress, 1);
+  EXPECT_TRUE(Shown("Hud/Container/Help"));
+  EXPECT_EQ(log.CountStartingWith(" SaveDataPlayer path "), 1);
+  Step();
+  EXPECT_EQ(Time::Scale(), 0.0f);  // the help panel holds the game
+
+  Hud().CloseHelpPanel();
+  Hud().LoadNeeded();
+  Step(2);
+  EXPECT_FALSE(Shown("Hud/Container/Help"));
+  EXPECT_EQ(log.CountStartingWith(" SaveDataPlayer path "), 1);
+}
+
+TEST_F(ShellTest, RestoreConsumesTheOneShotRequests) {
+  StartReady();
+  HudGroupObj::forceDayIndex = 2;
+  HudGroupObj::resetAfterTraining = true;
+  Hud().LoadNeeded();
+  Step(2);
+  EXPECT_EQ(Hud().dayClock->calenderDayNum, 2);
+  EXPECT_EQ(HudGroupObj::forceDayIndex, -1);
+  EXPECT_FALSE(HudGroupObj::resetAfterTraining);
+  EXPECT_TRUE(log.Contains("Hud=================================================== LoadWatcher reset after training"));
+  EXPECT_TRUE(log.Contains("SetAfterTraining"));
+
+  Hud().dayClock->calenderDayNum = 3;
+  log.Clear();
+  Hud().LoadNeeded();
+  Step(2);
+  EXPECT_EQ(Hud().dayClock->calenderDayNum, 3);
+  EXPECT_FALSE(log.Contains("SetAfterTraining"));
+}
+
+TEST_F(ShellTest, NeighbourhoodRestoresEndWithTheMeterHidden) {
+  for (std::string scene : {"neighborhood", "neighborhood_Ending", "house"}) {
+    Restart();
+    StartReady("", scene);
+    EXPECT_EQ(Shown("Hud/Container/Meter"), scene == "house") << scene;
+  }
+}
+
+// ---- end of the day -----------------------------------------------------------------------------
+
+struct Sleepers {
+  bool iris, grant, dog;
+};
+
+class EndOfDay : public ShellTest {
+ protected:
+  void Household(Sleepers s) {
+    iris = AddLive<IrisNPC>("Iris");
+    grant = AddLive<GrantNPC>("Grant");
+    dog = AddLive<PlayerDog>("Dog");
+    iris->currentState = s.iris ? IrisNPC::STATES::BEDTIME_SLEEPING : IrisNPC::STATES::IDLE;
+    grant->currentState = s.grant ? GrantNPC::STATES::BEDTIME_SLEEPING : GrantNPC::STATES::IDLE;
+    dog->currentState = s.dog ? PlayerDog::STATES::SLEEPING : PlayerDog::STATES::IDLE;
+  }
+  Ref<IrisNPC> iris;
+  Ref<GrantNPC> grant;
+  Ref<PlayerDog> dog;
+};
+
+TEST_F(EndOfDay, AllAsleepFromNineEndsTheDayAtOnceOtherwiseAtTenToMidnight) {
+  struct Case {
+    int h, m;
+    Sleepers asleep;
+    S expected;
+  };
+  const Case cases[] = {
+      {21, 0, {true, true, true}, S::DAY_CHANGE},
+      {20, 55, {true, true, true}, S::READY},
+      {21, 0, {false, true, true}, S::READY},
+      {22, 30, {true, false, true}, S::READY},
+      {23, 45, {true, true, false}, S::READY},
+      {23, 50, {false, false, false}, S::DAY_CHANGE},
+      {23, 55, {true, false, true}, S::DAY_CHANGE},
+      {3, 0, {true, true, true}, S::READY},  // the hour after 23 is 3: no longer bedtime
+  };
+  for (const auto& c : cases) {
+    Restart();
+    StartReady();
+    Household(c.asleep);
+    SetTime(c.h, c.m);
+    Step();
+    EXPECT_EQ(State(), c.expected) << c.h << ":" << c.m;
+    if (c.expected == S::DAY_CHANGE) {
+      // A forced end puts everyone to sleep first.
+      EXPECT_TRUE(iris->IsSleeping());
+      EXPECT_TRUE(grant->IsSleeping());
+      EXPECT_TRUE(dog->IsSleeping());
+    }
+  }
+}
+
+TEST_F(EndOfDay, IrisSleepingInSLEEPINGStateAlsoCounts) {
+  StartReady();
+  Household({true, true, true});
+  iris->currentState = IrisNPC::STATES::SLEEPING;
+  SetTime(21, 5);
+  Step();
+  EXPECT_EQ(State(), S::DAY_CHANGE);
+  EXPECT_EQ(iris->currentState, IrisNPC::STATES::SLEEPING);  // not moved to BEDTIME_SLEEPING
+}
+
+TEST_F(EndOfDay, CharactersOfAnUnloadedSceneAreReadByTheirLastState) {
+  StartReady();
+  Household({true, true, true});
+  // The dog survives loads; the household stays behind in the old scene.
+  world->KeepOnLoad(dog->Object());
+  LoadNamed("backyard", HudScene());
+  Step(2);
+  ASSERT_FALSE(iris);
+  ASSERT_TRUE(iris.IsSet());
+  SetTime(21, 0);
+  Step();
+  EXPECT_EQ(State(), S::DAY_CHANGE);
+}
+
+TEST_F(EndOfDay, WithoutAnyHouseholdOnlyTheForcedEndApplies) {
+  StartReady();
+  SetTime(23, 45);
+  Step();
+  EXPECT_EQ(State(), S::READY);
+  SetTime(23, 50);
+  Step();
+  EXPECT_EQ(State(), S::DAY_CHANGE);
+}
+
+TEST_F(EndOfDay, QuarterToMidnightInTheNeighbourhoodSendsTheDogHomeAndSkipsTheQuitKey) {
+  StartReady("", "neighborhood");
+  Household({false, false, false});
+  LoadNamed("house", HudScene());  // a house scene to go home to
+  LoadNamed("neighborhood", HudScene());
+  Step(2);
+  ASSERT_EQ(State(), S::READY);
+  int writes = log.CountStartingWith(" SaveData path ");
+  SetTime(23, 45);
+  Input::Escape();
+  Step(1);
+  // The house was loaded at the end of that frame; the handler has already run for it.
+  EXPECT_EQ(world->ActiveSceneName(), "house");
+  EXPECT_EQ(State(), S::LOAD_NEEDED);
+  EXPECT_FALSE(log.Contains("quit the game "));
+  EXPECT_FALSE(Application::QuitRequested());
+  EXPECT_EQ(log.CountStartingWith(" SaveData path "), writes + 1);  // the neighbourhood's level file, as a door would
+}
+
+TEST_F(EndOfDay, QuarterToMidnightInTheHouseWaitsForTenToMidnight) {
+  StartReady();
+  Household({false, false, false});
+  SetTime(23, 45);
+  Step();
+  EXPECT_EQ(world->ActiveSceneName(), "house");
+  EXPECT_FALSE(world->LoadPending());
+  EXPECT_EQ(State(), S::READY);
+}
+
+TEST_F(EndOfDay, ComingHomeAlertShowsFromFiveToHalfPastFive) {
+  StartReady();
+  struct Case {
+    int h, m;
+    bool shown;
+  };
+  for (const Case& c : {Case{16, 55, false}, Case{17, 0, true}, Case{17, 25, true}, Case{17, 30, false}}) {
+    SetTime(c.h, c.m);
+    Step();
+    EXPECT_EQ(Shown("Hud/Container/Alert"), c.shown) << c.h << ":" << c.m;
+  }
+}
+
+TEST_F(ShellTest, TouchDotFollowsTheHeldPointer) {
+  StartReady();
+  auto dotObj = std::make_shared<SceneObject>("Dot");
+  auto dot = dotObj->Add<TouchDot>();
+  Obj("Hud/Container").AddChild(dotObj);
+  Hud().touchDot = dot;
+  Step();
+  EXPECT_FALSE(dotObj->ActiveSelf());
+  Input::PointerDown({100, 100});
+  Step(3);
+  EXPECT_TRUE(dotObj->ActiveSelf());
+  EXPECT_EQ(dot->placedCount, 3);
+  Input::PointerUp();
+  Step();
+  EXPECT_FALSE(dotObj->ActiveSelf());
+  EXPECT_EQ(dot->placedCount, 3);
+}
+
+// ---- day change and morning --------------------------------------------------------------------
+
+TEST_F(EndOfDay, DayChangeLastsMoreThanThreeSecondsAndTheMorningMoreThanOne) {
+  StartReady();
+  Household({true, true, true});
+  Hud().dayClock->calenderDayNum = 1;
+  Hud().emotionObj->emotionNumber = 50;
+  int writes = log.CountStartingWith(" SaveData path ");
+  SetTime(21, 0);
+  log.Clear();
+  const float dt = 0.5f;  // exact in binary, so "exactly 3.0 s" is reached exactly
+  Step(1, dt);
+  ASSERT_EQ(State(), S::DAY_CHANGE);
+  EXPECT_FALSE(Shown("Hud/Container/Meter"));
+  EXPECT_TRUE(Shown("Hud/Container/Clock/Night"));
+  EXPECT_TRUE(Shown("Hud/Container/Clock/Morning"));
+
+  Step(6, dt);  // 3.0 s: not yet
+  EXPECT_EQ(State(), S::DAY_CHANGE);
+  EXPECT_EQ(HudGroupObj::currentStateTime, 3.0f);
+
+  // Paused: nothing moves, however long.
+  Hud().PauseGame();
+  Step(40, dt);
+  EXPECT_EQ(State(), S::DAY_CHANGE);
+  Hud().PauseGame();
+
+  Step(1, dt);
+  ASSERT_EQ(State(), S::MORNING_STARTS);
+  EXPECT_EQ(Hud().dayClock->calenderDayNum, 2);
+  EXPECT_EQ(Hud().emotionObj->emotionNumber, 40);
+  EXPECT_EQ(DayClock::hourCount, 6);
+  EXPECT_FALSE(Shown("Hud/Container/Clock/Night"));
+  EXPECT_FALSE(Shown("Hud/Container/Clock/Morning"));
+  EXPECT_EQ(iris->currentState, IrisNPC::STATES::RESET_DAY);
+  EXPECT_EQ(grant->currentState, GrantNPC::STATES::RESET_DAY);
+  EXPECT_EQ(log.CountStartingWith(" SaveData path "), writes + 1);  // the new day and mood are in the level file
+  EXPECT_EQ(log.CountStartingWith(" SaveDataPlayer path "), 0);
+  EXPECT_FALSE(Shown("Hud/Container/Meter"));
+
+  Step(2, dt);  // 1.0 s: not yet
+  EXPECT_EQ(State(), S::MORNING_STARTS);
+  Hud().PauseGame();
+  Step(10, dt);
+  EXPECT_EQ(State(), S::MORNING_STARTS);
+  Hud().PauseGame();
+  Step(1, dt);
+  EXPECT_EQ(State(), S::READY);
+  EXPECT_TRUE(Shown("Hud/Container/Meter"));
+  EXPECT_EQ(StateLines(log), (V{"DAY_CHANGE", "MORNING_STARTS", "READY"}));
+}
+
+TEST_F(EndOfDay, MorningSkipsCharactersNotLiveInThisScene) {
+  StartReady();
+  Household({true, true, true});
+  world->KeepOnLoad(dog->Object());
+  LoadNamed("backyard", HudScene());
+  Step(2);
+  SetTime(23, 50);
+  Step();
+  ASSERT_EQ(State(), S::DAY_CHANGE);
+  Step(4 * 60 + 2);
+  EXPECT_EQ(State(), S::READY);
+  // The household's last state is left as it was; only the live dog was reached.
+  EXPECT_EQ(iris->currentState, IrisNPC::STATES::BEDTIME_SLEEPING);
+  EXPECT_EQ(grant->currentState, GrantNPC::STATES::BEDTIME_SLEEPING);
+}
+
+// ---- pause, help, quit ----------------------------------------------------------------------------
+
+TEST_F(ShellTest, PauseTogglesTheMenuTheClockAndTheTimeScale) {
+  StartReady();
+  Hud().PauseGame();
+  EXPECT_EQ(Time::Scale(), 0.0f);
+  EXPECT_TRUE(Shown("Hud/Container/Pause"));
+  EXPECT_TRUE(Hud().dayClock->pausedTime);
+  Step(5);
+  EXPECT_EQ(Time::Scale(), 0.0f);
+
+  Hud().PauseGame();
+  EXPECT_EQ(Time::Scale(), 1.0f);
+  EXPECT_FALSE(Shown("Hud/Container/Pause"));
+  EXPECT_FALSE(Hud().dayClock->pausedTime);
+}
+
+TEST_F(ShellTest, PauseReachesALiveTrickGame) {
+  StartReady();
+  auto trick = AddLive<TrickGame>("Tricks");
+  Hud().PauseGame();
+  EXPECT_FALSE(trick->canvasShown);
+  Hud().PauseGame();
+  EXPECT_TRUE(trick->canvasShown);
+}
+
+TEST_F(ShellTest, ALoadEndsAPauseCarriedOver) {
+  StartReady();
+  Hud().PauseGame();
+  LoadNamed("house", HudScene());
+  Step(2);
+  EXPECT_FALSE(Shown("Hud/Container/Pause"));
+  EXPECT_FALSE(Hud().dayClock->pausedTime);
+  EXPECT_EQ(Time::Scale(), 1.0f);
+}
+
+TEST_F(ShellTest, HelpPanelHoldsTimeUntilClosed) {
+  StartReady();
+  Hud().OpenHelpPanel();
+  Step();
+  EXPECT_EQ(Time::Scale(), 0.0f);
+  // Pausing while the help is up takes the un-pause path; the panel stops time again next frame.
+  Hud().PauseGame();
+  EXPECT_EQ(Time::Scale(), 1.0f);
+  EXPECT_FALSE(Shown("Hud/Container/Pause"));
+  Step();
+  EXPECT_EQ(Time::Scale(), 0.0f);
+
+  Hud().CloseHelpPanel();
+  EXPECT_FALSE(Shown("Hud/Container/Help"));
+  EXPECT_EQ(Time::Scale(), 1.0f);
+  Step(3);
+  EXPECT_EQ(Time::Scale(), 1.0f);
+}
+
+TEST_F(ShellTest, EscapeQuitsInEveryState) {
+  for (S s : {S::READY, S::SAVE_FINISHED, S::LOADING, S::DAY_CHANGE, S::FIRST_MORNING}) {
+    Restart();
+    log.Clear();
+    StartReady();
+    HudGroupObj::currentState = s;
+    EXPECT_FALSE(Application::QuitRequested());
+    Input::BeginFrame();
+    Input::Escape();
+    Time::BeginFrame(1.0f / 60);
+    world->Frame();
+    EXPECT_TRUE(Application::QuitRequested()) << EnumName(s);
+    EXPECT_TRUE(log.Contains("quit the game "));
+  }
+}
+
+// ---- HUD modes ------------------------------------------------------------------------------------
+
+TEST_F(ShellTest, TrickLayoutSwapsPauseButtonsAndHidesTheClock) {
+  StartReady();
+  Hud().ToggleTrickMenu(true);
+  EXPECT_FALSE(Shown("Hud/Container/PauseReg"));
+  EXPECT_TRUE(Shown("Hud/Container/PauseTrick"));
+  EXPECT_FALSE(Shown("Hud/Container/Clock"));
+  EXPECT_TRUE(Shown("Hud/Container/Meter"));
+  Hud().ToggleTrickMenu(false);
+  EXPECT_TRUE(Shown("Hud/Container/PauseReg"));
+  EXPECT_FALSE(Shown("Hud/Container/PauseTrick"));
+  EXPECT_TRUE(Shown("Hud/Container/Clock"));
+}
+
+TEST_F(ShellTest, MeterFollowsWorkHoursExceptOnTheLastWeekday) {
+  StartReady();
+  Hud().GoneToWork();
+  EXPECT_FALSE(Shown("Hud/Container/Meter"));
+  Hud().HomeFromWork();
+  EXPECT_TRUE(Shown("Hud/Container/Meter"));
+
+  Hud().dayClock->calenderDayNum = DayClock::lastDay;
+  Hud().GoneToWork();
+  Hud().HomeFromWork();
+  EXPECT_FALSE(Shown("Hud/Container/Meter"));
+
+  Hud().SetMenuUse();
+  EXPECT_FALSE(Shown("Hud/Container"));
+  Hud().SetGameplayUse();
+  EXPECT_TRUE(Shown("Hud/Container"));
+}
+
+// ---- mouse-controller lock -------------------------------------------------------------------------
+
+TEST_F(ShellTest, MouseControllerLockHasOneHolder) {
+  StartReady();
+  auto a = world->AddRoot(std::make_shared<SceneObject>("A"));
+  auto b = world->AddRoot(std::make_shared<SceneObject>("B"));
+  EXPECT_TRUE(Hud().SetMouseController(a));
+  EXPECT_FALSE(Hud().SetMouseController(b));
+  EXPECT_EQ(HudGroupObj::mouseController.Get(), a.Get());
+  Hud().ClearMouseController(b);
+  EXPECT_EQ(HudGroupObj::mouseController.Get(), a.Get());
+  Hud().ClearMouseController(a);
+  EXPECT_FALSE(HudGroupObj::mouseController.IsSet());
+  EXPECT_TRUE(Hud().SetMouseController(b));
+  Hud().ClearMouseController();
+  EXPECT_FALSE(HudGroupObj::mouseController.IsSet());
+
+  EXPECT_TRUE(Hud().SetMouseController(a));
+  LoadNamed("house", HudScene());  // every load frees the lock
+  EXPECT_FALSE(HudGroupObj::mouseController.IsSet());
+}
+
+}  // namespace
+}  // namespace dw::test

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -489,6 +490,24 @@ TEST_F(HudTemplate, NamesAClipForEveryKindAndEveryClipExists) {
     EXPECT_EQ(std::count(shipped->audioDogBarkClips.begin(), shipped->audioDogBarkClips.end(), c), 0);
   EXPECT_EQ(std::set<std::string>(shipped->audioIrisCommands.begin(), shipped->audioIrisCommands.end()).size(), 5u)
       << "each trick needs its own command";
+}
+
+// End to end through the headless runner: the shipped house starts the day music and the indoor
+// ambience once, and the probe reports them.
+TEST(AudioScenario, TheHouseStartsDayMusicAndIndoorAmbienceOnce) {
+  std::string out, err;
+  ASSERT_EQ(RunBinary({"--headless", "--scene", "house", "--frames", "10", "--probe-every", "5"}, out, err), 0) << err;
+  std::vector<nlohmann::json> probes;
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind("PROBE ", 0) == 0) probes.push_back(nlohmann::json::parse(line.substr(6)));
+  ASSERT_EQ(probes.size(), 2u);
+  EXPECT_EQ(probes[0]["music"], "DAY_TIME");
+  EXPECT_EQ(probes[0]["ambient"], "INDOOR_DAY_TIME");
+  EXPECT_EQ(probes[0]["sounds"],
+            nlohmann::json({"stop", "play music-day.wav", "stop", "play ambient-indoor-day.wav"}));
+  EXPECT_EQ(probes[1]["sounds"], nlohmann::json::array()) << "the level restore must not restart them";
+  EXPECT_EQ(probes[1]["music"], "DAY_TIME");
 }
 
 }  // namespace

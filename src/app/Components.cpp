@@ -2,10 +2,18 @@
 // only list: static libraries drop self-registering globals, so nothing registers itself.
 #include "app/Components.h"
 
-#include "menus/PauseMenu.h"
 #include "platform/Animation.h"
 #include "platform/Camera.h"
 #include "platform/Sprite.h"
+#include "menus/PauseMenu.h"
+#include "dog/CameraController.h"
+#include "dog/DelayedRemove.h"
+#include "dog/DoorObj.h"
+#include "dog/FlowerVase.h"
+#include "dog/PlaceZObj.h"
+#include "dog/SleepSpots.h"
+#include "dog/ToggleVolume.h"
+#include "dog/WarpLevelObj.h"
 #include "platform/TypeRegistry.h"
 #include "npc/PathManager.h"
 #include "npc/PathNode.h"
@@ -13,17 +21,17 @@
 #include "npc/TextBubble.h"
 #include "npc/ThoughtBubble.h"
 #include "platform/diagnostics/LifecycleLogger.h"
-#include "shell/DayLivePicker.h"
-#include "shell/HelpPanel.h"
-#include "shell/HudGroupObj.h"
-#include "shell/LoadWatcher.h"
-#include "shell/ShowInEditor.h"
 #include "time/CalendarWall.h"
 #include "time/ClockReal.h"
 #include "time/ClockSundial.h"
 #include "time/DayClock.h"
 #include "time/EmotionHUDObj.h"
 #include "time/TimeDayOverlay.h"
+#include "shell/DayLivePicker.h"
+#include "shell/HelpPanel.h"
+#include "shell/HudGroupObj.h"
+#include "shell/LoadWatcher.h"
+#include "shell/ShowInEditor.h"
 
 namespace dw {
 
@@ -38,6 +46,7 @@ void RegisterComponents(TypeRegistry& r) {
   // Engine: physics
 
   // Engine: animation
+  r.Register<AnimationController>("AnimationController");
 
   // Engine: audio
 
@@ -62,6 +71,17 @@ void RegisterComponents(TypeRegistry& r) {
   // Game: save system (persistence)
 
   // Game: dog, items, fixtures (dog)
+
+  // Game: world fixtures
+  r.Register<DoorObj>("DoorObj");
+  r.Register<WarpLevelObj>("WarpLevelObj");
+  r.Register<DogSleepObj>("DogSleepObj");
+  r.Register<BedSleepObj>("BedSleepObj");
+  r.Register<PlaceZObj>("PlaceZObj");
+  r.Register<DelayedRemove>("DelayedRemove");
+  r.Register<FlowerVase>("FlowerVase");
+  r.Register<CameraController>("CameraController");
+  r.Register<ToggleVolume>("ToggleVolume");
 
   // Game: paths, characters, bubbles (npc)
   r.Register<PathNode>("PathNode");

@@ -1,5 +1,6 @@
 #include "platform/Systems.h"
 
+#include "platform/AnimationSystem.h"
 #include "platform/World.h"
 #include "platform/sdl/RenderServices.h"
 
@@ -15,6 +16,7 @@ void InstallSystems(World& world) {
   // UI routing
 
   // Animation
+  world.AddSystem<AnimationSystem>(world);
 
   // Audio
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ShellFixture.h"
+#include "dog/DoorObj.h"
 #include "platform/Application.h"
 #include "platform/Input.h"
 #include "tricks/TrickGame.h"
@@ -71,6 +72,17 @@ TEST_F(ShellTest, ASceneCarryingItsOwnControllerKeepsTheLiveOne) {
   EXPECT_EQ(State(), S::LOADING);
   Step();
   EXPECT_EQ(State(), S::READY);
+}
+
+TEST_F(ShellTest, TheLoadConsumesADoorCrossing) {
+  DoorObj::doorLoad = true;
+  DoorObj::tagDoorExit = "gateTag";
+  LoadNamed("house", HudScene(R"(,
+    { "name": "Gate", "tag": "gateTag", "components": [ { "type": "DoorObj", "doorExitPos": { "ref": "Gate/Exit" } } ],
+      "children": [ { "name": "Exit" } ] })"));
+  EXPECT_FALSE(DoorObj::doorLoad);
+  EXPECT_EQ(DoorObj::tagDoorExit, "");
+  EXPECT_EQ(State(), S::LOAD_NEEDED);
 }
 
 // ---- save and load ----------------------------------------------------------------------------

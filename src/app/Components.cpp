@@ -2,10 +2,11 @@
 // only list: static libraries drop self-registering globals, so nothing registers itself.
 #include "app/Components.h"
 
+#include "menus/PauseMenu.h"
 #include "platform/Animation.h"
+#include "platform/Audio.h"
 #include "platform/Camera.h"
 #include "platform/Sprite.h"
-#include "menus/PauseMenu.h"
 #include "dog/CameraController.h"
 #include "dog/DelayedRemove.h"
 #include "dog/DoorObj.h"
@@ -21,17 +22,17 @@
 #include "npc/TextBubble.h"
 #include "npc/ThoughtBubble.h"
 #include "platform/diagnostics/LifecycleLogger.h"
+#include "shell/DayLivePicker.h"
+#include "shell/HelpPanel.h"
+#include "shell/HudGroupObj.h"
+#include "shell/LoadWatcher.h"
+#include "shell/ShowInEditor.h"
 #include "time/CalendarWall.h"
 #include "time/ClockReal.h"
 #include "time/ClockSundial.h"
 #include "time/DayClock.h"
 #include "time/EmotionHUDObj.h"
 #include "time/TimeDayOverlay.h"
-#include "shell/DayLivePicker.h"
-#include "shell/HelpPanel.h"
-#include "shell/HudGroupObj.h"
-#include "shell/LoadWatcher.h"
-#include "shell/ShowInEditor.h"
 
 namespace dw {
 
@@ -49,6 +50,7 @@ void RegisterComponents(TypeRegistry& r) {
   r.Register<AnimationController>("AnimationController");
 
   // Engine: audio
+  r.Register<AudioChannel>("AudioChannel");
 
   // Engine: UI
 

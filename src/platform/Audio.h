@@ -1,6 +1,9 @@
-// Audio: clips are named by file under assets/audio (e.g. "bark1.wav"). An AudioChannel is one
-// voice: a clip that can loop, with a volume, plus one-shots mixed on top (PlayOnce).
-// Every call goes through the AudioBackend; the headless backend records calls for tests.
+// Audio: clips are named by file under assets/audio (e.g. "bark-1.wav"). An AudioChannel is one
+// voice: its own clip, which can loop, at the channel's volume, plus one-shots mixed on top
+// (PlayOnce), which overlap freely and are not cut by Stop.
+// Every call goes through the AudioBackend. The default backend, used by headless runs and tests,
+// records every call, mixes nothing and never opens a sound device; the desktop installs the SDL
+// backend (platform/sdl/SdlAudio.h). docs/components-audio.md lists the fields and the clips.
 #pragma once
 #include <memory>
 #include <string>
@@ -13,6 +16,7 @@ namespace dw {
 
 using AudioClip = std::string;  // clip file name; empty = no clip
 
+// Channels are the ids of AudioChannel components; volumes are 0..1 (the backend clamps).
 class AudioBackend {
  public:
   virtual ~AudioBackend() = default;
@@ -36,6 +40,7 @@ class Audio {
  public:
   // The backend in use; the recording backend when none was installed.
   static AudioBackend& Backend();
+  // Replaces the backend (the old one is destroyed now); nullptr brings the recording one back.
   static void SetBackend(std::unique_ptr<AudioBackend> backend);
   // Calls seen by the recording backend (empty for a real device backend).
   static const std::vector<AudioCall>& Recorded();
@@ -55,9 +60,13 @@ class AudioChannel : public Behaviour {
   bool playOnStart = false;
 
   static void Describe(TypeBuilder<AudioChannel>& t);
+  // Starts the channel's own clip from the beginning (nothing without a clip).
   void Play();
+  // Stops the channel's own clip; one-shots already sounding play out.
   void Stop();
+  // Plays a clip once over whatever is playing, at the channel's volume times volumeScale.
   void PlayOnce(const AudioClip& oneShot, float volumeScale = 1);
+  // The channel's own clip is sounding (a looping clip until Stop).
   bool IsPlaying() const;
   void SetVolume(float v);
   int Id() const { return id_; }

@@ -442,6 +442,21 @@ TEST_F(DayClockTest, VanishedPagesAreSkippedAndANewVisitConnectsAgain) {
   EXPECT_EQ(&hud.clock->dayListSprite[0]->Object(), again->Child(0).Get());
 }
 
+TEST_F(DayClockTest, ShippedWallCalendarHasOnePagePerDayInOrder) {
+  world->KeepOnLoad(*hud.root);
+  LoadJson(R"({ "objects": [ { "template": "CalendarWall", "position": [14, -2.4, -2.4] } ] })");
+  hud.clock->calenderDayNum = 5;
+  Step();
+  auto wall = world->Find("CalendarWall");
+  ASSERT_TRUE(wall);
+  EXPECT_EQ(ShownPages(*wall), std::vector<std::string>{"Sat"});
+  ASSERT_EQ(hud.clock->dayListSprite.size(), 6u);
+  for (size_t i = 0; i < 6; ++i) {
+    ASSERT_TRUE(hud.clock->dayListSprite[i]) << i;
+    EXPECT_EQ(hud.clock->dayListSprite[i]->Object().Name(), hud.clock->calendarDayNames[i]);
+  }
+}
+
 // ---- the last day ---------------------------------------------------------------------------
 
 class LastDayTest : public DayClockTest {

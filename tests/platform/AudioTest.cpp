@@ -1,0 +1,201 @@
+// Audio channels through the recording backend, and the SDL backend against SDL's dummy driver
+// (and against a driver that does not exist, which must leave the game silent, not broken).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Fixture.h"
+#include "platform/Audio.h"
+#include "platform/sdl/SdlAudio.h"
+
+namespace dw::test {
+namespace {
+
+std::string Describe(const AudioCall& c) {
+  std::string s = c.op + " " + c.clip;
+  if (c.op == "play") s += c.loop ? " loop" : " once";
+  if (c.op != "stop") {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, " %.2f", static_cast<double>(c.volume));
+    s += buf;
+  }
+  return s;
+}
+
+std::vector<std::string> Calls() {
+  std::vector<std::string> out;
+  for (auto& c : Audio::Recorded()) out.push_back(Describe(c));
+  return out;
+}
+
+using V = std::vector<std::string>;
+
+class AudioChannelTest : public WorldTest {
+ protected:
+  AudioChannel& LoadChannel(const std::string& fields) {
+    LoadJson(R"({ "objects": [ { "name": "Speaker", "components": [ { "type": "AudioChannel" )" + fields +
+             " } ] } ] }");
+    return *world->Find("Speaker")->Get<AudioChannel>();
+  }
+};
+
+TEST_F(AudioChannelTest, OperationsReachTheBackendWithTheChannelsVolume) {
+  struct Case {
+    const char* name;
+    std::string fields;
+    std::function<void(AudioChannel&)> act;
+    V calls;
+    bool playingAfter;
+  };
+  const std::vector<Case> cases = {
+      {"play on start loops the clip", R"(, "clip": "music-day.wav", "loop": true, "volume": 0.5, "playOnStart": true)",
+       [](AudioChannel&) {}, {"play music-day.wav loop 0.50"}, true},
+      {"no clip plays nothing", R"(, "playOnStart": true)", [](AudioChannel&) {}, {}, false},
+      {"stop after play", R"(, "clip": "a.wav", "loop": true)",
+       [](AudioChannel& c) { c.Play(); c.Stop(); }, {"play a.wav loop 1.00", "stop "}, false},
+      {"one-shot scales the channel volume", R"(, "volume": 0.5)",
+       [](AudioChannel& c) { c.PlayOnce("pop.wav", 0.5f); }, {"once pop.wav 0.25"}, false},
+      {"one-shot without a clip is ignored", "", [](AudioChannel& c) { c.PlayOnce(""); }, {}, false},
+      {"one-shots leave the looping clip playing", R"(, "clip": "a.wav", "loop": true)",
+       [](AudioChannel& c) { c.Play(); c.PlayOnce("b.wav"); }, {"play a.wav loop 1.00", "once b.wav 1.00"}, true},
+      {"volume change reaches the playing voice", R"(, "clip": "a.wav", "loop": true)",
+       [](AudioChannel& c) { c.Play(); c.SetVolume(0.25f); }, {"play a.wav loop 1.00", "volume  0.25"}, true},
+      {"switching the object off stops a playing clip", R"(, "clip": "a.wav", "loop": true)",
+       [](AudioChannel& c) { c.Play(); c.Object().SetActive(false); }, {"play a.wav loop 1.00", "stop "}, false},
+      {"switching the object off when silent sends nothing", R"(, "clip": "a.wav")",
+       [](AudioChannel& c) { c.Object().SetActive(false); }, {}, false},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Audio::ResetStatics();
+    AudioChannel& ch = LoadChannel(c.fields);
+    Step();
+    c.act(ch);
+    EXPECT_EQ(Calls(), c.calls);
+    EXPECT_EQ(ch.IsPlaying(), c.playingAfter);
+  }
+}
+
+TEST_F(AudioChannelTest, ChannelsHaveTheirOwnIds) {
+  LoadJson(R"({ "objects": [ { "name": "A", "components": [ { "type": "AudioChannel", "clip": "a.wav", "loop": true } ] },
+                              { "name": "B", "components": [ { "type": "AudioChannel", "clip": "b.wav", "loop": true } ] } ] })");
+  auto a = world->Find("A")->Get<AudioChannel>();
+  auto b = world->Find("B")->Get<AudioChannel>();
+  a->Play();
+  b->Play();
+  a->Stop();
+  EXPECT_NE(a->Id(), b->Id());
+  EXPECT_FALSE(a->IsPlaying());
+  EXPECT_TRUE(b->IsPlaying());
+}
+
+// ---- SDL backend ----------------------------------------------------------------------------
+
+// A 0.2 s mono 22050 Hz 16-bit clip of a quiet tone.
+void WriteTestWav(const std::string& path) {
+  const int rate = 22050, frames = rate / 5;
+  std::vector<int16_t> samples(static_cast<size_t>(frames));
+  for (int i = 0; i < frames; ++i) samples[static_cast<size_t>(i)] = static_cast<int16_t>((i % 50 - 25) * 200);
+  auto u32 = [](std::ofstream& o, uint32_t v) { o.write(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [](std::ofstream& o, uint16_t v) { o.write(reinterpret_cast<const char*>(&v), 2); };
+  std::ofstream o(path, std::ios::binary);
+  uint32_t data = static_cast<uint32_t>(frames * 2);
+  o.write("RIFF", 4);
+  u32(o, 36 + data);
+  o.write("WAVEfmt ", 8);
+  u32(o, 16);
+  u16(o, 1);
+  u16(o, 1);
+  u32(o, rate);
+  u32(o, rate * 2);
+  u16(o, 2);
+  u16(o, 16);
+  o.write("data", 4);
+  u32(o, data);
+  o.write(reinterpret_cast<const char*>(samples.data()), data);
+}
+
+class SdlAudioTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() / ("dogweek-audio-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    WriteTestWav((dir / "tone.wav").string());
+  }
+  void TearDown() override { ::unsetenv("SDL_AUDIODRIVER"); }
+  std::filesystem::path dir;
+  LogCapture log;
+};
+
+TEST_F(SdlAudioTest, LoopsPlayUntilStoppedAndOneShotsStayOutOfTheChannel) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  auto backend = MakeSdlAudioBackend(dir.string());
+  ASSERT_TRUE(log.Lines().empty()) << log.Lines().front();
+  backend->Play(1, "tone.wav", true, 0.8f);
+  EXPECT_TRUE(backend->IsPlaying(1));
+  backend->PlayOnce(2, "tone.wav", 2.0f);  // a volume above 1 is clamped, not an error
+  EXPECT_FALSE(backend->IsPlaying(2));
+  backend->Play(1, "tone.wav", true, 0.8f);  // restart: the old voice fades beside the new one
+  EXPECT_TRUE(backend->IsPlaying(1));
+  backend->Stop(1);
+  EXPECT_FALSE(backend->IsPlaying(1));  // fading out no longer counts as the channel's clip
+  backend->Stop(1);                     // stopping twice is harmless
+  EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(SdlAudioTest, ManyOverlappingOneShotsAreBoundedNotFatal) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  auto backend = MakeSdlAudioBackend(dir.string());
+  for (int i = 0; i < 200; ++i) backend->PlayOnce(1, "tone.wav", 1.0f);
+  backend->Play(1, "tone.wav", true, 1.0f);  // may be dropped when every voice is busy
+  backend->Stop(1);
+  EXPECT_FALSE(backend->IsPlaying(1));
+}
+
+TEST_F(SdlAudioTest, MissingClipIsLoggedOnceAndSilent) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  auto backend = MakeSdlAudioBackend(dir.string());
+  backend->Play(1, "nothing.wav", true, 1.0f);
+  backend->PlayOnce(1, "nothing.wav", 1.0f);
+  EXPECT_FALSE(backend->IsPlaying(1));
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_EQ(log.Lines()[0].rfind("Audio: cannot load clip 'nothing.wav': ", 0), 0u) << log.Lines()[0];
+}
+
+TEST_F(SdlAudioTest, WithoutADeviceOneLineAndSilence) {
+  ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  auto backend = MakeSdlAudioBackend(dir.string());
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_EQ(log.Lines()[0].rfind("Audio: no sound device (", 0), 0u) << log.Lines()[0];
+  backend->Play(1, "tone.wav", true, 1.0f);
+  EXPECT_TRUE(backend->IsPlaying(1));  // the game sees its loop as running
+  backend->PlayOnce(1, "tone.wav", 1.0f);
+  backend->SetVolume(1, 0.5f);
+  backend->Stop(1);
+  EXPECT_FALSE(backend->IsPlaying(1));
+  backend->Play(2, "tone.wav", false, 1.0f);
+  EXPECT_FALSE(backend->IsPlaying(2));
+  EXPECT_EQ(log.Lines().size(), 1u);
+}
+
+TEST_F(SdlAudioTest, InstallReplacesTheRecorderUntilReleased) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  Audio::ResetStatics();
+  {
+    auto sound = InstallSdlAudio(dir.parent_path().string());
+    Audio::Backend().PlayOnce(1, "x.wav", 1.0f);
+    EXPECT_TRUE(Audio::Recorded().empty());
+  }
+  Audio::Backend().PlayOnce(1, "x.wav", 1.0f);
+  EXPECT_EQ(Audio::Recorded().size(), 1u);
+  Audio::ResetStatics();
+}
+
+}  // namespace
+}  // namespace dw::test

@@ -2,6 +2,10 @@
 // only list: static libraries drop self-registering globals, so nothing registers itself.
 #include "app/Components.h"
 
+#include "dog/DogHead.h"
+#include "dog/PickupObj.h"
+#include "dog/PlayerDog.h"
+#include "dog/TouchDot.h"
 #include "menus/PauseMenu.h"
 #include "platform/Animation.h"
 #include "platform/Audio.h"
@@ -89,6 +93,10 @@ void RegisterComponents(TypeRegistry& r) {
   // Game: save system (persistence)
 
   // Game: dog, items, fixtures (dog)
+  r.Register<PlayerDog>("PlayerDog");
+  r.Register<TouchDot>("TouchDot");
+  r.Register<PickupObj>("PickupObj");
+  r.Register<DogHead>("DogHead");
 
   // Game: world fixtures
   r.Register<DoorObj>("DoorObj");

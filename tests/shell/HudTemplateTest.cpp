@@ -28,6 +28,7 @@ TEST_F(HudTemplate, EveryControllerReferenceIsWired) {
   HudGroupObj& hud = Hud();
   EXPECT_TRUE(hud.containerObj);
   EXPECT_TRUE(hud.helpPanel);
+  EXPECT_TRUE(hud.touchDot);
   EXPECT_TRUE(hud.coverObj);
   EXPECT_TRUE(hud.dayClock);
   EXPECT_TRUE(hud.emotionObj);
@@ -38,7 +39,7 @@ TEST_F(HudTemplate, EveryControllerReferenceIsWired) {
   // Everything the HUD shows lives under the container, so the menus can hide it in one go.
   for (SceneObject* o : {hud.helpPanel.Get(), hud.coverObj.Get(), &hud.dayClock->Object(), &hud.emotionObj->Object(),
                          hud.alertComingHome.Get(), &hud.pauseMenu->Object(), hud.pauseButtonReg.Get(),
-                         hud.pauseButtonTrick.Get()}) {
+                         hud.pauseButtonTrick.Get(), &hud.touchDot->Object()}) {
     bool under = false;
     for (SceneObject* p = o->Parent(); p; p = p->Parent()) under = under || p == hud.containerObj.Get();
     EXPECT_TRUE(under) << o->Path();
@@ -51,6 +52,7 @@ TEST_F(HudTemplate, PanelsStartHiddenAndTheRegularLayoutShown) {
   EXPECT_FALSE(hud.coverObj->ActiveSelf());
   EXPECT_FALSE(hud.pauseMenu->Object().ActiveSelf());
   EXPECT_FALSE(hud.alertComingHome->ActiveSelf());
+  EXPECT_FALSE(hud.touchDot->Object().ActiveSelf());
   EXPECT_TRUE(hud.pauseButtonReg->ActiveSelf());
   EXPECT_FALSE(hud.pauseButtonTrick->ActiveSelf());
   EXPECT_TRUE(hud.dayClock->Object().ActiveInHierarchy());

@@ -25,6 +25,10 @@
 #include "npc/PathWalkerTest.h"
 #include "npc/TextBubble.h"
 #include "npc/ThoughtBubble.h"
+#include "platform/Physics.h"
+#include "platform/TypeRegistry.h"
+#include "platform/Ui.h"
+#include "platform/diagnostics/ContactLogger.h"
 #include "platform/diagnostics/LifecycleLogger.h"
 #include "shell/DayLivePicker.h"
 #include "shell/HelpPanel.h"
@@ -49,6 +53,12 @@ void RegisterComponents(TypeRegistry& r) {
   r.Register<Camera>("Camera");
 
   // Engine: physics
+  r.Register<Body>("Body");
+  r.Register<BoxCollider>("BoxCollider");
+  r.Register<CircleCollider>("CircleCollider");
+  r.Register<PolygonCollider>("PolygonCollider");
+  r.Register<EdgeCollider>("EdgeCollider");
+  r.Register<ContactLogger>("ContactLogger");
 
   // Engine: animation
   r.Register<AnimationController>("AnimationController");
@@ -57,6 +67,12 @@ void RegisterComponents(TypeRegistry& r) {
   r.Register<AudioChannel>("AudioChannel");
 
   // Engine: UI
+  r.Register<Canvas>("Canvas");
+  r.Register<UiRect>("UiRect");
+  r.Register<TextLabel>("TextLabel");
+  r.Register<FillImage>("FillImage");
+  r.Register<Button>("Button");
+  r.Register<Toggle>("Toggle");
 
   // Game: controller, registry, transitions (shell)
   r.Register<HudGroupObj>("HudGroupObj");

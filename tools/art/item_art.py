@@ -77,7 +77,7 @@ GLOW = ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 64 64" width="64" 
         '<stop offset="0.35" stop-color="#FFE9A8" stop-opacity="0.85"/>'
         '<stop offset="1" stop-color="#FFE9A8" stop-opacity="0"/></radialGradient></defs>\n'
         '<circle cx="32" cy="32" r="32" fill="url(#g)"/>\n'
-        '<circle cx="32" cy="32" r="25" fill="none" stroke="#FFF4E0" stroke-width="2.5" stroke-dasharray="5 6"/>\n'
+        '<circle cx="32" cy="32" r="25" fill="none" stroke="#FFF4E0" stroke-width="2.5"/>\n'
         '</svg>\n')
 
 

@@ -1,15 +1,16 @@
 #include "platform/Systems.h"
 
+#include "platform/AnimationSystem.h"
 #include "platform/PhysicsSystem.h"
 #include "platform/UiSystem.h"
 #include "platform/headless/HeadlessRunner.h"
-#include "platform/AnimationSystem.h"
 #include "platform/World.h"
 #include "platform/sdl/RenderServices.h"
 
 namespace dw {
 
 void InstallSystems(World& world) {
+  (void)world;
   // Sprites and camera
   world.AddSystem<RenderServices>(world);
 

@@ -46,7 +46,7 @@ void HudGroupObj::Describe(TypeBuilder<HudGroupObj>& t) {
       .Field("pauseMenu", &HudGroupObj::pauseMenu)
       .Field("pauseButtonReg", &HudGroupObj::pauseButtonReg)
       .Field("pauseButtonTrick", &HudGroupObj::pauseButtonTrick);
-  // audio director: fields and operations
+  DescribeAudio(t);
 
   t.Op("SaveNeeded", &HudGroupObj::SaveNeeded)
       .Op("LoadNeeded", &HudGroupObj::LoadNeeded)
@@ -90,8 +90,7 @@ void HudGroupObj::Created() {
   }
   staticThis = Object().Get<HudGroupObj>();
   KeepOnLoad(Object());
-  // audio director: take the effects channel and start the indoor ambience with the music
-  PlayMusic(MUSIC_TYPE::DAY_TIME);
+  StartAudio();
   playerProgress = 0;
 }
 
@@ -138,6 +137,7 @@ void HudGroupObj::SetState(STATES newState) {
 
 void HudGroupObj::FrameUpdate() {
   if (IsCopy()) return;
+  AudioFrameUpdate();
   currentStateTime += Time::Delta();
   switch (currentState) {
     case STATES::READY:
@@ -337,7 +337,7 @@ void HudGroupObj::LevelRestore() {
   }
   if (scene.find("cutscene") == std::string::npos && scene.find("tricks") == std::string::npos) {
     PlayMusic(MUSIC_TYPE::DAY_TIME);
-    // audio director: and the indoor day ambience
+    PlayAmbient(AMBIENT_TYPE::INDOOR_DAY_TIME);
   }
   if (forceDayIndex >= 0) {
     if (dayClock) dayClock->ForceDay(forceDayIndex);
@@ -381,11 +381,5 @@ void HudGroupObj::SetAfterTraining() {
 void HudGroupObj::AdvanceProgress(int minValue) {
   if (playerProgress < minValue) playerProgress = minValue;
 }
-
-// ---- audio director (stand-ins) --------------------------------------------------------------
-
-void HudGroupObj::PlayMusic(MUSIC_TYPE) {}
-void HudGroupObj::StopMusic() {}
-void HudGroupObj::UpdateAmbientSounds() {}
 
 }  // namespace dw

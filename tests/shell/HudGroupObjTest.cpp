@@ -7,6 +7,7 @@
 
 #include "ShellFixture.h"
 #include "platform/Application.h"
+#include "platform/Camera.h"
 #include "platform/Input.h"
 #include "tricks/TrickGame.h"
 
@@ -321,16 +322,24 @@ TEST_F(ShellTest, TouchDotFollowsTheHeldPointer) {
   auto dot = dotObj->Add<TouchDot>();
   Obj("Hud/Container").AddChild(dotObj);
   Hud().touchDot = dot;
+  auto camObj = std::make_shared<SceneObject>("Cam");
+  camObj->Add<Camera>();
+  world->AddRoot(camObj);
+  dotObj->SetPosition({0, 0, -2});
   Step();
   EXPECT_FALSE(dotObj->ActiveSelf());
   Input::PointerDown({100, 100});
   Step(3);
   EXPECT_TRUE(dotObj->ActiveSelf());
-  EXPECT_EQ(dot->placedCount, 3);
+  Vec2 under = Camera::Main()->ScreenToWorld({100, 100});
+  EXPECT_FLOAT_EQ(dotObj->Position().x, under.x);
+  EXPECT_FLOAT_EQ(dotObj->Position().y, under.y);
+  EXPECT_FLOAT_EQ(dotObj->Position().z, -2) << "the marker keeps its own depth";
   Input::PointerUp();
+  Input::PointerMove({300, 300});
   Step();
   EXPECT_FALSE(dotObj->ActiveSelf());
-  EXPECT_EQ(dot->placedCount, 3);
+  EXPECT_FLOAT_EQ(dotObj->Position().x, under.x) << "not moved once the pointer is up";
 }
 
 // ---- day change and morning --------------------------------------------------------------------

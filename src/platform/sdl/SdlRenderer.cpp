@@ -144,6 +144,11 @@ struct SdlRenderer::Impl {
       f.bytes = ss.str();
       f.ok = true;
       f.svg = picture.size() > 4 && picture.compare(picture.size() - 4, 4, ".svg") == 0;
+      // SDL_image leaks its parse result when handed text that is not SVG at all.
+      if (f.svg && f.bytes.find("<svg") == std::string::npos) {
+        f.ok = false;
+        f.error = "not a readable picture: no <svg> element";
+      }
     }
     return files.emplace(picture, std::move(f)).first->second;
   }

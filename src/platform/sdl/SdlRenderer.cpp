@@ -257,12 +257,12 @@ struct SdlRenderer::Impl {
     Texture t;
     t.lastUsed = frame;
     if (TTF_Font* f = Font(size)) {
-      TTF_SetFontWrappedAlign(f, align == TextAlignH::LEFT     ? TTF_WRAPPED_ALIGN_LEFT
+      TTF_SetFontWrappedAlign(f, align == TextAlignH::LEFT    ? TTF_WRAPPED_ALIGN_LEFT
                                  : align == TextAlignH::RIGHT ? TTF_WRAPPED_ALIGN_RIGHT
                                                               : TTF_WRAPPED_ALIGN_CENTER);
       // White text, recoloured by modulation at draw time.
-      SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255},
-                                                      static_cast<Uint32>(key.wrap));
+      SDL_Surface* s =
+          TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(key.wrap));
       if (s) {
         t.tex = SDL_CreateTextureFromSurface(renderer, s);
         t.w = s->w;

@@ -2,6 +2,10 @@
 // only list: static libraries drop self-registering globals, so nothing registers itself.
 #include "app/Components.h"
 
+#include "dog/DogHead.h"
+#include "dog/PickupObj.h"
+#include "dog/PlayerDog.h"
+#include "dog/TouchDot.h"
 #include "menus/PauseMenu.h"
 #include "platform/Animation.h"
 #include "platform/Audio.h"
@@ -22,7 +26,6 @@
 #include "npc/TextBubble.h"
 #include "npc/ThoughtBubble.h"
 #include "platform/Physics.h"
-#include "platform/TypeRegistry.h"
 #include "platform/Ui.h"
 #include "platform/diagnostics/ContactLogger.h"
 #include "platform/diagnostics/LifecycleLogger.h"
@@ -93,6 +96,10 @@ void RegisterComponents(TypeRegistry& r) {
   // Game: save system (persistence)
 
   // Game: dog, items, fixtures (dog)
+  r.Register<PlayerDog>("PlayerDog");
+  r.Register<TouchDot>("TouchDot");
+  r.Register<PickupObj>("PickupObj");
+  r.Register<DogHead>("DogHead");
 
   // Game: world fixtures
   r.Register<DoorObj>("DoorObj");

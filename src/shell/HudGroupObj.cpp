@@ -310,8 +310,7 @@ void HudGroupObj::SceneLoaded() {
   World& world = World::Current();
   Log::Write(Object().Name() + "=================================================== Level Loaded");
   Ref<SceneObject> arrival = TakeArrivalPoint();
-  // dog: FinishLoading with the arrival point (or none) joins here, when a dog is live
-  (void)arrival;
+  if (PlayerDog::staticThis) PlayerDog::staticThis->FinishLoading(arrival);
   ClearMouseController();
   saveObjList.clear();
   dayLiveList.clear();
@@ -390,7 +389,8 @@ void HudGroupObj::GotoMainMenu() { World::Current().RequestLoad("mainMenu"); }
 void HudGroupObj::SetAfterTraining() {
   Log::Write("SetAfterTraining");
   if (dayClock) dayClock->SetAfterTraining();
-  // characters and dog: their after-training evening joins here
+  // characters: their after-training evening joins here
+  if (PlayerDog::staticThis) PlayerDog::staticThis->SetAfterTraining();
 }
 
 void HudGroupObj::AdvanceProgress(int minValue) {

@@ -47,7 +47,7 @@ void HudGroupObj::Describe(TypeBuilder<HudGroupObj>& t) {
       .Field("pauseMenu", &HudGroupObj::pauseMenu)
       .Field("pauseButtonReg", &HudGroupObj::pauseButtonReg)
       .Field("pauseButtonTrick", &HudGroupObj::pauseButtonTrick);
-  // audio director: fields and operations
+  DescribeAudio(t);
 
   t.Op("SaveNeeded", &HudGroupObj::SaveNeeded)
       .Op("LoadNeeded", &HudGroupObj::LoadNeeded)
@@ -91,8 +91,7 @@ void HudGroupObj::Created() {
   }
   staticThis = Object().Get<HudGroupObj>();
   KeepOnLoad(Object());
-  // audio director: take the effects channel and start the indoor ambience with the music
-  PlayMusic(MUSIC_TYPE::DAY_TIME);
+  StartAudio();
   playerProgress = 0;
 }
 
@@ -139,6 +138,7 @@ void HudGroupObj::SetState(STATES newState) {
 
 void HudGroupObj::FrameUpdate() {
   if (IsCopy()) return;
+  AudioFrameUpdate();
   currentStateTime += Time::Delta();
   switch (currentState) {
     case STATES::READY:
@@ -351,7 +351,7 @@ void HudGroupObj::LevelRestore() {
   }
   if (scene.find("cutscene") == std::string::npos && scene.find("tricks") == std::string::npos) {
     PlayMusic(MUSIC_TYPE::DAY_TIME);
-    // audio director: and the indoor day ambience
+    PlayAmbient(AMBIENT_TYPE::INDOOR_DAY_TIME);
   }
   if (forceDayIndex >= 0) {
     if (dayClock) dayClock->ForceDay(forceDayIndex);
@@ -389,22 +389,12 @@ void HudGroupObj::GotoMainMenu() { World::Current().RequestLoad("mainMenu"); }
 void HudGroupObj::SetAfterTraining() {
   Log::Write("SetAfterTraining");
   if (dayClock) dayClock->SetAfterTraining();
-  // characters: their after-training evening joins here
+  // Iris and Grant join the evening here once their schedules exist.
   if (PlayerDog::staticThis) PlayerDog::staticThis->SetAfterTraining();
 }
 
 void HudGroupObj::AdvanceProgress(int minValue) {
   if (playerProgress < minValue) playerProgress = minValue;
 }
-
-// ---- audio director (stand-ins) --------------------------------------------------------------
-
-void HudGroupObj::PlayMusic(MUSIC_TYPE) {}
-void HudGroupObj::StopMusic() {}
-void HudGroupObj::UpdateAmbientSounds() {}
-void HudGroupObj::PlaySound(AUDIO_CLIP_TYPE, float) {}
-void HudGroupObj::PlaySoundDogBarkSingle() {}
-void HudGroupObj::PlaySoundGrabItem(ITEM_TYPE) {}
-void HudGroupObj::PlaySoundDropItem(ITEM_TYPE) {}
 
 }  // namespace dw

@@ -162,6 +162,7 @@ TEST_F(DamagedFileTest, IsLoggedDeletedAndNotApplied) {
     }
     WriteFile(path, c.bytes);
     log->Clear();
+    SaveSystem::restoreDayAndMood = true;  // so a damaged level file would have day and mood to apply
     load();
     const auto& lines = log->Lines();
     ASSERT_EQ(lines.size(), 3u) << c.name;
@@ -185,6 +186,7 @@ TEST_F(DamagedFileTest, TheEdgesOfTheRangesAreHeld) {
   } cases[] = {{0, 0}, {5, 100}};
   for (auto& c : cases) {
     WriteFile(LevelPath(), LevelBytes(c.day, c.mood));
+    SaveSystem::restoreDayAndMood = true;  // a continued game, where day and mood apply
     SaveSystem::LoadDataCurrentLevel();
     EXPECT_EQ(hud->dayClock->calenderDayNum, c.day);
     EXPECT_EQ(hud->emotionObj->emotionNumber, c.mood);

@@ -60,10 +60,11 @@ TEST_F(SaveSystemTest, LevelFileStoresOwnFlagsAndRestoresThemWithDayAndMood) {
   ASSERT_TRUE(record) << why;
   EXPECT_EQ(record->sceneName, "house");
 
-  // A later day: the file written earlier puts day and mood back.
+  // Continuing from the main menu on a later day: the file written earlier puts day and mood back.
   SetFlags({false, true, true, false, false});
   SetDayAndMood(3, 20);
   log->Clear();
+  SaveSystem::restoreDayAndMood = true;
   SaveSystem::LoadDataCurrentLevel();
   EXPECT_EQ(log->Lines(),
             (Lines{" LoadData path " + LevelPath() + " exists True", " data loaded length5",
@@ -73,6 +74,38 @@ TEST_F(SaveSystemTest, LevelFileStoresOwnFlagsAndRestoresThemWithDayAndMood) {
   EXPECT_EQ(Day(), 1);
   EXPECT_EQ(Mood(), 55);
   EXPECT_FALSE(hud->saveObjList[3]->ActiveInHierarchy());  // restored, still under its inactive parent
+}
+
+TEST_F(SaveSystemTest, RestoreDuringPlayKeepsTheLiveDayAndMoodAndConsumesTheMenuRequest) {
+  SetDayAndMood(0, 70);
+  SaveSystem::SaveDataCurrentLevel();  // left on Monday
+  SetFlags({false, true, true, false, false});
+
+  struct Case {
+    const char* name;
+    bool fromMenu;
+    int wantDay, wantMood;
+  } cases[] = {
+      {"back through a door on Wednesday", false, 2, 35},
+      {"continued from the main menu", true, 0, 70},
+      {"the next door after the menu load", false, 2, 35},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetDayAndMood(2, 35);
+    SaveSystem::restoreDayAndMood = c.fromMenu;
+    SaveSystem::LoadDataCurrentLevel();
+    EXPECT_EQ(Flags(), (std::vector<bool>{true, false, false, true, true})) << "flags are restored either way";
+    EXPECT_EQ(Day(), c.wantDay);
+    EXPECT_EQ(Mood(), c.wantMood);
+    EXPECT_FALSE(SaveSystem::restoreDayAndMood) << "one restore consumes the request";
+  }
+}
+
+TEST_F(SaveSystemTest, MenuRequestIsConsumedEvenWhenTheSceneHasNoFile) {
+  SaveSystem::restoreDayAndMood = true;
+  SaveSystem::LoadDataCurrentLevel();
+  EXPECT_FALSE(SaveSystem::restoreDayAndMood);
 }
 
 TEST_F(SaveSystemTest, StoredListsAreAppliedByPositionAsFarAsBothReach) {
@@ -92,6 +125,7 @@ TEST_F(SaveSystemTest, StoredListsAreAppliedByPositionAsFarAsBothReach) {
     SaveDataType data{"house", 2, 61, c.stored};
     WriteFile(LevelPath(), nrbf::Writer::Write(data.ToRecord()));
     log->Clear();
+    SaveSystem::restoreDayAndMood = true;
     SaveSystem::LoadDataCurrentLevel();
     EXPECT_EQ(Flags(), c.expected) << c.name;
     EXPECT_TRUE(log->Contains(" data loaded length" + std::to_string(c.stored.size()))) << c.name;

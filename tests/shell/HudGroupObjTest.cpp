@@ -76,15 +76,32 @@ TEST_F(ShellTest, ASceneCarryingItsOwnControllerKeepsTheLiveOne) {
   EXPECT_EQ(State(), S::READY);
 }
 
-TEST_F(ShellTest, TheLoadConsumesADoorCrossing) {
+TEST_F(ShellTest, ADoorCrossingPlacesTheDogAtTheLastArrivalDoorFound) {
+  StartReady();
+  auto dog = AddLive<PlayerDog>("Dog");
+  world->KeepOnLoad(dog->Object());
   DoorObj::doorLoad = true;
   DoorObj::tagDoorExit = "gateTag";
-  LoadNamed("house", HudScene(R"(,
-    { "name": "Gate", "tag": "gateTag", "components": [ { "type": "DoorObj", "doorExitPos": { "ref": "Gate/Exit" } } ],
-      "children": [ { "name": "Exit" } ] })"));
+  const std::string door = R"(
+    { "name": "NAME", "tag": "gateTag", "position": [X, 2, 0],
+      "components": [ { "type": "DoorObj", "doorExitPos": { "ref": "NAME/Exit" } } ],
+      "children": [ { "name": "Exit", "position": [1, -1, 0] } ] })";
+  auto at = [&](const std::string& name, const std::string& x) {
+    std::string d = door;
+    for (size_t p; (p = d.find("NAME")) != std::string::npos;) d.replace(p, 4, name);
+    d.replace(d.find('X'), 1, x);
+    return d;
+  };
+  LoadNamed("street", HudScene("," + at("GateA", "10") + "," + at("GateB", "20")));
   EXPECT_FALSE(DoorObj::doorLoad);
   EXPECT_EQ(DoorObj::tagDoorExit, "");
   EXPECT_EQ(State(), S::LOAD_NEEDED);
+  EXPECT_EQ(dog->Object().Position(), (Vec3{21, 1, 0}));
+
+  // A load that no door started leaves the dog where it is.
+  dog->Object().SetPosition({3, 3, 3});
+  LoadNamed("street", HudScene("," + at("GateA", "10")));
+  EXPECT_EQ(dog->Object().Position(), (Vec3{3, 3, 3}));
 }
 
 // ---- save and load ----------------------------------------------------------------------------

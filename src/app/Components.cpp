@@ -2,6 +2,10 @@
 // only list: static libraries drop self-registering globals, so nothing registers itself.
 #include "app/Components.h"
 
+#include "dog/DogHead.h"
+#include "dog/PickupObj.h"
+#include "dog/PlayerDog.h"
+#include "dog/TouchDot.h"
 #include "menus/PauseMenu.h"
 #include "platform/Animation.h"
 #include "platform/Audio.h"
@@ -21,6 +25,9 @@
 #include "npc/PathWalkerTest.h"
 #include "npc/TextBubble.h"
 #include "npc/ThoughtBubble.h"
+#include "platform/Physics.h"
+#include "platform/Ui.h"
+#include "platform/diagnostics/ContactLogger.h"
 #include "platform/diagnostics/LifecycleLogger.h"
 #include "shell/DayLivePicker.h"
 #include "shell/HelpPanel.h"
@@ -45,6 +52,12 @@ void RegisterComponents(TypeRegistry& r) {
   r.Register<Camera>("Camera");
 
   // Engine: physics
+  r.Register<Body>("Body");
+  r.Register<BoxCollider>("BoxCollider");
+  r.Register<CircleCollider>("CircleCollider");
+  r.Register<PolygonCollider>("PolygonCollider");
+  r.Register<EdgeCollider>("EdgeCollider");
+  r.Register<ContactLogger>("ContactLogger");
 
   // Engine: animation
   r.Register<AnimationController>("AnimationController");
@@ -53,6 +66,12 @@ void RegisterComponents(TypeRegistry& r) {
   r.Register<AudioChannel>("AudioChannel");
 
   // Engine: UI
+  r.Register<Canvas>("Canvas");
+  r.Register<UiRect>("UiRect");
+  r.Register<TextLabel>("TextLabel");
+  r.Register<FillImage>("FillImage");
+  r.Register<Button>("Button");
+  r.Register<Toggle>("Toggle");
 
   // Game: controller, registry, transitions (shell)
   r.Register<HudGroupObj>("HudGroupObj");
@@ -73,6 +92,10 @@ void RegisterComponents(TypeRegistry& r) {
   // Game: save system (persistence)
 
   // Game: dog, items, fixtures (dog)
+  r.Register<PlayerDog>("PlayerDog");
+  r.Register<TouchDot>("TouchDot");
+  r.Register<PickupObj>("PickupObj");
+  r.Register<DogHead>("DogHead");
 
   // Game: world fixtures
   r.Register<DoorObj>("DoorObj");

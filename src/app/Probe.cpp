@@ -1,5 +1,7 @@
 #include "app/Probe.h"
 
+#include "dog/PickupObj.h"
+#include "dog/PlayerDog.h"
 #include "menus/PauseMenu.h"
 #include "npc/PathWalkerTest.h"
 #include "platform/Enum.h"
@@ -23,10 +25,19 @@ nlohmann::json GameProbe() {
     if (clockHud->dayClock.IsSet()) j["day"] = clockHud->dayClock->calenderDayNum;
     if (clockHud->emotionObj.IsSet()) j["mood"] = clockHud->emotionObj->emotionNumber;
   }
+  j["hud"] = nullptr;
+  // Dog (dog): its state, where it stands and the kind of item in its mouth.
   // Game: shell
   auto& hud = HudGroupObj::staticThis;
   j["hud"] = hud ? json(EnumName(HudGroupObj::currentState)) : json(nullptr);
   j["dog"] = nullptr;
+  if (auto& dog = PlayerDog::staticThis) {
+    Vec3 p = dog->Object().Position();
+    j["dog"] = {{"state", EnumName(dog->currentState)},
+                {"x", p.x},
+                {"y", p.y},
+                {"mouth", EnumName(dog->pickupMouthObj ? dog->pickupMouthObj->itemType : ITEM_TYPE::NONE)}};
+  }
   j["iris"] = nullptr;
   j["grant"] = nullptr;
   j["music"] = nullptr;

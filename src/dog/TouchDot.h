@@ -1,14 +1,16 @@
-// TouchDot: the marker under the held pointer. Stand-in with only what the controller calls
-// until the dog's marker lands; keep the real class's declarations when the two meet.
+// TouchDot: the small marker under the pressed pointer. The controller shows it and calls
+// SetPosToMouse every frame while the pointer is held, and hides it otherwise.
 #pragma once
 #include "platform/Behaviour.h"
+#include "platform/TypeRegistry.h"
 
 namespace dw {
 
 class TouchDot : public Behaviour {
  public:
-  int placedCount = 0;  // stand-in only: lets tests see that the controller moved the marker
-  void SetPosToMouse() { ++placedCount; }
+  static void Describe(TypeBuilder<TouchDot>& t);
+  // To the world point under the pointer, keeping the marker's own depth. No camera, no move.
+  void SetPosToMouse();
 };
 
 }  // namespace dw

@@ -1,17 +1,49 @@
-// SaveSystem: the game's save files. Stand-in with only what the controller calls until the save
-// system lands; keep the real class's declarations when the two meet.
+// SaveSystem: writes, reads and deletes the game's save files in the persistent data folder:
+// one level file per scene (by build index), the player file and the options file, each holding
+// one record (SaveDataType, SaveDataTypePlayer, SaveDataTypeOptions) as an MS-NRBF stream.
+// Reading applies the record straight to the live objects reached through the controller and the
+// options' switches; redrawing them is the caller's business.
+//
+// Files are outside input. Writes replace the file atomically, so a kill at any moment leaves the
+// old or the new record. A file that is empty, unreadable, not a record of the expected class, or
+// holds a calendar day or mood the game cannot hold, is logged, deleted and nothing of it applied.
+// The completion banner is logged only for an operation that completed.
 #pragma once
+#include <cstddef>
+#include <string>
 
 namespace dw {
 
 class SaveSystem {
  public:
-  // Stand-in counters, so tests can see when the controller asks for a file.
-  static inline int levelWrites = 0, playerWrites = 0, levelReads = 0;
-  static void SaveDataCurrentLevel() { ++levelWrites; }
-  static void SaveDataPlayer() { ++playerWrites; }
-  static void LoadDataCurrentLevel() { ++levelReads; }
-  static void ResetStatics() { levelWrites = playerWrites = levelReads = 0; }
+  // Appended to the data folder's path (which has no trailing separator).
+  static inline const std::string optionsFileName = "/data_options.dat";
+  static inline const std::string playerFileName = "/data_player.dat";
+
+  // Larger files are not ours: a level file holds one byte per saveable object.
+  static constexpr size_t kMaxFileBytes = 1 << 20;
+
+  // Set by the main menu just before it loads a game (continue, or a chosen day). Only the level
+  // restore that follows such a load puts back the calendar day and mood stored in the scene's
+  // level file; any other restore (coming back through a door, from training) keeps the live day
+  // and mood, since the file may be days old. Consumed by the next level restore.
+  static inline bool restoreDayAndMood = false;
+
+  static void SaveDataCurrentLevel();
+  static void SaveDataPlayer();
+  static void SaveDataOptions();
+  static void LoadDataCurrentLevel();
+  static void LoadDataPlayer();
+  static void LoadDataOptions();
+  // Level files of build indexes 0..9 and the player file; resets the live progress. The options
+  // file stays, so the sound switches survive a progress reset.
+  static void DeleteData();
+  static void DeleteDataPlayer();
+  static void DeleteDataOptions();
+
+  static std::string LevelFilePath(int buildIndex);
+  static std::string PlayerFilePath();
+  static std::string OptionsFilePath();
 };
 
 }  // namespace dw

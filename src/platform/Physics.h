@@ -27,15 +27,21 @@ class Body : public Behaviour {
   bool fixedRotation = true;
 
   static void Describe(TypeBuilder<Body>& t);
+  // World units per second; zero while the body is not in the world.
   Vec2 Velocity() const;
   void SetVelocity(Vec2 v);
+
+  void Enabled() override;
 };
 
 // Base of all collider shapes. A collider without a Body on its object or a parent is static.
+// Its layer is its object's layer. Shapes follow the object's world position, rotation and scale.
 class Collider : public Behaviour {
  public:
   bool isTrigger = false;
   Vec2 offset{};
+
+  void Enabled() override;
 };
 
 class BoxCollider : public Collider {

@@ -27,6 +27,7 @@ class UiRect : public Behaviour {
   Vec2 pivot{0.5f, 0.5f};   // point of this rectangle placed at the anchor
   Vec2 offset{};            // reference pixels, y down
   Vec2 size{100, 100};      // reference pixels
+  bool stretch = false;     // cover the parent rectangle (anchor, pivot, offset and size unused)
   static void Describe(TypeBuilder<UiRect>& t);
 };
 
@@ -70,13 +71,29 @@ class FillImage : public Behaviour {
 
 // A public operation of a component, named in the scene file and bound at load:
 //   { "target": { "ref": "Path" }, "component": "MainMenu", "operation": "PlayGame", "argument": 2 }
+// Checked at load: the target must carry the component, the component must have the operation,
+// and `argument` must fit the operation's argument type (a whole number fits a float operation).
 struct OpBinding {
   Ref<SceneObject> target;
   std::string component;
   std::string operation;
   OpArg argument;
+  // A toggle's binding: a bool operation without `argument` receives the toggle's new value.
+  bool passesValue = false;
+  static OpBinding PassingValue() {
+    OpBinding b;
+    b.passesValue = true;
+    return b;
+  }
   // Calls the operation (Toggle passes its new value instead of `argument` to a bool operation).
+  // A target or component removed since load is skipped silently.
   void Invoke(const OpArg& overrideArg = std::monostate{}) const;
+};
+
+template <>
+struct FieldCodec<OpBinding> {
+  static constexpr const char* name = "operation binding";
+  static void Read(const Json& j, OpBinding& out, LoadContext& ctx);
 };
 
 class Button : public Behaviour {
@@ -90,11 +107,16 @@ class Button : public Behaviour {
 class Toggle : public Behaviour {
  public:
   bool isOn = true;
-  OpBinding onValueChanged;  // called with the new value
+  OpBinding onValueChanged = OpBinding::PassingValue();  // called with the new value
   bool interactable = true;
+  Ref<SceneObject> graphic;  // shown while on, hidden while off (a check mark)
   static void Describe(TypeBuilder<Toggle>& t);
   void SetIsOn(bool on);  // calls the binding when the value changes
-  void SetIsOnWithoutNotify(bool on) { isOn = on; }
+  void SetIsOnWithoutNotify(bool on);
+  void Started() override;
+
+ private:
+  void ShowGraphic();
 };
 
 }  // namespace dw

@@ -387,5 +387,9 @@ void HudGroupObj::AdvanceProgress(int minValue) {
 void HudGroupObj::PlayMusic(MUSIC_TYPE) {}
 void HudGroupObj::StopMusic() {}
 void HudGroupObj::UpdateAmbientSounds() {}
+void HudGroupObj::PlaySound(AUDIO_CLIP_TYPE, float) {}
+void HudGroupObj::PlaySoundDogBarkSingle() {}
+void HudGroupObj::PlaySoundGrabItem(ITEM_TYPE) {}
+void HudGroupObj::PlaySoundDropItem(ITEM_TYPE) {}
 
 }  // namespace dw

@@ -45,14 +45,14 @@ TEST_F(FixturesTest, DoorWorksOnlyAfterTwoSecondsAndSavesTheSceneItLeaves) {
   door->TriggerEntered(From(dog));
   Step();
   EXPECT_FALSE(DoorObj::doorLoad);
-  EXPECT_EQ(SaveSystem::levelWrites, 0);
+  EXPECT_EQ(log.CountStartingWith(" SaveData path "), 0);
   EXPECT_NE(world->ActiveSceneName(), "fixtures_arrival");
 
   Step(36);  // past 2.1 s
   door->TriggerEntered(From(dog));
   EXPECT_TRUE(DoorObj::doorLoad);
   EXPECT_EQ(DoorObj::tagDoorExit, "gatePair");
-  EXPECT_EQ(SaveSystem::levelWrites, 1) << "the level file of the scene being left is written first";
+  EXPECT_EQ(log.CountStartingWith(" SaveData path "), 1) << "the level file of the scene being left is written first";
   Step();
   EXPECT_EQ(world->ActiveSceneName(), "fixtures_arrival");
 }
@@ -77,7 +77,7 @@ TEST_F(FixturesTest, WarpWorksAtOnceWithItsLogLineAndTheArrivalTag) {
   EXPECT_TRUE(log.Contains("Warp on trigger enter Dog"));
   EXPECT_TRUE(DoorObj::doorLoad);
   EXPECT_EQ(DoorObj::tagDoorExit, "frontPair");
-  EXPECT_EQ(SaveSystem::levelWrites, 1);
+  EXPECT_EQ(log.CountStartingWith(" SaveData path "), 1);
   Step();
   EXPECT_EQ(world->ActiveSceneName(), "fixtures_arrival");
 }

@@ -7,6 +7,7 @@
 
 #include "ShellFixture.h"
 #include "platform/Application.h"
+#include "platform/Camera.h"
 #include "platform/Input.h"
 #include "tricks/TrickGame.h"
 
@@ -35,14 +36,14 @@ TEST_F(ShellTest, FirstLoadRunsLoadNeededThenLoadingThenReady) {
 
   Step();
   EXPECT_EQ(State(), S::LOADING);
-  EXPECT_EQ(SaveSystem::levelReads, 0);
+  EXPECT_EQ(log.CountStartingWith(" LoadData path "), 0);
   // Started: the meter is shown and the coming-home alert hidden.
   EXPECT_TRUE(Shown("Hud/Container/Meter"));
   EXPECT_FALSE(Shown("Hud/Container/Alert"));
 
   Step();
   EXPECT_EQ(State(), S::READY);
-  EXPECT_EQ(SaveSystem::levelReads, 1);
+  EXPECT_EQ(log.CountStartingWith(" LoadData path "), 1);
   EXPECT_FALSE(Shown("Hud/Container/Cover"));
   EXPECT_EQ(Hud().lastActiveSceneName, "house");
   EXPECT_EQ(StateLines(log), (V{"LOAD_NEEDED", "LOADING", "READY"}));
@@ -84,12 +85,12 @@ TEST_F(ShellTest, SaveWritesBothFilesTwoFramesLaterBehindTheCover) {
 
   Step();  // the cover is on screen for this frame before anything is written
   EXPECT_EQ(State(), S::SAVING);
-  EXPECT_EQ(SaveSystem::playerWrites + SaveSystem::levelWrites, 0);
+  EXPECT_EQ(log.CountStartingWith(" SaveDataPlayer path ") + log.CountStartingWith(" SaveData path "), 0);
 
   Step();
   EXPECT_EQ(State(), S::SAVE_FINISHED);
-  EXPECT_EQ(SaveSystem::playerWrites, 1);
-  EXPECT_EQ(SaveSystem::levelWrites, 1);
+  EXPECT_EQ(log.CountStartingWith(" SaveDataPlayer path "), 1);
+  EXPECT_EQ(log.CountStartingWith(" SaveData path "), 1);
   EXPECT_TRUE(Hud().SaveFinished());
   EXPECT_FALSE(Hud().GameplayActive());
 
@@ -98,18 +99,18 @@ TEST_F(ShellTest, SaveWritesBothFilesTwoFramesLaterBehindTheCover) {
   Step(30);
   EXPECT_EQ(State(), S::SAVE_FINISHED);
   EXPECT_TRUE(Shown("Hud/Container/Cover"));
-  EXPECT_EQ(SaveSystem::playerWrites, 1);
+  EXPECT_EQ(log.CountStartingWith(" SaveDataPlayer path "), 1);
 
   // Only a load leads out of it; the file is read two frames later.
   Hud().LoadNeeded();
   EXPECT_EQ(State(), S::LOAD_NEEDED);
-  int reads = SaveSystem::levelReads;
+  int reads = log.CountStartingWith(" LoadData path ");
   Step();
   EXPECT_EQ(State(), S::LOADING);
-  EXPECT_EQ(SaveSystem::levelReads, reads);
+  EXPECT_EQ(log.CountStartingWith(" LoadData path "), reads);
   Step();
   EXPECT_EQ(State(), S::READY);
-  EXPECT_EQ(SaveSystem::levelReads, reads + 1);
+  EXPECT_EQ(log.CountStartingWith(" LoadData path "), reads + 1);
   EXPECT_FALSE(Shown("Hud/Container/Cover"));
   EXPECT_EQ(StateLines(log), (V{"SAVE_NEEDED", "SAVING", "SAVE_FINISHED", "LOAD_NEEDED", "LOADING", "READY"}));
 }
@@ -147,7 +148,7 @@ TEST_F(ShellTest, FirstTimeHelpOpensOnceWhenIrisIsPresent) {
   Step(2);
   EXPECT_EQ(Hud().playerProgress, 1);
   EXPECT_TRUE(Shown("Hud/Container/Help"));
-  EXPECT_EQ(SaveSystem::playerWrites, 1);
+  EXPECT_EQ(log.CountStartingWith(" SaveDataPlayer path "), 1);
   Step();
   EXPECT_EQ(Time::Scale(), 0.0f);  // the help panel holds the game
 
@@ -155,7 +156,7 @@ TEST_F(ShellTest, FirstTimeHelpOpensOnceWhenIrisIsPresent) {
   Hud().LoadNeeded();
   Step(2);
   EXPECT_FALSE(Shown("Hud/Container/Help"));
-  EXPECT_EQ(SaveSystem::playerWrites, 1);
+  EXPECT_EQ(log.CountStartingWith(" SaveDataPlayer path "), 1);
 }
 
 TEST_F(ShellTest, RestoreConsumesTheOneShotRequests) {
@@ -280,7 +281,7 @@ TEST_F(EndOfDay, QuarterToMidnightInTheNeighbourhoodSendsTheDogHomeAndSkipsTheQu
   LoadNamed("neighborhood", HudScene());
   Step(2);
   ASSERT_EQ(State(), S::READY);
-  int writes = SaveSystem::levelWrites;
+  int writes = log.CountStartingWith(" SaveData path ");
   SetTime(23, 45);
   Input::Escape();
   Step(1);
@@ -289,7 +290,7 @@ TEST_F(EndOfDay, QuarterToMidnightInTheNeighbourhoodSendsTheDogHomeAndSkipsTheQu
   EXPECT_EQ(State(), S::LOAD_NEEDED);
   EXPECT_FALSE(log.Contains("quit the game "));
   EXPECT_FALSE(Application::QuitRequested());
-  EXPECT_EQ(SaveSystem::levelWrites, writes + 1);  // the neighbourhood's level file, as a door would
+  EXPECT_EQ(log.CountStartingWith(" SaveData path "), writes + 1);  // the neighbourhood's level file, as a door would
 }
 
 TEST_F(EndOfDay, QuarterToMidnightInTheHouseWaitsForTenToMidnight) {
@@ -321,16 +322,24 @@ TEST_F(ShellTest, TouchDotFollowsTheHeldPointer) {
   auto dot = dotObj->Add<TouchDot>();
   Obj("Hud/Container").AddChild(dotObj);
   Hud().touchDot = dot;
+  auto camObj = std::make_shared<SceneObject>("Cam");
+  camObj->Add<Camera>();
+  world->AddRoot(camObj);
+  dotObj->SetPosition({0, 0, -2});
   Step();
   EXPECT_FALSE(dotObj->ActiveSelf());
   Input::PointerDown({100, 100});
   Step(3);
   EXPECT_TRUE(dotObj->ActiveSelf());
-  EXPECT_EQ(dot->placedCount, 3);
+  Vec2 under = Camera::Main()->ScreenToWorld({100, 100});
+  EXPECT_FLOAT_EQ(dotObj->Position().x, under.x);
+  EXPECT_FLOAT_EQ(dotObj->Position().y, under.y);
+  EXPECT_FLOAT_EQ(dotObj->Position().z, -2) << "the marker keeps its own depth";
   Input::PointerUp();
+  Input::PointerMove({300, 300});
   Step();
   EXPECT_FALSE(dotObj->ActiveSelf());
-  EXPECT_EQ(dot->placedCount, 3);
+  EXPECT_FLOAT_EQ(dotObj->Position().x, under.x) << "not moved once the pointer is up";
 }
 
 // ---- day change and morning --------------------------------------------------------------------
@@ -340,7 +349,7 @@ TEST_F(EndOfDay, DayChangeLastsMoreThanThreeSecondsAndTheMorningMoreThanOne) {
   Household({true, true, true});
   Hud().dayClock->calenderDayNum = 1;
   Hud().emotionObj->emotionNumber = 50;
-  int writes = SaveSystem::levelWrites;
+  int writes = log.CountStartingWith(" SaveData path ");
   SetTime(21, 0);
   log.Clear();
   const float dt = 0.5f;  // exact in binary, so "exactly 3.0 s" is reached exactly
@@ -369,8 +378,8 @@ TEST_F(EndOfDay, DayChangeLastsMoreThanThreeSecondsAndTheMorningMoreThanOne) {
   EXPECT_FALSE(Shown("Hud/Container/Clock/Morning"));
   EXPECT_EQ(iris->currentState, IrisNPC::STATES::RESET_DAY);
   EXPECT_EQ(grant->currentState, GrantNPC::STATES::RESET_DAY);
-  EXPECT_EQ(SaveSystem::levelWrites, writes + 1);  // the new day and mood are in the level file
-  EXPECT_EQ(SaveSystem::playerWrites, 0);
+  EXPECT_EQ(log.CountStartingWith(" SaveData path "), writes + 1);  // the new day and mood are in the level file
+  EXPECT_EQ(log.CountStartingWith(" SaveDataPlayer path "), 0);
   EXPECT_FALSE(Shown("Hud/Container/Meter"));
 
   Step(2, dt);  // 1.0 s: not yet

@@ -1,0 +1,311 @@
+#include "dog/PlayerDog.h"
+
+#include "dog/SleepSpots.h"
+#include "dog/PickupObj.h"
+#include "npc/IrisNPC.h"
+#include "platform/Camera.h"
+#include "platform/Input.h"
+#include "platform/Layers.h"
+#include "platform/Physics.h"
+#include "platform/Time.h"
+#include "platform/World.h"
+#include "shell/HudGroupObj.h"
+#include "time/DayClock.h"
+
+namespace dw {
+
+void PlayerDog::Describe(TypeBuilder<PlayerDog>& t) {
+  t.Field("animator", &PlayerDog::animator)
+      .Field("mouthAttachObj", &PlayerDog::mouthAttachObj)
+      .Field("walkSpeed", &PlayerDog::walkSpeed)
+      .Field("transferItemList", &PlayerDog::transferItemList)
+      .Op("StartSleeping", &PlayerDog::StartSleeping)
+      .Op("SetAfterTraining", &PlayerDog::SetAfterTraining)
+      .Op("NPCTakesMouthItem", &PlayerDog::NPCTakesMouthItem)
+      .Op("HackResetStartPos", &PlayerDog::HackResetStartPos);
+}
+
+void PlayerDog::ResetStatics() {
+  staticThis.Reset();
+  minAwakeTime = 3;
+}
+
+// ---- lifecycle ------------------------------------------------------------------------------
+
+void PlayerDog::Created() {
+  if (staticThis && staticThis.Get() != this) {
+    // A scene of its own carried this copy: its place is where the live dog enters the scene.
+    // Switch it off before its head and items are created, so it never acts before removal.
+    staticThis->Object().SetPosition(Object().Position());
+    SceneObject& own = Object();
+    SceneObject* group = own.Parent();
+    own.SetActive(false);
+    Destroy(group && group->ChildCount() == 1 ? *group : own);
+  } else {
+    staticThis = Object().Get<PlayerDog>();
+    // The whole dog group survives loads, so the transfer items parked under it do too.
+    SceneObject* root = &Object();
+    while (root->Parent()) root = root->Parent();
+    KeepOnLoad(*root);
+  }
+  if (HudGroupObj::staticThis) HudGroupObj::staticThis->ToggleTrickMenu(false);
+}
+
+void PlayerDog::Started() {
+  if (IsCopy()) return;
+  // Parked beside the dog rather than under it: they persist with the dog but do not walk with it.
+  for (auto& item : transferItemList)
+    if (item) item->Object().SetParent(Object().Parent());
+}
+
+void PlayerDog::FrameUpdate() {
+  if (IsCopy()) return;
+  SceneObject& self = Object();
+  Vec3 pos = self.Position();
+  pos.z = pos.y;
+  self.SetPosition(pos);
+
+  const bool held = Input::PointerHeld();
+  const bool released = Input::PointerReleased();
+  if (held && currentState != STATES::JUST_DROPPED && currentState != STATES::SLEEPING_STARTED) {
+    Vec2 pointer;
+    if (PointerWorld(pointer)) {
+      targetMovePos = {pointer.x, pointer.y, pos.z};
+      Vec2 dir = pointer - pos.XY();
+      float dist = Vec3::Distance(targetMovePos, pos);
+      if (currentState == STATES::SLEEPING) {
+        self.SetPosition(lastSafePos);
+        SetState(STATES::IDLE);
+      } else if (dist < barkRadius && !HasMouthItem() && !mouseIsDown &&
+                 (currentState == STATES::IDLE || currentState == STATES::WALKING)) {
+        SetState(STATES::BARK);
+      } else if (dist < dropRadius && HasMouthItem() && closeDrop) {
+        pickupMouthObj->Object().SetPosition(targetMovePos);
+        TryPickupDrop();
+        SetState(STATES::JUST_DROPPED);
+      } else {
+        if (dist > 0) {
+          auto hit = Physics::Raycast(pos.XY(), dir.Normalized(), dist, Layers::Mask({"Default"}));
+          // The clipped target keeps the dog's own depth: the walk is measured in 3D, and a
+          // target at depth 0 would leave a dog away from y = 0 pushing into the wall.
+          if (hit && hit->collider && !hit->collider->isTrigger) targetMovePos = {hit->point.x, hit->point.y, pos.z};
+        }
+        startMovePos = pos;
+        float d2 = Vec3::Distance(targetMovePos, pos);
+        walkTime = d2 / walkSpeed;
+        if (d2 >= minWalkDistance) SetState(STATES::WALKING);
+      }
+    }
+    mouseIsDown = true;
+  } else if (released && (currentState == STATES::IDLE || currentState == STATES::WALKING) && HasMouthItem()) {
+    // Arms the drop: after a pickup the pointer must be lifted once before a press puts it down.
+    closeDrop = true;
+    pickupMouthObj->PlayerCanDropMe();
+  }
+  if (released) mouseIsDown = false;
+
+  const float dt = Time::Delta();
+  currentStateTime += dt;
+  if (currentState == STATES::SLEEPING_STARTED || currentState == STATES::SLEEPING) lastSleepingTime += dt;
+
+  switch (currentState) {
+    case STATES::IDLE:
+      break;
+    case STATES::JUST_DROPPED:
+      if (released) SetState(STATES::IDLE);
+      break;
+    case STATES::WALKING: {
+      Vec3 now = self.Position();
+      float d = Vec3::Distance(targetMovePos, now);
+      if (d > arriveRadius && currentStateTime < walkTime + 0.001f) {
+        moveVec = (targetMovePos.XY() - now.XY()).Normalized();
+        if (animator) {
+          animator->SetNumber("speedX", moveVec.x);
+          animator->SetNumber("speedY", moveVec.y);
+        }
+        moveVec = moveVec * (walkSpeed * dt);
+        self.SetPosition({now.x + moveVec.x, now.y + moveVec.y, now.z});
+      } else {
+        SetState(STATES::IDLE);
+      }
+      break;
+    }
+    case STATES::SLEEPING_STARTED:
+      lastSleepingTime = 0;
+      if (sleepPosObj) PlaceKeepingDepth(sleepPosObj->Position().XY());
+      if (currentStateTime > lieDownTime && !Input::PointerHeld()) SetState(STATES::SLEEPING);
+      break;
+    case STATES::SLEEPING:
+      lastSleepingTime = 0;
+      if (sleepPosObj) PlaceKeepingDepth(sleepPosObj->Position().XY());
+      break;
+    case STATES::BARK:
+      if (currentStateTime > barkTime) SetState(STATES::IDLE);
+      break;
+  }
+}
+
+void PlayerDog::TriggerEntered(const Contact& other) {
+  if (IsCopy()) return;
+  TryPickupObj(other.collider);
+  TrySleepObj(other.collider);
+}
+
+// ---- states ---------------------------------------------------------------------------------
+
+void PlayerDog::SetState(STATES newState) {
+  auto clock = HudGroupObj::staticThis ? HudGroupObj::staticThis->dayClock : Ref<DayClock>();
+  if (currentState == STATES::WALKING) {
+    moveVec = {};
+    if (animator) animator->SetFlag("isWalking", false);
+  } else if (currentState == STATES::SLEEPING) {
+    if (clock) clock->RegularTimeSet();
+    if (animator) animator->SetFlag("isSleeping", false);
+  }
+  currentState = newState;
+  currentStateTime = 0;
+  switch (newState) {
+    case STATES::IDLE:
+      if (animator) animator->SetFlag("isWalking", false);
+      break;
+    case STATES::JUST_DROPPED:
+      break;
+    case STATES::WALKING:
+      if (animator) animator->SetFlag("isWalking", true);
+      break;
+    case STATES::SLEEPING_STARTED:
+      lastSafePos = Object().Position();
+      break;
+    case STATES::SLEEPING:
+      if (clock) clock->DogSleepingTimeSet();
+      if (animator) animator->SetFlag("isSleeping", true);
+      break;
+    case STATES::BARK:
+      if (animator) {
+        animator->SetFlag("isWalking", false);
+        animator->Play("bark");
+      }
+      if (HudGroupObj::staticThis) HudGroupObj::staticThis->PlaySoundDogBarkSingle();
+      break;
+  }
+}
+
+// ---- mouth ----------------------------------------------------------------------------------
+
+bool PlayerDog::HasMouthItem() const { return static_cast<bool>(pickupMouthObj); }
+
+void PlayerDog::TryPickupObj(Ref<Collider> collider) {
+  if (HasMouthItem() || !collider) return;
+  auto item = collider->Object().Get<PickupObj>();
+  if (!item) return;
+  if (item->TryPlayerPickup(Object().Get<PlayerDog>())) {
+    pickupMouthObj = item;
+    closeDrop = false;
+    transferItemType = item->itemType;
+  }
+}
+
+void PlayerDog::TrySleepObj(Ref<Collider> collider) {
+  if (currentState == STATES::SLEEPING_STARTED || currentState == STATES::SLEEPING || !collider) return;
+  SceneObject& spot = collider->Object();
+  if (!spot.Get<DogSleepObj>()) return;
+  sleepPosObj = spot.Self();
+  closeDrop = true;
+  ForceDropPickup();
+  SetState(STATES::SLEEPING_STARTED);
+  Object().SetPosition(spot.Position());
+}
+
+void PlayerDog::ForceDropPickup() {
+  if (!HasMouthItem()) return;
+  pickupMouthObj->ForceDrop();
+  pickupMouthObj.Reset();
+  transferItemType = ITEM_TYPE::NONE;
+}
+
+void PlayerDog::TryPickupDrop() {
+  if (HasMouthItem() && closeDrop && pickupMouthObj->CanBeDropped() && pickupMouthObj->PlayerDropMe()) {
+    transferItemType = ITEM_TYPE::NONE;
+    pickupMouthObj.Reset();
+  }
+}
+
+void PlayerDog::NPCTakesMouthItem() {
+  if (!HasMouthItem()) return;
+  transferItemType = ITEM_TYPE::NONE;
+  pickupMouthObj->UnhookPlayer();
+  pickupMouthObj->Object().SetActive(false);
+  pickupMouthObj.Reset();
+}
+
+// ---- requests from the controller -----------------------------------------------------------
+
+void PlayerDog::StartSleeping() {
+  if (currentState == STATES::SLEEPING) return;
+  for (auto& bed : World::Current().FindAllWithTag("dogBed")) {
+    bedObj = bed->Get<DogSleepObj>();
+    lastSafePos = bed->Position();
+  }
+  SetState(STATES::SLEEPING);
+}
+
+void PlayerDog::SetAfterTraining() {
+  if (HasMouthItem()) {
+    pickupMouthObj->UnhookPlayer();
+    pickupMouthObj.Reset();
+  }
+  HackResetStartPos();
+  SetState(STATES::IDLE);
+}
+
+void PlayerDog::HackResetStartPos() { Object().SetPosition(startPos); }
+
+void PlayerDog::FinishLoading(Ref<SceneObject> loadInPos) {
+  SceneObject& self = Object();
+  for (auto& item : transferItemList)
+    if (item) item->Object().SetActive(false);
+  if (loadInPos) self.SetPosition(loadInPos->Position());
+
+  const std::string& scene = World::Current().ActiveSceneName();
+  if (scene == HudGroupObj::sceneNameNeighborhoodEnding) {
+    if (IrisNPC::staticThis) self.SetPosition(IrisNPC::staticThis->Object().Position() + Vec3{1, 1, 0});
+    self.SetActive(true);
+    SetState(STATES::IDLE);
+    return;
+  }
+  if (scene.find("cutscene") != std::string::npos || scene.find("tricks") != std::string::npos) {
+    self.SetActive(false);
+    return;
+  }
+  self.SetActive(true);
+  // Only the dog's own flowers cross into the next scene; any other kind stays recorded, unheld.
+  size_t index;
+  switch (transferItemType) {
+    case ITEM_TYPE::FLOWERS1: index = 0; break;
+    case ITEM_TYPE::FLOWERS2: index = 1; break;
+    case ITEM_TYPE::FLOWERS3: index = 2; break;
+    default: return;
+  }
+  if (index >= transferItemList.size() || !transferItemList[index]) return;
+  auto item = transferItemList[index];
+  item->PickupByPlayerAtLaunch(self.Get<PlayerDog>());
+  pickupMouthObj = item;
+  closeDrop = false;
+  transferItemType = item->itemType;
+}
+
+// ---- helpers --------------------------------------------------------------------------------
+
+bool PlayerDog::PointerWorld(Vec2& out) {
+  auto cam = Camera::Main();
+  if (!cam) return false;
+  out = cam->ScreenToWorld(Input::PointerPosition());
+  return true;
+}
+
+void PlayerDog::PlaceKeepingDepth(Vec2 xy) {
+  Vec3 p = Object().Position();
+  Object().SetPosition({xy.x, xy.y, p.z});
+}
+
+}  // namespace dw

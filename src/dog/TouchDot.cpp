@@ -1,0 +1,19 @@
+#include "dog/TouchDot.h"
+
+#include "platform/Camera.h"
+#include "platform/Input.h"
+#include "platform/SceneObject.h"
+
+namespace dw {
+
+void TouchDot::Describe(TypeBuilder<TouchDot>& t) { t.Op("SetPosToMouse", &TouchDot::SetPosToMouse); }
+
+void TouchDot::SetPosToMouse() {
+  auto cam = Camera::Main();
+  if (!cam) return;
+  Vec2 w = cam->ScreenToWorld(Input::PointerPosition());
+  Vec3 p = Object().Position();
+  Object().SetPosition({w.x, w.y, p.z});
+}
+
+}  // namespace dw

@@ -1,0 +1,326 @@
+// The player dog: walking to a press (clipped at the first wall), barking, lying down and waking,
+// the end-of-day sleep, the hand-over to a dog placed in a new scene and what crosses scenes.
+#include <gtest/gtest.h>
+
+#include "DogFixture.h"
+#include "npc/IrisNPC.h"
+#include "shell/HudGroupObj.h"
+#include "time/DayClock.h"
+
+namespace dw::test {
+namespace {
+
+using S = PlayerDog::STATES;
+
+TEST_F(DogTest, WalksToThePressedPointAndStandsThereWithDepthEqualToY) {
+  LoadRoom("");
+  Tap({4, 2});
+  EXPECT_EQ(Dog().currentState, S::WALKING);
+  Frames(80);
+  EXPECT_EQ(Dog().currentState, S::IDLE);
+  EXPECT_NEAR(DogPos().x, 4, 0.1f);
+  EXPECT_NEAR(DogPos().y, 2, 0.1f);
+  EXPECT_FLOAT_EQ(DogPos().z, DogPos().y);
+  EXPECT_EQ(Dog().MoveVec(), Vec2{}) << "no step once the walk is over";
+}
+
+TEST_F(DogTest, HeldPointerKeepsSteeringTheDog) {
+  LoadRoom("");
+  Hold({5, 0}, 20);
+  EXPECT_EQ(Dog().currentState, S::WALKING);
+  Hold({0, 5}, 60);
+  EXPECT_NEAR(DogPos().y, 5, 0.2f) << "the target follows the held pointer";
+  Release();
+}
+
+struct WallCase {
+  const char* name;
+  std::string objects;
+  Vec2 dogAt;
+  Vec2 press;
+  Vec3 wantTarget;  // targetMovePos right after the press
+  float maxX;       // the dog ends left of this
+};
+
+class WallClipping : public DogTest, public ::testing::WithParamInterface<WallCase> {};
+
+TEST_P(WallClipping, TargetIsPulledBackToTheFirstSolidDefaultCollider) {
+  const WallCase& c = GetParam();
+  LoadRoom(c.objects, c.dogAt);
+  Frame();
+  Tap(c.press);
+  EXPECT_NEAR(Dog().targetMovePos.x, c.wantTarget.x, 0.01f);
+  EXPECT_NEAR(Dog().targetMovePos.y, c.wantTarget.y, 0.01f);
+  EXPECT_FLOAT_EQ(Dog().targetMovePos.z, c.wantTarget.z) << "a clipped target keeps the dog's depth";
+  Frames(90);
+  EXPECT_EQ(Dog().currentState, S::IDLE);
+  EXPECT_LT(DogPos().x, c.maxX);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dog, WallClipping,
+    ::testing::Values(
+        WallCase{"wall_between", DogTest::BoxJson("Wall", 3, -5, 4, 5), {0, 0}, {6, 0}, {3, 0, 0}, 3},
+        WallCase{"press_inside_the_wall", DogTest::BoxJson("Wall", 3, -5, 4, 5), {0, 0}, {3.5f, 0}, {3, 0, 0}, 3},
+        WallCase{"wall_touching_the_dog", DogTest::BoxJson("Wall", 1, -5, 2, 5), {0, 0}, {5, 0}, {1, 0, 0}, 0.1f},
+        WallCase{"trigger_first_leaves_the_target",
+                 DogTest::BoxJson("Rug", 2, -5, 2.5f, 5, true) + "," + DogTest::BoxJson("Wall", 4, -5, 5, 5),
+                 {0, 0}, {7, 0}, {7, 0, 0}, 4},
+        WallCase{"away_from_y0", DogTest::BoxJson("Wall", 3, -5, 4, 10), {0, 4}, {6, 4}, {3, 4, 4}, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DogTest, ClippedWalkAwayFromY0EndsWithinItsBudget) {
+  // Measured with the target at depth 0 the walk would last 1 s and push into the wall; with the
+  // dog's own depth it is budgeted 3 units, 0.6 s.
+  LoadRoom(BoxJson("Wall", 3, -5, 4, 10), {0, 4});
+  Frame();
+  Tap({6, 4});
+  EXPECT_NEAR(Dog().walkTime, 0.6f, 0.01f);
+  Frames(40);  // 0.7 s since the press
+  EXPECT_EQ(Dog().currentState, S::IDLE);
+}
+
+TEST_F(DogTest, NothingMovesAtTimeScaleZeroButPressesAreRead) {
+  LoadRoom("");
+  Time::SetScale(0);
+  Tap({5, 0});
+  Frames(30);
+  EXPECT_EQ(Dog().currentState, S::WALKING);
+  EXPECT_FLOAT_EQ(DogPos().x, 0);
+  EXPECT_FLOAT_EQ(Dog().currentStateTime, 0);
+  Time::SetScale(1);
+  Frames(70);
+  EXPECT_NEAR(DogPos().x, 5, 0.1f);
+}
+
+TEST_F(DogTest, FreshPressNextToTheDogBarksOnceHoldingDoesNot) {
+  LoadRoom("");
+  Hold({0.9f, 0});
+  EXPECT_EQ(Dog().currentState, S::BARK);
+  Hold({0.9f, 0}, 30);
+  EXPECT_EQ(Dog().currentState, S::BARK);
+  EXPECT_NEAR(Dog().currentStateTime, 31 / 60.0f, 1e-3f) << "holding does not restart the bark";
+  Hold({0.9f, 0}, 31);
+  EXPECT_EQ(Dog().currentState, S::IDLE) << "back after just over 1 s";
+  Hold({0.9f, 0}, 20);
+  EXPECT_EQ(Dog().currentState, S::IDLE) << "a held pointer 0.9 away neither barks nor walks";
+  EXPECT_FLOAT_EQ(DogPos().x, 0);
+  Release();
+  Hold({0.9f, 0});
+  EXPECT_EQ(Dog().currentState, S::BARK) << "after lifting, a new press barks again";
+}
+
+TEST_F(DogTest, TargetCloserThanOneWhileWalkingDoesNotRestartTheWalk) {
+  LoadRoom("");
+  Hold({4, 0}, 10);
+  float before = Dog().currentStateTime;
+  Vec2 near{DogPos().x + 0.8f, 0};
+  Hold(near);
+  EXPECT_EQ(Dog().currentState, S::WALKING);
+  EXPECT_GT(Dog().currentStateTime, before) << "the walk goes on towards the updated target";
+  EXPECT_NEAR(Dog().targetMovePos.x, near.x, 1e-4f);
+  Release();
+}
+
+// ---- lying down, sleeping and waking ----------------------------------------------------------
+
+class DogSleepTest : public DogTest {
+ protected:
+  void SetUp() override {
+    DogTest::SetUp();
+    // A controller with its clock, outside the scene, and a sleeping Iris: the clock's bed speed
+    // is then allowed.
+    hudObj = std::make_shared<SceneObject>("Hud");
+    auto hud = hudObj->Add<HudGroupObj>();
+    clock = hudObj->Add<DayClock>();
+    hud->dayClock = clock;
+    HudGroupObj::staticThis = hud;
+    irisObj = std::make_shared<SceneObject>("Iris");
+    IrisNPC::staticThis = irisObj->Add<IrisNPC>();
+    IrisNPC::staticThis->currentState = IrisNPC::STATES::SLEEPING;
+    clock->RegularTimeSet();
+  }
+  std::string Bed(Vec2 at) {
+    return R"({ "name": "Bed", "tag": "dogBed", "position": [)" + std::to_string(at.x) + ", " + std::to_string(at.y) +
+           R"(, 0], "components": [ { "type": "BoxCollider", "size": [1.6, 1.2], "isTrigger": true },
+               { "type": "DogSleepObj" } ] })";
+  }
+  bool BedSpeed() const { return clock->minuteTimeMax == DayClock::minuteTimeMaxBed; }
+  std::shared_ptr<SceneObject> hudObj, irisObj;
+  Ref<DayClock> clock;
+};
+
+TEST_F(DogSleepTest, WalkingOntoTheBedWithAnItemSendsItHomeAndLiesDown) {
+  LoadRoom(ItemJson("Keys", "KEYS", {3, 0}) + "," + Bed({-5, 0}));
+  auto keys = Item("Keys");
+  FetchItem({3, 0});
+  ASSERT_EQ(Dog().pickupMouthObj, keys);
+  EXPECT_EQ(Dog().transferItemType, ITEM_TYPE::KEYS);
+
+  Hold({-6, 0});
+  Release();
+  for (int i = 0; i < 120 && Dog().currentState != S::SLEEPING_STARTED; ++i) Frame();
+  ASSERT_EQ(Dog().currentState, S::SLEEPING_STARTED);
+  Vec3 touchedAt = Dog().lastSafePos;
+  EXPECT_GT(touchedAt.x, -5) << "where the dog stood when it touched the spot";
+  EXPECT_FALSE(Dog().pickupMouthObj);
+  EXPECT_EQ(Dog().transferItemType, ITEM_TYPE::NONE);
+  EXPECT_EQ(keys->currentState, PickupObj::STATES::ON_GROUND);
+  EXPECT_NEAR(keys->Object().Position().x, 3, 1e-4f) << "back where it lay when the scene started";
+  EXPECT_NEAR(DogPos().x, -5, 1e-4f);
+
+  Hold({4, 4}, 40);
+  EXPECT_EQ(Dog().currentState, S::SLEEPING_STARTED) << "a held pointer neither wakes nor lets it fall asleep";
+  EXPECT_NEAR(DogPos().x, -5, 1e-4f);
+  Release();
+  EXPECT_EQ(Dog().currentState, S::SLEEPING) << "asleep in the first frame with the pointer up";
+  EXPECT_TRUE(Dog().IsSleeping());
+  EXPECT_TRUE(BedSpeed());
+
+  Frames(30);
+  EXPECT_NEAR(DogPos().x, -5, 1e-4f) << "held on the spot while asleep";
+  Hold({4, 4});
+  EXPECT_EQ(Dog().currentState, S::IDLE);
+  EXPECT_NEAR(DogPos().x, touchedAt.x, 1e-4f) << "woken up where it touched the spot";
+  EXPECT_FALSE(BedSpeed());
+  Release();
+}
+
+TEST_F(DogSleepTest, EndOfDaySleepWakesAtTheDogBed) {
+  LoadRoom(Bed({-5, 3}), {4, 0});
+  Frame();
+  Dog().StartSleeping();
+  EXPECT_EQ(Dog().currentState, S::SLEEPING);
+  EXPECT_TRUE(BedSpeed());
+  EXPECT_NEAR(DogPos().x, 4, 1e-4f) << "the dog is not moved";
+  EXPECT_NEAR(Dog().lastSafePos.x, -5, 1e-4f);
+  float before = clock->minuteTimeMax;
+  Dog().StartSleeping();
+  EXPECT_EQ(clock->minuteTimeMax, before) << "nothing when already asleep";
+  Hold({0, -3});
+  EXPECT_EQ(Dog().currentState, S::IDLE);
+  EXPECT_NEAR(DogPos().x, -5, 1e-4f);
+  EXPECT_NEAR(DogPos().y, 3, 1e-4f);
+  EXPECT_FALSE(BedSpeed());
+}
+
+TEST_F(DogSleepTest, BedSpeedOnlyWhenTheClockAllowsIt) {
+  IrisNPC::staticThis->currentState = IrisNPC::STATES::IDLE;
+  LoadRoom("");
+  Frame();
+  Dog().StartSleeping();
+  EXPECT_TRUE(Dog().IsSleeping());
+  EXPECT_FALSE(BedSpeed()) << "Iris awake at home: the clock keeps its speed";
+}
+
+// ---- scene changes ---------------------------------------------------------------------------
+
+TEST_F(DogTest, DogInANewSceneHandsItsPositionToTheLiveDogAndGoes) {
+  LoadRoom("", {15, 0});
+  Frames(2);
+  auto live = PlayerDog::staticThis;
+  auto transfer = Dog().transferItemList;
+  ASSERT_EQ(transfer.size(), 3u);
+  EXPECT_EQ(transfer[0]->Object().Parent(), DogObj().Parent()) << "parked beside the dog at first start";
+
+  LoadRoom("", {3, 2}, "dogroom2");
+  Frames(2);
+  EXPECT_EQ(PlayerDog::staticThis, live);
+  EXPECT_EQ(world->FindAll<PlayerDog>(true).size(), 1u);
+  EXPECT_NEAR(DogPos().x, 3, 1e-4f);
+  EXPECT_NEAR(DogPos().y, 2, 1e-4f);
+  for (auto& item : transfer) EXPECT_TRUE(item) << "the transfer items persist with the dog";
+}
+
+TEST_F(DogTest, FirstDogMarksItsWholeGroupToSurviveLoads) {
+  LoadRoom("");
+  ASSERT_TRUE(DogObj().Parent());
+  EXPECT_TRUE(DogObj().Parent()->Persistent());
+}
+
+struct ArrivalCase {
+  const char* scene;
+  ITEM_TYPE carried;
+  bool shown;
+  ITEM_TYPE mouthAfter;  // NONE: empty
+};
+
+class Arrival : public DogTest, public ::testing::WithParamInterface<ArrivalCase> {};
+
+TEST_P(Arrival, OnlyFlowersCrossInTheMouthAndStoryAndTrickScenesHideTheDog) {
+  const ArrivalCase& c = GetParam();
+  LoadRoom(ItemJson("Thing", EnumName(c.carried), {3, 0}));
+  FetchItem({3, 0});
+  ASSERT_EQ(Dog().transferItemType, c.carried);
+  LoadNamed(c.scene, R"({ "name": "x", "objects": [ { "name": "Arrive", "position": [7, -2, 0] } ] })");
+  Dog().FinishLoading(world->Find("Arrive"));
+  EXPECT_EQ(DogObj().ActiveSelf(), c.shown);
+  if (c.shown) {
+    EXPECT_NEAR(DogPos().x, 7, 1e-4f);
+    EXPECT_NEAR(DogPos().y, -2, 1e-4f);
+  }
+  ITEM_TYPE mouth = Dog().pickupMouthObj ? Dog().pickupMouthObj->itemType : ITEM_TYPE::NONE;
+  EXPECT_EQ(mouth, c.mouthAfter);
+  if (c.mouthAfter != ITEM_TYPE::NONE) {
+    EXPECT_EQ(Dog().pickupMouthObj, Dog().transferItemList[c.mouthAfter == ITEM_TYPE::FLOWERS1   ? 0
+                                                           : c.mouthAfter == ITEM_TYPE::FLOWERS2 ? 1
+                                                                                                 : 2]);
+    Frame();
+    EXPECT_NEAR(Dog().pickupMouthObj->Object().Position().y, DogPos().y - 0.4f, 1e-4f) << "held at the mouth";
+  }
+  for (auto& item : Dog().transferItemList)
+    if (item != Dog().pickupMouthObj) {
+      EXPECT_FALSE(item->Object().ActiveSelf());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dog, Arrival,
+    ::testing::Values(ArrivalCase{"neighborhood", ITEM_TYPE::FLOWERS2, true, ITEM_TYPE::FLOWERS2},
+                      ArrivalCase{"house", ITEM_TYPE::FLOWERS1, true, ITEM_TYPE::FLOWERS1},
+                      ArrivalCase{"house", ITEM_TYPE::FLOWERS3, true, ITEM_TYPE::FLOWERS3},
+                      ArrivalCase{"house", ITEM_TYPE::KEYS, true, ITEM_TYPE::NONE},
+                      ArrivalCase{"cutscene1", ITEM_TYPE::FLOWERS2, false, ITEM_TYPE::NONE},
+                      ArrivalCase{"tricksMinigame", ITEM_TYPE::KEYS, false, ITEM_TYPE::NONE}),
+    [](const auto& info) { return std::string(info.param.scene) + "_" + EnumName(info.param.carried); });
+
+TEST_F(DogTest, EndingSceneStandsTheDogBesideIris) {
+  LoadRoom("");
+  Frame();
+  LoadNamed("neighborhood_Ending", R"({ "name": "x", "objects": [ { "name": "Iris", "position": [10, 3, 3],
+      "components": [ { "type": "Sprite" } ] } ] })");
+  auto iris = world->Find("Iris")->Add<IrisNPC>();
+  IrisNPC::staticThis = iris;
+  DogObj().SetActive(false);
+  Dog().FinishLoading({});
+  EXPECT_TRUE(DogObj().ActiveSelf());
+  EXPECT_EQ(DogPos(), (Vec3{11, 4, 4}));
+  EXPECT_EQ(Dog().currentState, S::IDLE);
+}
+
+TEST_F(DogTest, AfterTrainingTheMouthIsEmptyAndTheDogAtTheStart) {
+  LoadRoom(ItemJson("Keys", "KEYS", {3, 0}));
+  FetchItem({3, 0});
+  auto keys = Item("Keys");
+  Dog().SetAfterTraining();
+  EXPECT_FALSE(Dog().pickupMouthObj);
+  EXPECT_EQ(keys->currentState, PickupObj::STATES::ON_GROUND);
+  EXPECT_EQ(Dog().transferItemType, ITEM_TYPE::KEYS) << "the recorded kind stays";
+  EXPECT_EQ(DogPos(), (Vec3{15, 0, 5}));
+  EXPECT_EQ(Dog().currentState, S::IDLE);
+}
+
+TEST_F(DogTest, ACharacterTakingTheItemHidesIt) {
+  LoadRoom(ItemJson("Keys", "KEYS", {3, 0}));
+  FetchItem({3, 0});
+  auto keys = Item("Keys");
+  Dog().NPCTakesMouthItem();
+  EXPECT_FALSE(Dog().pickupMouthObj);
+  EXPECT_EQ(Dog().transferItemType, ITEM_TYPE::NONE);
+  EXPECT_FALSE(keys->Object().ActiveSelf());
+  EXPECT_EQ(keys->currentState, PickupObj::STATES::ON_GROUND);
+  Dog().NPCTakesMouthItem();  // nothing left to take
+}
+
+}  // namespace
+}  // namespace dw::test

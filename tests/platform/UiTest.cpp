@@ -1,0 +1,357 @@
+// UI: layout on different screen shapes, buttons and toggles bound by name, bad bindings rejected
+// at load, presses taken by the UI before the world, and what DrawUi asks the renderer to draw.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Fixture.h"
+#include "platform/Camera.h"
+#include "platform/Input.h"
+#include "platform/Renderer.h"
+#include "platform/Screen.h"
+#include "platform/Time.h"
+#include "platform/Ui.h"
+#include "platform/UiLayout.h"
+#include "platform/UiSystem.h"
+
+namespace dw::test {
+namespace {
+
+class UiTest : public WorldTest {
+ protected:
+  SceneObject& Obj(const char* path) {
+    auto r = world->Find(path);
+    EXPECT_TRUE(r) << path;
+    return *r;
+  }
+  // One frame with the pointer pressed at p (and, when `release`, a second frame releasing it).
+  void Press(Vec2 p, bool release = true) {
+    Input::BeginFrame();
+    Time::BeginFrame(1.0f / 60);
+    Input::PointerDown(p);
+    world->Frame();
+    takenOnPress = Input::PressTakenByUi();
+    if (!release) return;
+    Input::BeginFrame();
+    Time::BeginFrame(1.0f / 60);
+    Input::PointerUp();
+    world->Frame();
+    takenOnRelease = Input::PressTakenByUi();
+  }
+  Vec2 CenterOf(const char* path) {
+    auto c = UiSystem::ControlCenter(path);
+    EXPECT_TRUE(c) << path;
+    return c.value_or(Vec2{});
+  }
+  std::vector<std::string> LinesWith(const std::string& word) {
+    std::vector<std::string> out;
+    for (auto& l : log.Lines())
+      if (l.find(word) != std::string::npos) out.push_back(l);
+    log.Clear();
+    return out;
+  }
+  bool takenOnPress = false, takenOnRelease = false;
+};
+
+// ---- layout ------------------------------------------------------------------------------
+
+struct LayoutCase {
+  const char* name;
+  int screenW, screenH;
+  PixelRect topLeft, bottomRight, panel, panelCorner;
+};
+inline void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
+
+class Layout : public UiTest, public ::testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(Layout, AnchoredRectsAtTheScreensShape) {
+  const LayoutCase& c = GetParam();
+  Screen::Set(c.screenW, c.screenH);
+  LoadJson(R"({ "objects": [ { "name": "Hud", "components": [ { "type": "Canvas", "referenceResolution": [1280, 720] } ],
+    "children": [
+      { "name": "TopLeft", "components": [ { "type": "UiRect", "anchor": [0, 0], "pivot": [0, 0], "offset": [10, 10],
+          "size": [100, 50] } ] },
+      { "name": "BottomRight", "components": [ { "type": "UiRect", "anchor": [1, 1], "pivot": [1, 1],
+          "offset": [-10, -10], "size": [200, 100] } ] },
+      { "name": "Panel", "components": [ { "type": "UiRect", "size": [400, 200] } ], "children": [
+        { "name": "Group", "children": [
+          { "name": "Corner", "components": [ { "type": "UiRect", "anchor": [1, 0], "pivot": [1, 0], "size": [50, 50] } ] } ] },
+        { "name": "Fill", "components": [ { "type": "UiRect", "stretch": true } ] } ] } ] } ] })");
+  auto expectRect = [](const char* path, std::optional<PixelRect> got, PixelRect want) {
+    ASSERT_TRUE(got) << path;
+    EXPECT_NEAR(got->x, want.x, 1e-3f) << path;
+    EXPECT_NEAR(got->y, want.y, 1e-3f) << path;
+    EXPECT_NEAR(got->w, want.w, 1e-3f) << path;
+    EXPECT_NEAR(got->h, want.h, 1e-3f) << path;
+  };
+  expectRect("TopLeft", UiLayout::RectOf(Obj("Hud/TopLeft")), c.topLeft);
+  expectRect("BottomRight", UiLayout::RectOf(Obj("Hud/BottomRight")), c.bottomRight);
+  expectRect("Panel", UiLayout::RectOf(Obj("Hud/Panel")), c.panel);
+  expectRect("Corner (inside the panel, through an object without a rect)",
+             UiLayout::RectOf(Obj("Hud/Panel/Group/Corner")), c.panelCorner);
+  expectRect("Fill (stretched over the panel)", UiLayout::RectOf(Obj("Hud/Panel/Fill")), c.panel);
+  EXPECT_FALSE(UiLayout::RectOf(Obj("Hud/Panel/Group"))) << "no UiRect, no rectangle";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Layout,
+    ::testing::Values(
+        // Wider than the reference: the height decides the scale (1), corners stay in the corners.
+        LayoutCase{"Wide", 1680, 720, {10, 10, 100, 50}, {1470, 610, 200, 100}, {640, 260, 400, 200},
+                   {990, 260, 50, 50}},
+        // A phone held upright: the width decides (720 / 1280), everything shrinks alike.
+        LayoutCase{"Portrait", 720, 1280, {5.625f, 5.625f, 56.25f, 28.125f}, {601.875f, 1218.125f, 112.5f, 56.25f},
+                   {247.5f, 583.75f, 225, 112.5f}, {444.375f, 583.75f, 28.125f, 28.125f}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- buttons and toggles -------------------------------------------------------------------
+
+const char* kMenu = R"({ "objects": [
+  { "name": "menu", "components": [ { "type": "ContactLogger", "label": "menu" } ] },
+  { "name": "Hud", "components": [ { "type": "Canvas" } ], "children": [
+    { "name": "Play", "components": [ { "type": "UiRect", "anchor": [0, 0], "pivot": [0, 0], "size": [200, 80] },
+        { "type": "FillImage", "color": "#336699" },
+        { "type": "Button", "onClick": { "target": { "ref": "menu" }, "component": "ContactLogger",
+            "operation": "Clicked", "argument": "play" } } ],
+      "children": [ { "name": "Label", "components": [ { "type": "UiRect", "stretch": true },
+          { "type": "FillImage", "raycastTarget": true }, { "type": "TextLabel", "text": "Play" } ] } ] },
+    { "name": "Sound", "components": [ { "type": "UiRect", "anchor": [1, 0], "pivot": [1, 0], "size": [80, 80] },
+        { "type": "Toggle", "graphic": { "ref": "Hud/Sound/Check" },
+          "onValueChanged": { "target": { "ref": "menu" }, "component": "ContactLogger", "operation": "Switched" } } ],
+      "children": [ { "name": "Check" } ] },
+    { "name": "Day", "components": [ { "type": "UiRect", "anchor": [0, 1], "pivot": [0, 1], "size": [80, 80] },
+        { "type": "Toggle", "isOn": false, "onValueChanged": { "target": { "ref": "menu" },
+            "component": "ContactLogger", "operation": "Clicked", "argument": "day" } } ] } ] } ] })";
+
+TEST_F(UiTest, ButtonCallsItsBoundOperationOnRelease) {
+  LoadJson(kMenu);
+  Vec2 play = CenterOf("Hud/Play");
+  EXPECT_NEAR(play.x, 100, 1e-3f);
+  EXPECT_NEAR(play.y, 40, 1e-3f);
+
+  Press(play, false);
+  EXPECT_TRUE(takenOnPress);
+  EXPECT_TRUE(LinesWith("clicked").empty()) << "a press alone does not click";
+  Input::BeginFrame();
+  Input::PointerUp();
+  world->Frame();
+  EXPECT_EQ(LinesWith("clicked"), std::vector<std::string>{"menu clicked play"})
+      << "the label's picture inside the button counts as the button";
+  EXPECT_TRUE(Input::PressTakenByUi()) << "the release of a UI press is the UI's too";
+
+  // Released elsewhere: no click.
+  Press(play, false);
+  Input::BeginFrame();
+  Input::PointerMove({600, 400});
+  Input::PointerUp();
+  world->Frame();
+  EXPECT_TRUE(LinesWith("clicked").empty());
+
+  Obj("Hud/Play").Get<Button>()->interactable = false;
+  Press(play);
+  EXPECT_TRUE(takenOnPress) << "a disabled button still stands in front of the world";
+  EXPECT_TRUE(LinesWith("clicked").empty());
+
+  Obj("Hud/Play").SetActive(false);
+  Press(play);
+  EXPECT_FALSE(takenOnPress) << "a hidden button takes nothing";
+  EXPECT_FALSE(UiSystem::ControlCenter("Hud/Play"));
+}
+
+TEST_F(UiTest, TogglePassesItsNewValueOrItsFixedArgument) {
+  LoadJson(kMenu);
+  Step(1);
+  auto sound = Obj("Hud/Sound").Get<Toggle>();
+  EXPECT_TRUE(Obj("Hud/Sound/Check").ActiveSelf());
+
+  Press(CenterOf("Hud/Sound"));
+  EXPECT_FALSE(sound->isOn);
+  EXPECT_FALSE(Obj("Hud/Sound/Check").ActiveSelf()) << "the check mark follows the value";
+  Press(CenterOf("Hud/Sound"));
+  EXPECT_EQ(LinesWith("switched"), (std::vector<std::string>{"menu switched False", "menu switched True"}));
+
+  sound->SetIsOnWithoutNotify(false);
+  sound->SetIsOn(false);
+  EXPECT_TRUE(LinesWith("switched").empty()) << "no change, no call";
+
+  Press(CenterOf("Hud/Day"));
+  EXPECT_TRUE(Obj("Hud/Day").Get<Toggle>()->isOn);
+  EXPECT_EQ(LinesWith("clicked"), std::vector<std::string>{"menu clicked day"});
+}
+
+TEST_F(UiTest, UiInFrontTakesThePressFromTheWorld) {
+  LoadJson(R"({ "objects": [
+    { "name": "floor", "components": [ { "type": "BoxCollider", "size": [40, 40] }, { "type": "ContactLogger", "label": "floor" } ] },
+    { "name": "Hud", "components": [ { "type": "Canvas" } ], "children": [
+      { "name": "Pause", "components": [ { "type": "UiRect", "anchor": [0, 0], "pivot": [0, 0], "size": [100, 100] },
+          { "type": "Button" } ] },
+      { "name": "Panel", "components": [ { "type": "UiRect", "anchor": [1, 1], "pivot": [1, 1], "size": [100, 100] },
+          { "type": "FillImage", "raycastTarget": true } ] },
+      { "name": "Picture", "components": [ { "type": "UiRect", "size": [100, 100] }, { "type": "FillImage" } ] } ] } ] })");
+  auto cam = std::make_shared<SceneObject>("Camera");
+  cam->Add<Camera>();
+  world->AddRoot(cam);
+  struct Case {
+    Vec2 at;
+    bool ui;
+  };
+  for (Case c : {Case{{50, 50}, true}, Case{{1230, 670}, true}, Case{{640, 360}, false}, Case{{300, 500}, false}}) {
+    Press(c.at);
+    EXPECT_EQ(takenOnPress, c.ui) << c.at.x << "," << c.at.y;
+    EXPECT_EQ(LinesWith("Tapped").size(), c.ui ? 0u : 1u)
+        << c.at.x << "," << c.at.y << ": a picture that is no raycast target lets the press through";
+  }
+}
+
+// ---- bad bindings --------------------------------------------------------------------------
+
+struct BadBinding {
+  const char* name;
+  const char* binding;
+  const char* mustMention;
+};
+inline void PrintTo(const BadBinding& c, std::ostream* os) { *os << c.name; }
+
+class BadBindings : public UiTest, public ::testing::WithParamInterface<BadBinding> {};
+
+TEST_P(BadBindings, RejectedAtLoadNamingFileObjectAndField) {
+  const BadBinding& c = GetParam();
+  std::string scene = std::string(R"({ "objects": [
+    { "name": "menu", "components": [ { "type": "ContactLogger" } ] },
+    { "name": "Hud", "components": [ { "type": "Canvas" } ], "children": [
+      { "name": "Play", "components": [ { "type": "UiRect" }, { "type": "Button", "onClick": )") +
+                      c.binding + " } ] } ] } ] }";
+  try {
+    LoadJson(scene);
+    FAIL() << "accepted";
+  } catch (const SceneError& e) {
+    std::string m = e.what();
+    EXPECT_NE(m.find(".json: object 'Hud/Play': field 'onClick' of 'Button'"), std::string::npos) << m;
+    EXPECT_NE(m.find(c.mustMention), std::string::npos) << m;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadBindings,
+    ::testing::Values(
+        BadBinding{"UnknownComponent", R"({ "target": { "ref": "menu" }, "component": "MainMenu", "operation": "Play" })",
+                   "unknown component 'MainMenu'"},
+        BadBinding{"UnknownOperation",
+                   R"({ "target": { "ref": "menu" }, "component": "ContactLogger", "operation": "Play" })",
+                   "'ContactLogger' has no operation 'Play' (it has Clicked, Switched)"},
+        BadBinding{"WrongArgumentType", R"({ "target": { "ref": "menu" }, "component": "ContactLogger",
+                   "operation": "Clicked", "argument": 3 })",
+                   "operation 'Clicked' of 'ContactLogger' takes a string as \"argument\", not 3"},
+        BadBinding{"MissingArgument",
+                   R"({ "target": { "ref": "menu" }, "component": "ContactLogger", "operation": "Switched" })",
+                   "needs an \"argument\": true or false"},
+        BadBinding{"ArgumentForAnOperationWithout", R"({ "target": { "ref": "Hud/Play" }, "component": "Button",
+                   "operation": "Click", "argument": true })",
+                   "operation 'Click' of 'Button' takes no argument"},
+        BadBinding{"TargetWithoutTheComponent", R"({ "target": { "ref": "Hud" }, "component": "ContactLogger",
+                   "operation": "Clicked", "argument": "x" })",
+                   "binding target 'Hud' has no 'ContactLogger'"},
+        BadBinding{"DanglingTarget", R"({ "target": { "ref": "nobody" }, "component": "ContactLogger",
+                   "operation": "Clicked", "argument": "x" })",
+                   "dangling reference 'nobody'"},
+        BadBinding{"NoTarget", R"({ "component": "ContactLogger", "operation": "Clicked", "argument": "x" })",
+                   "needs a \"target\""},
+        BadBinding{"TypoInAKey", R"({ "target": { "ref": "menu" }, "component": "ContactLogger",
+                   "operation": "Clicked", "arg": "x" })",
+                   "unknown key 'arg'"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- drawing -------------------------------------------------------------------------------
+
+// Records what DrawUi asks for, one line per call.
+class RecordingRenderer : public Renderer {
+ public:
+  std::vector<std::string> calls;
+  std::vector<PictureDraw> pictures;
+  std::vector<TextDraw> texts;
+  Vec2 OutputSize() const override { return {1280, 720}; }
+  void Clear(Color) override { calls.push_back("clear"); }
+  void FillRect(const PixelRect& r, Color) override {
+    calls.push_back("rect " + std::to_string(static_cast<int>(r.x)) + " " + std::to_string(static_cast<int>(r.w)));
+  }
+  void DrawPicture(const PictureDraw& d) override {
+    calls.push_back("picture " + d.picture);
+    pictures.push_back(d);
+  }
+  void DrawText(const TextDraw& d) override {
+    calls.push_back("text " + d.text);
+    texts.push_back(d);
+  }
+  Vec2 MeasureText(const std::string& text, float px, float) override {
+    return {static_cast<float>(text.size()) * px * 0.5f, px};
+  }
+};
+
+TEST_F(UiTest, DrawOrderAndFillAmounts) {
+  LoadJson(R"({ "objects": [
+    { "name": "Top", "components": [ { "type": "Canvas", "sortingOrder": 200 } ], "children": [
+      { "name": "Bar", "components": [ { "type": "UiRect", "anchor": [0, 0], "pivot": [0, 0], "size": [400, 40] },
+          { "type": "FillImage", "sprite": "bar.svg", "fillAmount": 0.25 } ], "children": [
+        { "name": "Text", "components": [ { "type": "UiRect", "stretch": true },
+            { "type": "TextLabel", "text": "mood", "fontSize": 20 } ] } ] },
+      { "name": "Tall", "components": [ { "type": "UiRect", "anchor": [0, 0], "pivot": [0, 0], "size": [40, 400] },
+          { "type": "FillImage", "sprite": "tall.svg", "fillAmount": 0.75, "fillMethod": "VERTICAL" } ] },
+      { "name": "Hand", "rotation": -90, "components": [ { "type": "UiRect", "pivot": [0.5, 1], "size": [10, 60] },
+          { "type": "FillImage", "sprite": "hand.svg" } ] },
+      { "name": "Empty", "components": [ { "type": "UiRect" }, { "type": "FillImage", "fillAmount": 0 } ] },
+      { "name": "Hidden", "active": false, "components": [ { "type": "UiRect" }, { "type": "FillImage" } ] } ] },
+    { "name": "Back", "components": [ { "type": "Canvas", "sortingOrder": 100 } ], "children": [
+      { "name": "Shade", "components": [ { "type": "UiRect", "stretch": true }, { "type": "FillImage", "color": "#00000080" } ] } ] },
+    { "name": "Bubble", "position": [1, 1], "components": [ { "type": "TextLabel", "text": "Thanks!", "fontSize": 0.5,
+        "worldWidth": 3 } ] } ] })");
+  auto cam = std::make_shared<SceneObject>("Camera");
+  cam->Add<Camera>();  // 5 units half height on 720 pixels: 72 pixels per unit
+  world->AddRoot(cam);
+  RecordingRenderer r;
+  DrawUi(*world, r);
+  EXPECT_EQ(r.calls, (std::vector<std::string>{"text Thanks!", "rect 0 1280", "picture bar.svg", "text mood",
+                                               "picture tall.svg", "picture hand.svg"}));
+  ASSERT_EQ(r.pictures.size(), 3u);
+  // Horizontal: the left quarter of the picture in the left quarter of the rectangle.
+  EXPECT_FLOAT_EQ(r.pictures[0].dest.w, 100);
+  EXPECT_FLOAT_EQ(r.pictures[0].source.w, 0.25f);
+  // Vertical: from the bottom.
+  EXPECT_FLOAT_EQ(r.pictures[1].dest.y, 100);
+  EXPECT_FLOAT_EQ(r.pictures[1].dest.h, 300);
+  EXPECT_FLOAT_EQ(r.pictures[1].source.v, 0.25f);
+  EXPECT_FLOAT_EQ(r.pictures[1].source.h, 0.75f);
+  // A turned object turns its picture about the rectangle's pivot (a clock hand), clockwise on screen.
+  EXPECT_FLOAT_EQ(r.pictures[2].rotationDeg, 90);
+  EXPECT_FLOAT_EQ(r.pictures[2].pivot.x, 0.5f);
+  EXPECT_FLOAT_EQ(r.pictures[2].pivot.y, 1);
+  ASSERT_EQ(r.texts.size(), 2u);
+  // World text: centred on its object, sized in world units through the camera.
+  const TextDraw& bubble = r.texts[0];
+  EXPECT_FLOAT_EQ(bubble.pixelSize, 36);
+  EXPECT_FLOAT_EQ(bubble.box.w, 216);
+  EXPECT_FLOAT_EQ(bubble.box.x + bubble.box.w / 2, 640 + 72);
+  EXPECT_FLOAT_EQ(bubble.box.y + bubble.box.h / 2, 360 - 72);
+  EXPECT_FLOAT_EQ(r.texts[1].pixelSize, 20);
+}
+
+TEST_F(UiTest, RadialFillCoversTheSweptShareOfTheRectangle) {
+  LoadJson(R"({ "objects": [ { "name": "Hud", "components": [ { "type": "Canvas" } ], "children": [
+    { "name": "Dial", "components": [ { "type": "UiRect", "size": [100, 100] },
+        { "type": "FillImage", "fillAmount": 0.25, "fillMethod": "RADIAL" } ] } ] } ] })");
+  struct AreaRenderer : RecordingRenderer {
+    float area = 0, minX = 1e9f, maxY = 0;
+    void FillRect(const PixelRect& r, Color) override {
+      area += r.w * r.h;
+      minX = std::min(minX, r.x);
+      maxY = std::max(maxY, r.y + r.h);
+    }
+  } r;
+  DrawUi(*world, r);
+  EXPECT_NEAR(r.area, 2500, 150) << "a quarter of 100 x 100";
+  EXPECT_GE(r.minX, 640 - 1) << "the first quarter lies right of the centre (640, 360)";
+  EXPECT_LE(r.maxY, 360 + 1) << "and above the middle (y = 360)";
+}
+
+}  // namespace
+}  // namespace dw::test

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "ShellFixture.h"
+#include "dog/DoorObj.h"
 #include "platform/Application.h"
 #include "platform/Camera.h"
 #include "platform/Input.h"
+#include "platform/Storage.h"
 #include "tricks/TrickGame.h"
 
 namespace dw::test {
@@ -74,21 +76,38 @@ TEST_F(ShellTest, ASceneCarryingItsOwnControllerKeepsTheLiveOne) {
   EXPECT_EQ(State(), S::READY);
 }
 
+TEST_F(ShellTest, TheLoadConsumesADoorCrossing) {
+  DoorObj::doorLoad = true;
+  DoorObj::tagDoorExit = "gateTag";
+  LoadNamed("house", HudScene(R"(,
+    { "name": "Gate", "tag": "gateTag", "components": [ { "type": "DoorObj", "doorExitPos": { "ref": "Gate/Exit" } } ],
+      "children": [ { "name": "Exit" } ] })"));
+  EXPECT_FALSE(DoorObj::doorLoad);
+  EXPECT_EQ(DoorObj::tagDoorExit, "");
+  EXPECT_EQ(State(), S::LOAD_NEEDED);
+}
+
 // ---- save and load ----------------------------------------------------------------------------
 
 TEST_F(ShellTest, SaveWritesBothFilesTwoFramesLaterBehindTheCover) {
-  StartReady();
+  StartReady(R"(, { "name": "Keys", "tag": "SaveMe" })");
   log.Clear();
   Hud().SaveNeeded();
   EXPECT_EQ(State(), S::SAVE_NEEDED);
   EXPECT_TRUE(Shown("Hud/Container/Cover"));
 
+  const std::string levelFile = SaveSystem::LevelFilePath(world->ActiveBuildIndex());
+  const std::string playerFile = SaveSystem::PlayerFilePath();
   Step();  // the cover is on screen for this frame before anything is written
   EXPECT_EQ(State(), S::SAVING);
   EXPECT_EQ(log.CountStartingWith(" SaveDataPlayer path ") + log.CountStartingWith(" SaveData path "), 0);
+  EXPECT_FALSE(Storage::Exists(playerFile));
+  EXPECT_FALSE(Storage::Exists(levelFile));
 
   Step();
   EXPECT_EQ(State(), S::SAVE_FINISHED);
+  EXPECT_TRUE(Storage::Exists(playerFile));
+  EXPECT_TRUE(Storage::Exists(levelFile));
   EXPECT_EQ(log.CountStartingWith(" SaveDataPlayer path "), 1);
   EXPECT_EQ(log.CountStartingWith(" SaveData path "), 1);
   EXPECT_TRUE(Hud().SaveFinished());
@@ -101,16 +120,19 @@ TEST_F(ShellTest, SaveWritesBothFilesTwoFramesLaterBehindTheCover) {
   EXPECT_TRUE(Shown("Hud/Container/Cover"));
   EXPECT_EQ(log.CountStartingWith(" SaveDataPlayer path "), 1);
 
-  // Only a load leads out of it; the file is read two frames later.
+  // Only a load leads out of it; the file is read two frames later (the saved "on" comes back).
+  Obj("Keys").SetActive(false);
   Hud().LoadNeeded();
   EXPECT_EQ(State(), S::LOAD_NEEDED);
   int reads = log.CountStartingWith(" LoadData path ");
   Step();
   EXPECT_EQ(State(), S::LOADING);
   EXPECT_EQ(log.CountStartingWith(" LoadData path "), reads);
+  EXPECT_FALSE(Shown("Keys"));
   Step();
   EXPECT_EQ(State(), S::READY);
   EXPECT_EQ(log.CountStartingWith(" LoadData path "), reads + 1);
+  EXPECT_TRUE(Shown("Keys"));
   EXPECT_FALSE(Shown("Hud/Container/Cover"));
   EXPECT_EQ(StateLines(log), (V{"SAVE_NEEDED", "SAVING", "SAVE_FINISHED", "LOAD_NEEDED", "LOADING", "READY"}));
 }

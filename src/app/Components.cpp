@@ -26,7 +26,6 @@
 #include "npc/TextBubble.h"
 #include "npc/ThoughtBubble.h"
 #include "platform/Physics.h"
-#include "platform/TypeRegistry.h"
 #include "platform/Ui.h"
 #include "platform/diagnostics/ContactLogger.h"
 #include "platform/diagnostics/LifecycleLogger.h"

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "app/Components.h"
+#include "app/GameLayers.h"
 #include "app/Probe.h"
 #include "platform/TypeRegistry.h"
 #include "platform/headless/CommandLine.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   dw::RegisterComponents(dw::TypeRegistry::Instance());
+  dw::ConfigureGameLayers();
   std::string assets = dw::FindAssets(*options, argc > 0 ? argv[0] : nullptr);
   if (options->headless) return dw::RunHeadless(*options, assets, dw::GameProbe);
   return dw::RunDesktop(*options, assets, dw::GameProbe);

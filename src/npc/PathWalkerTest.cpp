@@ -96,6 +96,14 @@ void PathWalkerTest::HideThought() {
   if (thoughtBubble) thoughtBubble->Object().SetActive(false);
 }
 
+std::string PathWalkerTest::ShownThought() const {
+  if (!thoughtBubble) return "";
+  auto& pictures = thoughtBubble->itemList;
+  for (size_t i = 0; i < pictures.size(); ++i)
+    if (pictures[i] && pictures[i]->ActiveSelf()) return EnumName(static_cast<ITEM_TYPE>(i));
+  return "";
+}
+
 void PathWalkerTest::FrameUpdate() {
   ApplyDepthRule();
   currentStateTime += Time::Delta();

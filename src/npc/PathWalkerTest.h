@@ -36,6 +36,8 @@ class PathWalkerTest : public NpcWalker {
   static void Describe(TypeBuilder<PathWalkerTest>& t);
   void Started() override;
   void FrameUpdate() override;
+  // Name of the item kind whose picture the thought bubble shows ("" when none is shown).
+  std::string ShownThought() const;
 
  private:
   void SetState(STATES newState);

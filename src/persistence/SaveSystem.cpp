@@ -1,5 +1,7 @@
 #include "persistence/SaveSystem.h"
 
+#include <utility>
+
 #include <optional>
 #include <vector>
 
@@ -144,6 +146,7 @@ void SaveSystem::SaveDataOptions() {
 }
 
 void SaveSystem::LoadDataCurrentLevel() {
+  const bool applyDayAndMood = std::exchange(restoreDayAndMood, false);
   if (!World::Exists()) return;
   std::string path = LevelFilePath(World::Current().ActiveBuildIndex());
   bool exists = Storage::Exists(path);
@@ -165,8 +168,10 @@ void SaveSystem::LoadDataCurrentLevel() {
     list[i]->SetActive(stored[i]);
     Log::Write(" Turning on/off " + list[i]->Name() + " " + std::to_string(i) + "_" + Log::Bool(stored[i]));
   }
-  if (hud->dayClock) hud->dayClock->calenderDayNum = data->calenderDayNum;
-  if (hud->emotionObj) hud->emotionObj->emotionNumber = data->emotionLevel;
+  if (applyDayAndMood) {
+    if (hud->dayClock) hud->dayClock->calenderDayNum = data->calenderDayNum;
+    if (hud->emotionObj) hud->emotionObj->emotionNumber = data->emotionLevel;
+  }
   Complete("LoadData");
 }
 

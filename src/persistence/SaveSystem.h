@@ -23,6 +23,12 @@ class SaveSystem {
   // Larger files are not ours: a level file holds one byte per saveable object.
   static constexpr size_t kMaxFileBytes = 1 << 20;
 
+  // Set by the main menu just before it loads a game (continue, or a chosen day). Only the level
+  // restore that follows such a load puts back the calendar day and mood stored in the scene's
+  // level file; any other restore (coming back through a door, from training) keeps the live day
+  // and mood, since the file may be days old. Consumed by the next level restore.
+  static inline bool restoreDayAndMood = false;
+
   static void SaveDataCurrentLevel();
   static void SaveDataPlayer();
   static void SaveDataOptions();

@@ -1,18 +1,17 @@
-// Application: asks the running backend to end the program after the current frame.
-// Game code calls Quit(); the desktop loop and the headless runner test QuitRequested() after
-// each frame and stop as if the window were closed.
+// The application as the game sees it: a request to quit, honoured by every backend at the end
+// of the frame in which it was made.
 #pragma once
 
 namespace dw {
 
 class Application {
  public:
-  static void Quit() { quitRequested_ = true; }
-  static bool QuitRequested() { return quitRequested_; }
-  static void ResetStatics() { quitRequested_ = false; }
+  static void Quit() { quit_ = true; }
+  static bool QuitRequested() { return quit_; }
+  static void ResetStatics() { quit_ = false; }
 
  private:
-  static inline bool quitRequested_ = false;
+  static inline bool quit_ = false;
 };
 
 }  // namespace dw

@@ -21,10 +21,16 @@ TextAlignH Align(TextAlign a) {
   return TextAlignH::CENTER;
 }
 
-void DrawPart(Renderer& r, const FillImage& img, const PixelRect& dest, const SourceRect& src) {
+// How a picture turns: its object's rotation (clock hands), about the rectangle's pivot.
+struct Turn {
+  float degrees = 0;  // counter-clockwise, as objects rotate
+  Vec2 pivot{};       // screen pixels
+};
+
+void DrawPart(Renderer& r, const FillImage& img, const PixelRect& dest, const SourceRect& src, const Turn& turn) {
   if (dest.w <= 0 || dest.h <= 0) return;
   if (img.sprite.empty()) {
-    r.FillRect(dest, img.color);
+    r.FillRect(dest, img.color);  // plain rectangles stay upright
     return;
   }
   PictureDraw d;
@@ -32,11 +38,13 @@ void DrawPart(Renderer& r, const FillImage& img, const PixelRect& dest, const So
   d.dest = dest;
   d.source = src;
   d.tint = img.color;
+  d.rotationDeg = -turn.degrees;
+  d.pivot = {(turn.pivot.x - dest.x) / dest.w, (turn.pivot.y - dest.y) / dest.h};
   r.DrawPicture(d);
 }
 
 // A clockwise wipe from twelve o'clock, drawn as runs of cells: the Renderer has no polygons.
-void DrawRadial(Renderer& r, const FillImage& img, const PixelRect& rect, float amount) {
+void DrawRadial(Renderer& r, const FillImage& img, const PixelRect& rect, float amount, const Turn& turn) {
   constexpr float kCell = 2;  // pixels
   int cols = std::clamp(static_cast<int>(std::ceil(rect.w / kCell)), 1, 128);
   int rows = std::clamp(static_cast<int>(std::ceil(rect.h / kCell)), 1, 128);
@@ -59,7 +67,7 @@ void DrawRadial(Renderer& r, const FillImage& img, const PixelRect& rect, float 
         float w = static_cast<float>(x - runStart) / static_cast<float>(cols);
         float v = static_cast<float>(y) / static_cast<float>(rows);
         DrawPart(r, img, {rect.x + u * rect.w, rect.y + v * rect.h, w * rect.w, ch},
-                 {u, v, w, 1.0f / static_cast<float>(rows)});
+                 {u, v, w, 1.0f / static_cast<float>(rows)}, turn);
         runStart = -1;
       }
     }
@@ -69,18 +77,23 @@ void DrawRadial(Renderer& r, const FillImage& img, const PixelRect& rect, float 
 void DrawFill(Renderer& r, const FillImage& img, const PixelRect& rect) {
   float a = std::clamp(img.fillAmount, 0.0f, 1.0f);
   if (a <= 0) return;
+  Turn turn;
+  turn.degrees = img.Object().Rotation();
+  auto ui = img.Object().Get<UiRect>();
+  Vec2 pivot = ui ? ui->pivot : Vec2{0.5f, 0.5f};
+  turn.pivot = {rect.x + pivot.x * rect.w, rect.y + pivot.y * rect.h};
   switch (img.fillMethod) {
     case FillMethod::HORIZONTAL:  // from the left
-      DrawPart(r, img, {rect.x, rect.y, rect.w * a, rect.h}, {0, 0, a, 1});
+      DrawPart(r, img, {rect.x, rect.y, rect.w * a, rect.h}, {0, 0, a, 1}, turn);
       break;
     case FillMethod::VERTICAL:  // from the bottom
-      DrawPart(r, img, {rect.x, rect.y + rect.h * (1 - a), rect.w, rect.h * a}, {0, 1 - a, 1, a});
+      DrawPart(r, img, {rect.x, rect.y + rect.h * (1 - a), rect.w, rect.h * a}, {0, 1 - a, 1, a}, turn);
       break;
     case FillMethod::RADIAL:
       if (a >= 1)
-        DrawPart(r, img, rect, {});
+        DrawPart(r, img, rect, {}, turn);
       else
-        DrawRadial(r, img, rect, a);
+        DrawRadial(r, img, rect, a, turn);
       break;
   }
 }

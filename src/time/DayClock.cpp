@@ -98,12 +98,7 @@ bool DayClock::DayIsOverForceChange() { return hourCount >= 23 && minuteCount >=
 void DayClock::Started() {
   pausedTime = false;
   minuteTimeMaxReg = minuteTimeMax;
-  SetClockHud();
-  SetTimeText();
-  SetCalendarDay();
-  SetDayOverlay();
-  Show(nightChangeOverlay, false);
-  Show(morningChangeOverlay, false);
+  RedrawWithoutDayChange();
 }
 
 void DayClock::FrameUpdate() {
@@ -205,25 +200,15 @@ void DayClock::SetNextDay() {
 void DayClock::ForceDay(int dayIndex) {
   hourCount = 6;
   minuteCount = 0;
-  SetClockHud();
-  SetTimeText();
   calenderDayNum = dayIndex;
-  SetCalendarDay();
-  SetDayOverlay();
-  Show(nightChangeOverlay, false);
-  Show(morningChangeOverlay, false);
+  RedrawWithoutDayChange();
 }
 
 void DayClock::SetAfterTraining() {
   // One minute past the hour: the following steps read 20:06 .. 20:56, then the hour rolls to 21:00.
   hourCount = 20;
   minuteCount = 1;
-  SetClockHud();
-  SetTimeText();
-  SetCalendarDay();
-  SetDayOverlay();
-  Show(nightChangeOverlay, false);
-  Show(morningChangeOverlay, false);
+  RedrawWithoutDayChange();
 }
 
 void DayClock::SetDayChangeOverlay(bool turnOn) {
@@ -255,6 +240,15 @@ void DayClock::ConnectWallCalendar(CalendarWall& wallC) {
 }
 
 // ---- drawing --------------------------------------------------------------------------------
+
+void DayClock::RedrawWithoutDayChange() {
+  SetClockHud();
+  SetTimeText();
+  SetCalendarDay();
+  SetDayOverlay();
+  Show(nightChangeOverlay, false);
+  Show(morningChangeOverlay, false);
+}
 
 void DayClock::SetClockHud() {
   if (clockHUD) clockHUD->SetClockByTime(hourCount, minuteCount);

@@ -113,6 +113,8 @@ class DayClock : public Behaviour {
   void SetDayOverlay();
   void SetTimeText();
   void SetClockHud();
+  // Every display for the current time and day, day-change pictures hidden.
+  void RedrawWithoutDayChange();
 };
 
 }  // namespace dw

@@ -12,7 +12,7 @@
 
 namespace dw::test {
 
-struct NodeSpec {
+struct NodeDef {
   std::string name;
   Vec3 position;
   std::vector<std::string> connections;
@@ -24,9 +24,9 @@ struct NodeSpec {
 class NpcTest : public WorldTest {
  protected:
   // Builds the nodes as children of one group root, in the given order.
-  Ref<SceneObject> BuildGraph(const std::vector<NodeSpec>& specs) {
+  Ref<SceneObject> BuildGraph(const std::vector<NodeDef>& defs) {
     auto group = std::make_shared<SceneObject>("Paths");
-    for (auto& s : specs) {
+    for (auto& s : defs) {
       auto child = std::make_shared<SceneObject>(s.name);
       child->SetLocalPosition(s.position);
       auto node = child->Add<PathNode>();
@@ -36,7 +36,7 @@ class NpcTest : public WorldTest {
       nodes[s.name] = node;
       group->AddChild(child);
     }
-    for (auto& s : specs)
+    for (auto& s : defs)
       for (auto& c : s.connections) nodes[s.name]->nodeConnections.push_back(nodes.at(c));
     return world->AddRoot(group);
   }

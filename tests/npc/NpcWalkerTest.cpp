@@ -4,6 +4,7 @@
 
 #include "NpcFixture.h"
 #include "npc/PathWalkerTest.h"
+#include "platform/Animation.h"
 #include "platform/Time.h"
 
 namespace dw::test {
@@ -185,6 +186,25 @@ TEST_F(WalkerRunTest, WalksLingersAtNodesThatAskForItAndWalksOn) {
   EXPECT_EQ(walker->currentState, STATES::WALKING);
   EXPECT_EQ(NameOf(walker->targetNode), "End");
   EXPECT_TRUE(log.Contains("Walker reached Stop at frame 11"));
+}
+
+TEST_F(WalkerRunTest, AnimatorHearsWalkingAndTheDirectionOfEachStep) {
+  auto made = std::make_shared<AnimationController>();
+  made->controller = "test-walker";  // before it is attached: it loads when created
+  walker->Object().AttachComponent(made);
+  Ref<AnimationController> ctl(made);
+  walker->animator = ctl;
+  walker->Object().SetPosition({0, -1, 0});  // first leg goes up and right
+  Step(1, 0.1f);
+  EXPECT_TRUE(ctl->GetFlag("isWalking"));
+  Vec2 dir = (N("Stop")->Position().XY() - Vec2{0, -1}).Normalized();
+  EXPECT_NEAR(ctl->GetNumber("speedX"), dir.x, 1e-4);
+  EXPECT_NEAR(ctl->GetNumber("speedY"), dir.y, 1e-4);
+  while (walker->currentState == STATES::WALKING) Step(1, 0.1f);
+  EXPECT_FALSE(ctl->GetFlag("isWalking")) << "standing at Stop";
+  walker->LeaveStep();
+  EXPECT_FLOAT_EQ(ctl->GetNumber("speedX"), -1);
+  EXPECT_FLOAT_EQ(ctl->GetNumber("speedY"), 0);
 }
 
 TEST_F(WalkerRunTest, NodeWithoutLingerIsWalkedStraightPast) {

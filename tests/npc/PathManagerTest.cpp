@@ -10,7 +10,7 @@ namespace {
 using ATTR = PathNode::ATTR;
 
 // A corridor Door - H1 - H2 - H3 with a side room off H1 and a dead-end bed off H2.
-std::vector<NodeSpec> House() {
+std::vector<NodeDef> House() {
   return {
       {"Door", {0, 0, 0}, {"H1"}, ATTR::FRONT_DOOR},
       {"H1", {4, 0, 0}, {"Door", "H2", "Room1"}},
@@ -21,7 +21,7 @@ std::vector<NodeSpec> House() {
   };
 }
 // The same house plus a cave nobody can walk to.
-std::vector<NodeSpec> HouseWithIsland() {
+std::vector<NodeDef> HouseWithIsland() {
   auto g = House();
   g.push_back({"Cave", {30, 10, 10}, {"Island"}, ATTR::CAVE});
   g.push_back({"Island", {30, 14, 14}, {"Cave"}});
@@ -82,7 +82,7 @@ TEST_F(PathChoiceTest, HeadingForEachRoleStepsGreedilyAndWandersWhenNoNodeHasIt)
 }
 
 // Neighbours A, B, C of a hub; X elsewhere. Positions only matter for the goal cases.
-std::vector<NodeSpec> Hub() {
+std::vector<NodeDef> Hub() {
   return {
       {"Hub", {0, 0, 0}, {"A", "B", "C"}},
       {"A", {-2, 0, 0}, {"Hub"}},

@@ -38,16 +38,16 @@ std::vector<uint8_t> ReferenceLevelBytes() {
   b.push_back(static_cast<uint8_t>(lib.size()));
   auto l = Bytes(lib);
   b.insert(b.end(), l.begin(), l.end());
-  auto rest = Hex(
-      "05 01 00 00 00 0C 53 61 76 65 44 61 74 61 54 79 70 65 04 00 00 00"
-      " 09 73 63 65 6E 65 4E 61 6D 65"
-      " 0E 63 61 6C 65 6E 64 65 72 44 61 79 4E 75 6D"
-      " 0C 65 6D 6F 74 69 6F 6E 4C 65 76 65 6C"
-      " 0F 6F 62 6A 49 73 41 63 74 69 76 65 4C 69 73 74"
-      " 01 00 00 07  08 08 01  02 00 00 00"
-      " 06 03 00 00 00 05 68 6F 75 73 65"
-      " 02 00 00 00  3D 00 00 00  09 04 00 00 00"
-      " 0F 04 00 00 00 03 00 00 00 01  01 00 01  0B");
+  auto rest =
+      Hex("05 01 00 00 00 0C 53 61 76 65 44 61 74 61 54 79 70 65 04 00 00 00"
+          " 09 73 63 65 6E 65 4E 61 6D 65"
+          " 0E 63 61 6C 65 6E 64 65 72 44 61 79 4E 75 6D"
+          " 0C 65 6D 6F 74 69 6F 6E 4C 65 76 65 6C"
+          " 0F 6F 62 6A 49 73 41 63 74 69 76 65 4C 69 73 74"
+          " 01 00 00 07  08 08 01  02 00 00 00"
+          " 06 03 00 00 00 05 68 6F 75 73 65"
+          " 02 00 00 00  3D 00 00 00  09 04 00 00 00"
+          " 0F 04 00 00 00 03 00 00 00 01  01 00 01  0B");
   b.insert(b.end(), rest.begin(), rest.end());
   return b;
 }
@@ -114,7 +114,8 @@ ClassRecord EveryKind() {
   prim("ts", PrimitiveType::TimeSpan, {9, 9, 9, 9, 0, 0, 0, 0});
   prim("dt", PrimitiveType::DateTime, {1, 0, 0, 0, 0, 0, 0, 0x40});
   r.AddNullString("nothing");
-  r.Add({"ints", MemberType::Array(PrimitiveType::Int32),
+  r.Add({"ints",
+         MemberType::Array(PrimitiveType::Int32),
          {Value::Kind::PrimitiveArray, PrimitiveType::Int32, {1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}, {}}});
   r.Add({"noInts", MemberType::Array(PrimitiveType::Int32), Value{}});
   r.AddString("word", "Grüße, 犬 🐕");
@@ -167,38 +168,128 @@ struct AcceptCase {
 TEST(NrbfReader, AcceptsTheLayoutsOtherConformingWritersUse) {
   auto house = Level("house", 2, 61, {true, false, true});
   ClassRecord nullName("SaveDataType");
-  nullName.AddNullString("sceneName").AddInt32("calenderDayNum", 2).AddInt32("emotionLevel", 61)
+  nullName.AddNullString("sceneName")
+      .AddInt32("calenderDayNum", 2)
+      .AddInt32("emotionLevel", 61)
       .AddBooleanArray("objIsActiveList", {true, false, true});
   const AcceptCase cases[] = {
       {"reference writer's file", Stream{ReferenceLevelBytes()}, house},
       {"array before the class record",
-       Stream().Header().Library(2).BoolArray(4, {1, 0, 1}).Append(LevelClass()).String(3, "house").I32(2).I32(61).Ref(4).End(),
+       Stream()
+           .Header()
+           .Library(2)
+           .BoolArray(4, {1, 0, 1})
+           .Append(LevelClass())
+           .String(3, "house")
+           .I32(2)
+           .I32(61)
+           .Ref(4)
+           .End(),
        house},
       {"string before the class, by reference",
-       Stream().Header().Library(2).String(7, "house").Append(LevelClass()).Ref(7).I32(2).I32(61).Ref(9).BoolArray(9, {1, 0, 1}).End(),
+       Stream()
+           .Header()
+           .Library(2)
+           .String(7, "house")
+           .Append(LevelClass())
+           .Ref(7)
+           .I32(2)
+           .I32(61)
+           .Ref(9)
+           .BoolArray(9, {1, 0, 1})
+           .End(),
        house},
       {"any ids, negative and large",
-       Stream().Header(-5).Library(77).Append(LevelClass(-5, 77)).String(INT32_MAX, "house").I32(2).I32(61).Ref(-9)
-           .BoolArray(-9, {1, 0, 1}).End(),
+       Stream()
+           .Header(-5)
+           .Library(77)
+           .Append(LevelClass(-5, 77))
+           .String(INT32_MAX, "house")
+           .I32(2)
+           .I32(61)
+           .Ref(-9)
+           .BoolArray(-9, {1, 0, 1})
+           .End(),
        house},
       {"several libraries, one between the members",
-       Stream().Header().Library(2).Library(3, "other").Append(LevelClass(1, 3)).Library(4).String(5, "house").I32(2).I32(61)
-           .Ref(6).Library(8).BoolArray(6, {1, 0, 1}).End(),
+       Stream()
+           .Header()
+           .Library(2)
+           .Library(3, "other")
+           .Append(LevelClass(1, 3))
+           .Library(4)
+           .String(5, "house")
+           .I32(2)
+           .I32(61)
+           .Ref(6)
+           .Library(8)
+           .BoolArray(6, {1, 0, 1})
+           .End(),
        house},
       {"array inline in the member values",
-       Stream().Header().Library(2).Append(LevelClass()).String(3, "house").I32(2).I32(61).BoolArray(4, {1, 0, 1}).End(),
+       Stream()
+           .Header()
+           .Library(2)
+           .Append(LevelClass())
+           .String(3, "house")
+           .I32(2)
+           .I32(61)
+           .BoolArray(4, {1, 0, 1})
+           .End(),
        house},
       {"array as a one-dimensional binary array",
-       Stream().Header().Library(2).Append(LevelClass()).String(3, "house").I32(2).I32(61).Ref(4)
-           .U8(7).I32(4).U8(0).I32(1).I32(3).U8(0).U8(1).U8s({1, 0, 1}).End(),
+       Stream()
+           .Header()
+           .Library(2)
+           .Append(LevelClass())
+           .String(3, "house")
+           .I32(2)
+           .I32(61)
+           .Ref(4)
+           .U8(7)
+           .I32(4)
+           .U8(0)
+           .I32(1)
+           .I32(3)
+           .U8(0)
+           .U8(1)
+           .U8s({1, 0, 1})
+           .End(),
        house},
       {"array as a binary array with lower bound 0",
-       Stream().Header().Library(2).Append(LevelClass()).String(3, "house").I32(2).I32(61).Ref(4)
-           .U8(7).I32(4).U8(3).I32(1).I32(3).I32(0).U8(0).U8(1).U8s({1, 0, 1}).End(),
+       Stream()
+           .Header()
+           .Library(2)
+           .Append(LevelClass())
+           .String(3, "house")
+           .I32(2)
+           .I32(61)
+           .Ref(4)
+           .U8(7)
+           .I32(4)
+           .U8(3)
+           .I32(1)
+           .I32(3)
+           .I32(0)
+           .U8(0)
+           .U8(1)
+           .U8s({1, 0, 1})
+           .End(),
        house},
       {"lengths in longer 7-bit forms",
-       Stream().Header().Library(2).Append(LevelClass()).U8(6).I32(3).U8s({0x85, 0x80, 0x80, 0x80, 0x00}).Raw("house")
-           .I32(2).I32(61).Ref(4).BoolArray(4, {1, 0, 1}).End(),
+       Stream()
+           .Header()
+           .Library(2)
+           .Append(LevelClass())
+           .U8(6)
+           .I32(3)
+           .U8s({0x85, 0x80, 0x80, 0x80, 0x00})
+           .Raw("house")
+           .I32(2)
+           .I32(61)
+           .Ref(4)
+           .BoolArray(4, {1, 0, 1})
+           .End(),
        house},
       {"null scene name",
        Stream().Header().Library(2).Append(LevelClass()).U8(10).I32(2).I32(61).Ref(4).BoolArray(4, {1, 0, 1}).End(),
@@ -212,9 +303,7 @@ TEST(NrbfReader, AcceptsTheLayoutsOtherConformingWritersUse) {
 }
 
 TEST(NrbfReader, NullRunsAndSharedStringsFillSeveralMembers) {
-  auto cls = [] {
-    return Stream().U8(5).I32(1).Lps("Pair").I32(3).Lps("a").Lps("b").Lps("c").U8s({1, 1, 1}).I32(2);
-  };
+  auto cls = [] { return Stream().U8(5).I32(1).Lps("Pair").I32(3).Lps("a").Lps("b").Lps("c").U8s({1, 1, 1}).I32(2); };
   ClassRecord nulls("Pair");
   nulls.AddNullString("a").AddNullString("b").AddNullString("c");
   ClassRecord shared("Pair");
@@ -226,8 +315,8 @@ TEST(NrbfReader, NullRunsAndSharedStringsFillSeveralMembers) {
   } cases[] = {
       {"run of 256-form", Stream().Header().Library(2).Append(cls()).U8(13).U8(3).End(), nulls},
       {"run of int form then a single", Stream().Header().Library(2).Append(cls()).U8(14).I32(2).U8(10).End(), nulls},
-      {"one string object, referenced twice", Stream().Header().Library(2).Append(cls()).String(3, "dog").Ref(3).Ref(3).End(),
-       shared},
+      {"one string object, referenced twice",
+       Stream().Header().Library(2).Append(cls()).String(3, "dog").Ref(3).Ref(3).End(), shared},
   };
   for (auto& c : cases) {
     auto r = Reader::Read(c.s.bytes);

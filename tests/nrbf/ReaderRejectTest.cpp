@@ -20,11 +20,13 @@ Stream Cls(const std::string& name, std::vector<std::string> members, std::vecto
   return s.I32(library);
 }
 Stream LevelCls(int32_t id = 1, int32_t library = 2) {
-  return Cls("SaveDataType", {"sceneName", "calenderDayNum", "emotionLevel", "objIsActiveList"}, {1, 0, 0, 7}, {8, 8, 1}, id,
-             library);
+  return Cls("SaveDataType", {"sceneName", "calenderDayNum", "emotionLevel", "objIsActiveList"}, {1, 0, 0, 7},
+             {8, 8, 1}, id, library);
 }
 Stream Start() { return Stream().Header().Library(2); }
-Stream Level() { return Start().Append(LevelCls()).String(3, "house").I32(2).I32(61).Ref(4).BoolArray(4, {1, 0, 1}).End(); }
+Stream Level() {
+  return Start().Append(LevelCls()).String(3, "house").I32(2).I32(61).Ref(4).BoolArray(4, {1, 0, 1}).End();
+}
 
 struct RejectCase {
   const char* name;
@@ -41,15 +43,18 @@ TEST(NrbfReader, RejectsHostileStreamsForTheRightReason) {
       {"no message end", Stream(members).String(3, "house").I32(2).I32(61).Ref(4).BoolArray(4, {1, 0, 1}),
        "truncated record type"},
       {"bytes after the message end", Stream(Level()).U8(0), "after the message end"},
-      {"root id names no class", Stream().Header(9).Library(2).Append(LevelCls()).String(3, "h").I32(2).I32(61).Ref(4)
-           .BoolArray(4, {}).End(), "root"},
+      {"root id names no class",
+       Stream().Header(9).Library(2).Append(LevelCls()).String(3, "h").I32(2).I32(61).Ref(4).BoolArray(4, {}).End(),
+       "root"},
       {"no class at all", Start().End(), "root"},
       {"root is a string", Stream().Header(3).Library(2).String(3, "house").End(), "root"},
-      {"second class record", Stream(members).String(3, "h").I32(2).I32(61).Ref(4).BoolArray(4, {}).Append(LevelCls(5)).End(),
+      {"second class record",
+       Stream(members).String(3, "h").I32(2).I32(61).Ref(4).BoolArray(4, {}).Append(LevelCls(5)).End(),
        "more than one class"},
       {"unknown record type", Start().U8(0x63), "unsupported record type 99"},
       {"class with id", Start().U8(1).I32(5).I32(1), "unsupported record type 1"},
-      {"class with members, no types", Start().U8(3).I32(1).Lps("SaveDataType").I32(0).I32(2), "unsupported record type 3"},
+      {"class with members, no types", Start().U8(3).I32(1).Lps("SaveDataType").I32(0).I32(2),
+       "unsupported record type 3"},
       {"system class", Start().U8(4).I32(1).Lps("System.Int32").I32(0), "unsupported record type 4"},
       {"typed primitive at top level", Start().U8(8).U8(8).I32(1), "unsupported record type 8"},
       {"array of objects", Start().U8(16).I32(4).I32(0), "unsupported record type 16"},
@@ -73,14 +78,16 @@ TEST(NrbfReader, RejectsHostileStreamsForTheRightReason) {
        "does not fit member objIsActiveList"},
       {"array where the string belongs", Stream(members).Ref(4).I32(2).I32(61).Ref(4).BoolArray(4, {1}).End(),
        "does not fit member sceneName"},
-      {"Int32 array for a Boolean array", Stream(members).String(3, "house").I32(2).I32(61).Ref(4)
-           .U8(15).I32(4).I32(1).U8(8).I32(7).End(), "does not fit member objIsActiveList"},
+      {"Int32 array for a Boolean array",
+       Stream(members).String(3, "house").I32(2).I32(61).Ref(4).U8(15).I32(4).I32(1).U8(8).I32(7).End(),
+       "does not fit member objIsActiveList"},
       {"reference to the root itself", Stream(members).Ref(1).I32(2).I32(61).Ref(4).BoolArray(4, {}).End(),
        "does not fit member sceneName"},
       {"inline string for the array", Stream(members).String(3, "h").I32(2).I32(61).String(4, "x"),
        "string object for member objIsActiveList"},
       {"inline array for the string", Stream(members).BoolArray(3, {1}), "array for member sceneName"},
-      {"null run over a primitive", Start().Append(Cls("P", {"s", "i"}, {1, 0}, {8})).U8(13).U8(2), "null for primitive member i"},
+      {"null run over a primitive", Start().Append(Cls("P", {"s", "i"}, {1, 0}, {8})).U8(13).U8(2),
+       "null for primitive member i"},
       {"null run of zero", Stream(members).U8(13).U8(0), "bad null count"},
       {"null run past the members", Stream(members).U8(14).I32(5), "bad null count"},
       {"negative null run", Stream(members).U8(14).I32(-1), "bad null count"},
@@ -100,7 +107,8 @@ TEST(NrbfReader, RejectsHostileStreamsForTheRightReason) {
        "unsupported primitive type 3"},
       {"huge member count", Start().U8(5).I32(1).Lps("C").I32(INT32_MAX), "bad member count"},
       {"negative member count", Start().U8(5).I32(1).Lps("C").I32(-1), "bad member count"},
-      {"member count above the cap", Start().U8(5).I32(1).Lps("C").I32(1025).Raw(std::string(4000, 'a')), "bad member count"},
+      {"member count above the cap", Start().U8(5).I32(1).Lps("C").I32(1025).Raw(std::string(4000, 'a')),
+       "bad member count"},
       {"member count beyond the bytes", Start().U8(5).I32(1).Lps("C").I32(10).Lps("a").U8(0), "bad member count"},
       {"duplicate member names", Start().Append(Cls("C", {"a", "a"}, {0, 0}, {8, 8})), "duplicate member name a"},
       {"huge string length", Stream(members).U8(6).I32(3).U8s({0xFF, 0xFF, 0xFF, 0xFF, 0x07}).Raw("house"),
@@ -110,10 +118,11 @@ TEST(NrbfReader, RejectsHostileStreamsForTheRightReason) {
       {"7-bit length above 2^31-1", Stream(members).U8(6).I32(3).U8s({0xFF, 0xFF, 0xFF, 0xFF, 0x08}),
        "bad length of string value"},
       {"7-bit length cut off", Stream(members).U8(6).I32(3).U8s({0x80, 0x80}), "truncated string value"},
-      {"huge array length", Stream(members).String(3, "h").I32(2).I32(61).Ref(4).U8(15).I32(4).I32(INT32_MAX).U8(1).U8s({1, 1}),
+      {"huge array length",
+       Stream(members).String(3, "h").I32(2).I32(61).Ref(4).U8(15).I32(4).I32(INT32_MAX).U8(1).U8s({1, 1}),
        "truncated array"},
-      {"huge Int64 array length", Start().Append(Cls("C", {"a"}, {7}, {9})).Ref(4).U8(15).I32(4).I32(0x20000000).U8(9).I32(0),
-       "truncated array"},
+      {"huge Int64 array length",
+       Start().Append(Cls("C", {"a"}, {7}, {9})).Ref(4).U8(15).I32(4).I32(0x20000000).U8(9).I32(0), "truncated array"},
       {"negative array length", Stream(members).String(3, "h").I32(2).I32(61).Ref(4).U8(15).I32(4).I32(-1).U8(1),
        "negative length of array"},
       {"binary array of rank 2", Stream(members).String(3, "h").I32(2).I32(61).Ref(4).U8(7).I32(4).U8(2).I32(2),
@@ -122,19 +131,22 @@ TEST(NrbfReader, RejectsHostileStreamsForTheRightReason) {
        "array rank other than 1"},
       {"jagged binary array", Stream(members).String(3, "h").I32(2).I32(61).Ref(4).U8(7).I32(4).U8(1).I32(1),
        "unsupported array shape 1"},
-      {"binary array with lower bound 5", Stream(members).String(3, "h").I32(2).I32(61).Ref(4).U8(7).I32(4).U8(3).I32(1)
-           .I32(1).I32(5), "lower bound"},
-      {"binary array of strings", Stream(members).String(3, "h").I32(2).I32(61).Ref(4).U8(7).I32(4).U8(0).I32(1).I32(1).U8(1),
+      {"binary array with lower bound 5",
+       Stream(members).String(3, "h").I32(2).I32(61).Ref(4).U8(7).I32(4).U8(3).I32(1).I32(1).I32(5), "lower bound"},
+      {"binary array of strings",
+       Stream(members).String(3, "h").I32(2).I32(61).Ref(4).U8(7).I32(4).U8(0).I32(1).I32(1).U8(1),
        "non-primitive items"},
       {"invalid UTF-8 in the class name", Start().U8(5).I32(1).Lps("Save\xFF"), "invalid UTF-8 in class name"},
-      {"overlong UTF-8 in a member name", Start().U8(5).I32(1).Lps("C").I32(1).Lps("\xC0\xAF"), "invalid UTF-8 in member name"},
+      {"overlong UTF-8 in a member name", Start().U8(5).I32(1).Lps("C").I32(1).Lps("\xC0\xAF"),
+       "invalid UTF-8 in member name"},
       {"surrogate in a string", Stream(members).String(3, "\xED\xA0\x80"), "invalid UTF-8 in string value"},
       {"cut UTF-8 sequence", Stream(members).String(3, "ab\xE2\x82"), "invalid UTF-8 in string value"},
       {"code point above U+10FFFF", Stream(members).String(3, "\xF4\x90\x80\x80"), "invalid UTF-8 in string value"},
       {"invalid UTF-8 in a library name", Stream().Header().Library(2, "lib\x80"), "invalid UTF-8 in library name"},
       {"boolean array byte 2", Stream(members).String(3, "h").I32(2).I32(61).Ref(4).BoolArray(4, {1, 2}).End(),
        "boolean byte other than 0 or 1"},
-      {"boolean member byte 2", Start().Append(Cls("O", {"a"}, {0}, {1})).U8(2).End(), "boolean byte other than 0 or 1"},
+      {"boolean member byte 2", Start().Append(Cls("O", {"a"}, {0}, {1})).U8(2).End(),
+       "boolean byte other than 0 or 1"},
   };
   for (auto& c : cases) {
     auto r = Reader::Read(c.stream.bytes);

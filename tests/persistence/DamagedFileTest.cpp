@@ -49,31 +49,56 @@ std::vector<uint8_t> PlayerBytes(int day, int mood, int progress) {
 std::vector<DamagedCase> Cases() {
   std::vector<DamagedCase> cases;
   // Cut at every record boundary of a valid level file.
-  Stream pieces[] = {Stream().Header(), Stream().Library(2, "dogweek"), LevelCls(), Stream().String(3, "house"),
-                     Stream().I32(2), Stream().I32(61), Stream().Ref(4), Stream().BoolArray(4, {0, 0, 0, 0, 0})};
+  Stream pieces[] = {Stream().Header(), Stream().Library(2, "dogweek"),
+                     LevelCls(),        Stream().String(3, "house"),
+                     Stream().I32(2),   Stream().I32(61),
+                     Stream().Ref(4),   Stream().BoolArray(4, {0, 0, 0, 0, 0})};
   Stream whole;
   for (auto& p : pieces) {
     whole.Append(p);
-    cases.push_back({"level cut after " + std::to_string(whole.bytes.size()) + " bytes", File::Level, whole.bytes,
-                     "truncated"});
+    cases.push_back(
+        {"level cut after " + std::to_string(whole.bytes.size()) + " bytes", File::Level, whole.bytes, "truncated"});
   }
   auto start = [] { return Stream().Header().Library(2).Append(LevelCls()); };
   cases.push_back({"player record in the level file", File::Level, PlayerBytes(1, 50, 0),
                    "class SaveDataTypePlayer is not SaveDataType"});
   cases.push_back({"mood stored as Int64", File::Level,
-                   Stream().Header().Library(2).Append(LevelCls("\x09")).String(3, "h").I32(2).I32(61).I32(0).Ref(4)
-                       .BoolArray(4, {}).End().bytes,
+                   Stream()
+                       .Header()
+                       .Library(2)
+                       .Append(LevelCls("\x09"))
+                       .String(3, "h")
+                       .I32(2)
+                       .I32(61)
+                       .I32(0)
+                       .Ref(4)
+                       .BoolArray(4, {})
+                       .End()
+                       .bytes,
                    "members missing or of the wrong type"});
   cases.push_back({"member missing", File::Level,
-                   Stream().Header().Library(2).U8(5).I32(1).Lps("SaveDataType").I32(1).Lps("sceneName").U8(1).I32(2)
-                       .String(3, "h").End().bytes,
+                   Stream()
+                       .Header()
+                       .Library(2)
+                       .U8(5)
+                       .I32(1)
+                       .Lps("SaveDataType")
+                       .I32(1)
+                       .Lps("sceneName")
+                       .U8(1)
+                       .I32(2)
+                       .String(3, "h")
+                       .End()
+                       .bytes,
                    "members missing or of the wrong type"});
   cases.push_back({"huge string length", File::Level,
-                   start().U8(6).I32(3).U8s({0xFF, 0xFF, 0xFF, 0xFF, 0x07}).Raw("house").bytes, "truncated string value"});
+                   start().U8(6).I32(3).U8s({0xFF, 0xFF, 0xFF, 0xFF, 0x07}).Raw("house").bytes,
+                   "truncated string value"});
   cases.push_back({"duplicate id", File::Level,
-                   start().String(4, "house").I32(2).I32(61).Ref(4).BoolArray(4, {}).End().bytes, "duplicate object id 4"});
-  cases.push_back({"dangling reference", File::Level,
-                   start().String(3, "house").I32(2).I32(61).Ref(9).End().bytes, "missing object 9"});
+                   start().String(4, "house").I32(2).I32(61).Ref(4).BoolArray(4, {}).End().bytes,
+                   "duplicate object id 4"});
+  cases.push_back({"dangling reference", File::Level, start().String(3, "house").I32(2).I32(61).Ref(9).End().bytes,
+                   "missing object 9"});
   cases.push_back({"null list", File::Level, start().String(3, "house").I32(2).I32(61).U8(10).End().bytes,
                    "objIsActiveList is null"});
   cases.push_back({"not a stream at all", File::Level, {'h', 'e', 'l', 'l', 'o'}, "not a serialization header"});
@@ -100,7 +125,8 @@ std::vector<DamagedCase> Cases() {
   cases.push_back({"level record in the options file", File::Options, LevelBytes(1, 50),
                    "class SaveDataType is not SaveDataTypeOptions"});
   auto options = nrbf::Writer::Write(SaveDataTypeOptions{false, false}.ToRecord());
-  cases.push_back({"options with junk after the end", File::Options, [&] {
+  cases.push_back({"options with junk after the end", File::Options,
+                   [&] {
                      auto b = options;
                      b.push_back(0);
                      return b;
@@ -136,6 +162,7 @@ TEST_F(DamagedFileTest, IsLoggedDeletedAndNotApplied) {
     }
     WriteFile(path, c.bytes);
     log->Clear();
+    SaveSystem::restoreDayAndMood = true;  // so a damaged level file would have day and mood to apply
     load();
     const auto& lines = log->Lines();
     ASSERT_EQ(lines.size(), 3u) << c.name;
@@ -159,6 +186,7 @@ TEST_F(DamagedFileTest, TheEdgesOfTheRangesAreHeld) {
   } cases[] = {{0, 0}, {5, 100}};
   for (auto& c : cases) {
     WriteFile(LevelPath(), LevelBytes(c.day, c.mood));
+    SaveSystem::restoreDayAndMood = true;  // a continued game, where day and mood apply
     SaveSystem::LoadDataCurrentLevel();
     EXPECT_EQ(hud->dayClock->calenderDayNum, c.day);
     EXPECT_EQ(hud->emotionObj->emotionNumber, c.mood);

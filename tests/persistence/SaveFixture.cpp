@@ -69,8 +69,8 @@ void SaveFixture::SetFlags(const std::vector<bool>& on) {
 std::string SaveFixture::LevelPath() const { return (root / "data/data_2.dat").string(); }
 
 void SaveFixture::WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) const {
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                              static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 std::vector<uint8_t> SaveFixture::ReadFile(const std::string& path) const {

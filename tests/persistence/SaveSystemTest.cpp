@@ -49,10 +49,10 @@ TEST_F(SaveSystemTest, LevelFileStoresOwnFlagsAndRestoresThemWithDayAndMood) {
   SetDayAndMood(1, 55);
   SaveSystem::SaveDataCurrentLevel();
   // Book sits under the inactive Shelf and is stored by its own switch.
-  EXPECT_EQ(log->Lines(), (Lines{" SaveData path " + LevelPath(), " save objs length 5", " saving active Vase 0_True",
-                                 " saving active Keys 1_False", " saving active Shelf 2_False",
-                                 " saving active Book 3_True", " saving active Ball 4_True", " scene Name house",
-                                 kBanner + " SaveData complete"}));
+  EXPECT_EQ(log->Lines(),
+            (Lines{" SaveData path " + LevelPath(), " save objs length 5", " saving active Vase 0_True",
+                   " saving active Keys 1_False", " saving active Shelf 2_False", " saving active Book 3_True",
+                   " saving active Ball 4_True", " scene Name house", kBanner + " SaveData complete"}));
   auto stored = nrbf::Reader::Read(ReadFile(LevelPath()));
   ASSERT_TRUE(stored) << stored.error;
   std::string why;
@@ -60,19 +60,52 @@ TEST_F(SaveSystemTest, LevelFileStoresOwnFlagsAndRestoresThemWithDayAndMood) {
   ASSERT_TRUE(record) << why;
   EXPECT_EQ(record->sceneName, "house");
 
-  // A later day: the file written earlier puts day and mood back.
+  // Continuing from the main menu on a later day: the file written earlier puts day and mood back.
   SetFlags({false, true, true, false, false});
   SetDayAndMood(3, 20);
   log->Clear();
+  SaveSystem::restoreDayAndMood = true;
   SaveSystem::LoadDataCurrentLevel();
-  EXPECT_EQ(log->Lines(), (Lines{" LoadData path " + LevelPath() + " exists True", " data loaded length5",
-                                 " Turning on/off Vase 0_True", " Turning on/off Keys 1_False",
-                                 " Turning on/off Shelf 2_False", " Turning on/off Book 3_True",
-                                 " Turning on/off Ball 4_True", kBanner + " LoadData complete"}));
+  EXPECT_EQ(log->Lines(),
+            (Lines{" LoadData path " + LevelPath() + " exists True", " data loaded length5",
+                   " Turning on/off Vase 0_True", " Turning on/off Keys 1_False", " Turning on/off Shelf 2_False",
+                   " Turning on/off Book 3_True", " Turning on/off Ball 4_True", kBanner + " LoadData complete"}));
   EXPECT_EQ(Flags(), (std::vector<bool>{true, false, false, true, true}));
   EXPECT_EQ(Day(), 1);
   EXPECT_EQ(Mood(), 55);
   EXPECT_FALSE(hud->saveObjList[3]->ActiveInHierarchy());  // restored, still under its inactive parent
+}
+
+TEST_F(SaveSystemTest, RestoreDuringPlayKeepsTheLiveDayAndMoodAndConsumesTheMenuRequest) {
+  SetDayAndMood(0, 70);
+  SaveSystem::SaveDataCurrentLevel();  // left on Monday
+  SetFlags({false, true, true, false, false});
+
+  struct Case {
+    const char* name;
+    bool fromMenu;
+    int wantDay, wantMood;
+  } cases[] = {
+      {"back through a door on Wednesday", false, 2, 35},
+      {"continued from the main menu", true, 0, 70},
+      {"the next door after the menu load", false, 2, 35},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetDayAndMood(2, 35);
+    SaveSystem::restoreDayAndMood = c.fromMenu;
+    SaveSystem::LoadDataCurrentLevel();
+    EXPECT_EQ(Flags(), (std::vector<bool>{true, false, false, true, true})) << "flags are restored either way";
+    EXPECT_EQ(Day(), c.wantDay);
+    EXPECT_EQ(Mood(), c.wantMood);
+    EXPECT_FALSE(SaveSystem::restoreDayAndMood) << "one restore consumes the request";
+  }
+}
+
+TEST_F(SaveSystemTest, MenuRequestIsConsumedEvenWhenTheSceneHasNoFile) {
+  SaveSystem::restoreDayAndMood = true;
+  SaveSystem::LoadDataCurrentLevel();
+  EXPECT_FALSE(SaveSystem::restoreDayAndMood);
 }
 
 TEST_F(SaveSystemTest, StoredListsAreAppliedByPositionAsFarAsBothReach) {
@@ -82,7 +115,8 @@ TEST_F(SaveSystemTest, StoredListsAreAppliedByPositionAsFarAsBothReach) {
     std::vector<bool> expected;
   } cases[] = {
       {"shorter: trailing objects keep their flags", {false, true}, {false, true, false, true, true}},
-      {"longer: surplus entries ignored", {false, true, true, false, false, true, true},
+      {"longer: surplus entries ignored",
+       {false, true, true, false, false, true, true},
        {false, true, true, false, false}},
       {"empty", {}, {true, false, false, true, true}},
   };
@@ -91,6 +125,7 @@ TEST_F(SaveSystemTest, StoredListsAreAppliedByPositionAsFarAsBothReach) {
     SaveDataType data{"house", 2, 61, c.stored};
     WriteFile(LevelPath(), nrbf::Writer::Write(data.ToRecord()));
     log->Clear();
+    SaveSystem::restoreDayAndMood = true;
     SaveSystem::LoadDataCurrentLevel();
     EXPECT_EQ(Flags(), c.expected) << c.name;
     EXPECT_TRUE(log->Contains(" data loaded length" + std::to_string(c.stored.size()))) << c.name;
@@ -109,7 +144,8 @@ TEST_F(SaveSystemTest, PlayerFileRoundTrip) {
   hud->playerProgress = 0;
   log->Clear();
   SaveSystem::LoadDataPlayer();
-  EXPECT_EQ(log->Lines(), (Lines{" LoadDataPlayer path " + Player() + " exists True", kBanner + " LoadDataPlayer complete"}));
+  EXPECT_EQ(log->Lines(),
+            (Lines{" LoadDataPlayer path " + Player() + " exists True", kBanner + " LoadDataPlayer complete"}));
   EXPECT_EQ(Day(), 4);
   EXPECT_EQ(Mood(), 88);
   EXPECT_EQ(hud->playerProgress, 3);
@@ -124,7 +160,8 @@ TEST_F(SaveSystemTest, OptionsFileRoundTrip) {
   OptionsMenu::musicVolumeOn = false;
   log->Clear();
   SaveSystem::LoadDataOptions();
-  EXPECT_EQ(log->Lines(), (Lines{" LoadData path " + Options() + " exists True", kBanner + " LoadDataOptions complete"}));
+  EXPECT_EQ(log->Lines(),
+            (Lines{" LoadData path " + Options() + " exists True", kBanner + " LoadDataOptions complete"}));
   EXPECT_FALSE(OptionsMenu::sfxVolumeOn);
   EXPECT_TRUE(OptionsMenu::musicVolumeOn);
 }
@@ -148,10 +185,17 @@ TEST_F(SaveSystemTest, EmptyFilesAreDeletedAndNothingIsApplied) {
     std::string path;
     Lines lines;
   } cases[] = {
-      {"level", SaveSystem::LoadDataCurrentLevel, LevelPath(),
+      {"level",
+       SaveSystem::LoadDataCurrentLevel,
+       LevelPath(),
        {" LoadData path " + LevelPath() + " exists True", " Deleting..."}},
-      {"player", SaveSystem::LoadDataPlayer, Player(), {" LoadDataPlayer path " + Player() + " exists True", " Deleting..."}},
-      {"options", SaveSystem::LoadDataOptions, Options(),
+      {"player",
+       SaveSystem::LoadDataPlayer,
+       Player(),
+       {" LoadDataPlayer path " + Player() + " exists True", " Deleting..."}},
+      {"options",
+       SaveSystem::LoadDataOptions,
+       Options(),
        {" LoadData path " + Options() + " exists True", " Deleting Options..."}},
   };
   SetDayAndMood(2, 33);

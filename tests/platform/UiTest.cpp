@@ -297,6 +297,8 @@ TEST_F(UiTest, DrawOrderAndFillAmounts) {
             { "type": "TextLabel", "text": "mood", "fontSize": 20 } ] } ] },
       { "name": "Tall", "components": [ { "type": "UiRect", "anchor": [0, 0], "pivot": [0, 0], "size": [40, 400] },
           { "type": "FillImage", "sprite": "tall.svg", "fillAmount": 0.75, "fillMethod": "VERTICAL" } ] },
+      { "name": "Hand", "rotation": -90, "components": [ { "type": "UiRect", "pivot": [0.5, 1], "size": [10, 60] },
+          { "type": "FillImage", "sprite": "hand.svg" } ] },
       { "name": "Empty", "components": [ { "type": "UiRect" }, { "type": "FillImage", "fillAmount": 0 } ] },
       { "name": "Hidden", "active": false, "components": [ { "type": "UiRect" }, { "type": "FillImage" } ] } ] },
     { "name": "Back", "components": [ { "type": "Canvas", "sortingOrder": 100 } ], "children": [
@@ -309,8 +311,8 @@ TEST_F(UiTest, DrawOrderAndFillAmounts) {
   RecordingRenderer r;
   DrawUi(*world, r);
   EXPECT_EQ(r.calls, (std::vector<std::string>{"text Thanks!", "rect 0 1280", "picture bar.svg", "text mood",
-                                               "picture tall.svg"}));
-  ASSERT_EQ(r.pictures.size(), 2u);
+                                               "picture tall.svg", "picture hand.svg"}));
+  ASSERT_EQ(r.pictures.size(), 3u);
   // Horizontal: the left quarter of the picture in the left quarter of the rectangle.
   EXPECT_FLOAT_EQ(r.pictures[0].dest.w, 100);
   EXPECT_FLOAT_EQ(r.pictures[0].source.w, 0.25f);
@@ -319,6 +321,10 @@ TEST_F(UiTest, DrawOrderAndFillAmounts) {
   EXPECT_FLOAT_EQ(r.pictures[1].dest.h, 300);
   EXPECT_FLOAT_EQ(r.pictures[1].source.v, 0.25f);
   EXPECT_FLOAT_EQ(r.pictures[1].source.h, 0.75f);
+  // A turned object turns its picture about the rectangle's pivot (a clock hand), clockwise on screen.
+  EXPECT_FLOAT_EQ(r.pictures[2].rotationDeg, 90);
+  EXPECT_FLOAT_EQ(r.pictures[2].pivot.x, 0.5f);
+  EXPECT_FLOAT_EQ(r.pictures[2].pivot.y, 1);
   ASSERT_EQ(r.texts.size(), 2u);
   // World text: centred on its object, sized in world units through the camera.
   const TextDraw& bubble = r.texts[0];

@@ -10,19 +10,7 @@
 namespace dw::test {
 namespace {
 
-class ClockFacesTest : public WorldTest {
- protected:
-  void SetUp() override {
-    WorldTest::SetUp();
-    hud = TimeHud::Build(*world);
-  }
-  void TearDown() override {
-    hud = {};
-    HudGroupObj::staticThis = {};
-    WorldTest::TearDown();
-  }
-  TimeHud hud;
-};
+using ClockFacesTest = TimeHudTest;
 
 TEST_F(ClockFacesTest, HandsFaceAndSundialForATableOfTimes) {
   struct Row {

@@ -97,17 +97,8 @@ TEST(DayClockPredicates, TableOfTimes) {
 
 // ---- a clock in a world ---------------------------------------------------------------------
 
-class DayClockTest : public WorldTest {
+class DayClockTest : public TimeHudTest {
  protected:
-  void SetUp() override {
-    WorldTest::SetUp();
-    hud = TimeHud::Build(*world);
-  }
-  void TearDown() override {
-    hud = {};
-    HudGroupObj::staticThis = {};
-    WorldTest::TearDown();
-  }
   // One frame of a quarter second: four frames per step at 1 s per step, one at bed speed.
   void Frame(int n = 1) { Step(n, 0.25f); }
   // Frames until the minute changes (the step itself included).
@@ -127,7 +118,6 @@ class DayClockTest : public WorldTest {
     world->AddRoot(o);
     return iris;
   }
-  TimeHud hud;
 };
 
 TEST_F(DayClockTest, StartsAt6WithTheHudDrawn) {

@@ -9,20 +9,13 @@
 namespace dw::test {
 namespace {
 
-class EmotionMeterTest : public WorldTest {
+class EmotionMeterTest : public TimeHudTest {
  protected:
   void SetUp() override {
-    WorldTest::SetUp();
-    hud = TimeHud::Build(*world);
+    TimeHudTest::SetUp();
     Step();  // the meter takes its icons when it starts
   }
-  void TearDown() override {
-    hud = {};
-    HudGroupObj::staticThis = {};
-    WorldTest::TearDown();
-  }
   float Fill(int bar) const { return hud.meter->emotionBarList[static_cast<size_t>(bar)]->fillAmount; }
-  TimeHud hud;
 };
 
 TEST_F(EmotionMeterTest, StartsAt70WithItsIconsTakenFromTheGroup) {

@@ -38,6 +38,21 @@ struct TimeHud {
   std::string DayText() const;
 };
 
+// A world with the HUD built; statics reset around each test.
+class TimeHudTest : public WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    hud = TimeHud::Build(*world);
+  }
+  void TearDown() override {
+    hud = {};
+    HudGroupObj::staticThis = {};
+    WorldTest::TearDown();
+  }
+  TimeHud hud;
+};
+
 // Sets the class-wide time.
 inline void SetTime(int hour, int minute) {
   DayClock::hourCount = hour;

@@ -9,7 +9,8 @@ ClassRecord& ClassRecord::Add(Member m) {
 
 ClassRecord& ClassRecord::AddInt32(std::string name, int32_t v) {
   auto u = static_cast<uint32_t>(v);
-  Value val{Value::Kind::Primitive, PrimitiveType::Int32,
+  Value val{Value::Kind::Primitive,
+            PrimitiveType::Int32,
             {static_cast<uint8_t>(u), static_cast<uint8_t>(u >> 8), static_cast<uint8_t>(u >> 16),
              static_cast<uint8_t>(u >> 24)},
             {}};

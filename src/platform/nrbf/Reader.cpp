@@ -72,9 +72,7 @@ class Parser {
         }
         size_t at = pos_;
         switch (static_cast<RecordType>(U8("record type"))) {
-          case RecordType::BinaryLibrary:
-            Library();
-            break;
+          case RecordType::BinaryLibrary: Library(); break;
           case RecordType::BinaryObjectString:
             if (m.type.binary != BinaryType::String) Fail("string object for member " + m.name, at);
             refs_.push_back({member++, ObjectString(), at});
@@ -84,45 +82,28 @@ class Parser {
             if (m.type.binary != BinaryType::PrimitiveArray) Fail("array for member " + m.name, at);
             refs_.push_back({member++, Array(static_cast<RecordType>(in_[at])), at});
             break;
-          case RecordType::MemberReference:
-            refs_.push_back({member++, Id("reference"), at});
-            break;
-          case RecordType::ObjectNull:
-            SetNull(member++);
-            break;
-          case RecordType::ObjectNullMultiple256:
-            nullRun = NullRun(U8("null count"), member, at);
-            break;
-          case RecordType::ObjectNullMultiple:
-            nullRun = NullRun(I32("null count"), member, at);
-            break;
-          default:
-            Fail("unexpected record type " + std::to_string(in_[at]) + " for member " + m.name, at);
+          case RecordType::MemberReference: refs_.push_back({member++, Id("reference"), at}); break;
+          case RecordType::ObjectNull: SetNull(member++); break;
+          case RecordType::ObjectNullMultiple256: nullRun = NullRun(U8("null count"), member, at); break;
+          case RecordType::ObjectNullMultiple: nullRun = NullRun(I32("null count"), member, at); break;
+          default: Fail("unexpected record type " + std::to_string(in_[at]) + " for member " + m.name, at);
         }
         continue;
       }
       size_t at = pos_;
       switch (static_cast<RecordType>(U8("record type"))) {
-        case RecordType::BinaryLibrary:
-          Library();
-          break;
+        case RecordType::BinaryLibrary: Library(); break;
         case RecordType::ClassWithMembersAndTypes:
           if (haveClass_) Fail("more than one class record", at);
           ClassHeader();
           inMembers = true;
           member = 0;
           break;
-        case RecordType::BinaryObjectString:
-          ObjectString();
-          break;
+        case RecordType::BinaryObjectString: ObjectString(); break;
         case RecordType::ArraySinglePrimitive:
-        case RecordType::BinaryArray:
-          Array(static_cast<RecordType>(in_[at]));
-          break;
-        case RecordType::MessageEnd:
-          return Finish();
-        default:
-          Fail("unsupported record type " + std::to_string(in_[at]), at);
+        case RecordType::BinaryArray: Array(static_cast<RecordType>(in_[at])); break;
+        case RecordType::MessageEnd: return Finish();
+        default: Fail("unsupported record type " + std::to_string(in_[at]), at);
       }
     }
   }
@@ -130,8 +111,8 @@ class Parser {
  private:
   struct Stored {
     enum class Kind : uint8_t { Class, String, Array } kind;
-    size_t index;                   // into strings_ or arrays_
-    size_t takenBy = SIZE_MAX;      // first member that received it
+    size_t index;               // into strings_ or arrays_
+    size_t takenBy = SIZE_MAX;  // first member that received it
   };
   struct Pending {
     size_t member;
@@ -312,8 +293,9 @@ class Parser {
                    arrays_[s.index].primitive == m.type.primitive);
       if (!fits) Fail("object " + std::to_string(r.id) + " does not fit member " + m.name, r.offset);
       if (s.takenBy == SIZE_MAX) {
-        m.value = s.kind == Stored::Kind::String ? Value{Value::Kind::String, PrimitiveType::Null, {}, std::move(strings_[s.index])}
-                                                : std::move(arrays_[s.index]);
+        m.value = s.kind == Stored::Kind::String
+                      ? Value{Value::Kind::String, PrimitiveType::Null, {}, std::move(strings_[s.index])}
+                      : std::move(arrays_[s.index]);
         s.takenBy = r.member;
       } else {
         const Value& first = members_[s.takenBy].value;

@@ -85,8 +85,7 @@ std::vector<uint8_t> Writer::Write(const ClassRecord& root, std::string_view lib
         arrays.push_back({nextId, &m.value});
         o.I32(nextId++);
         break;
-      default:
-        assert(!"nrbf::Writer: member type outside primitives, strings and primitive arrays");
+      default: assert(!"nrbf::Writer: member type outside primitives, strings and primitive arrays");
     }
   }
   for (auto& a : arrays) {

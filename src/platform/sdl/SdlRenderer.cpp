@@ -358,7 +358,10 @@ void SdlRenderer::Clear(Color c) {
 
 void SdlRenderer::FillRect(const PixelRect& r, Color c) {
   if (r.w <= 0 || r.h <= 0 || c.a <= 0) return;
-  SDL_SetRenderDrawColor(impl_->renderer, U8(c.r), U8(c.g), U8(c.b), U8(c.a));
+  // An opaque fill needs no blending; blended full-screen fills cost milliseconds in software.
+  Uint8 a = U8(c.a);
+  SDL_SetRenderDrawBlendMode(impl_->renderer, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(impl_->renderer, U8(c.r), U8(c.g), U8(c.b), a);
   SDL_FRect f{r.x, r.y, r.w, r.h};
   SDL_RenderFillRectF(impl_->renderer, &f);
 }

@@ -1,0 +1,193 @@
+// Side-by-side costs of the game's drawing against bare SDL2 programs built here, printed as
+// ratios at the end:
+//  - first frame: spawning the desktop binary on a gameplay scene until it has shown one frame
+//    and quit, against bare_sdl_first_frame (window, renderer, one frame, quit);
+//  - frame CPU: one frame of a busy scene (200 semi-transparent sprites, frame loop included)
+//    through SdlRenderer, against bare SDL2 copying one 64x64 alpha texture 200 times.
+// Both frame measurements draw into an off-screen surface with SDL's software renderer.
+// Without a display the spawned programs run on SDL's dummy video driver.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/Components.h"
+#include "platform/Input.h"
+#include "platform/Renderer.h"
+#include "platform/SceneLoader.h"
+#include "platform/Screen.h"
+#include "platform/Sprite.h"
+#include "platform/Systems.h"
+#include "platform/Time.h"
+#include "platform/TypeRegistry.h"
+#include "platform/World.h"
+#include "platform/sdl/SdlRenderer.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr int kW = 1280, kH = 720, kSprites = 200;
+
+double SpawnSeconds(const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
+  auto start = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  int status = 0;
+  if (posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), environ) == 0) waitpid(pid, &status, 0);
+  auto end = std::chrono::steady_clock::now();
+  posix_spawn_file_actions_destroy(&fa);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+  return std::chrono::duration<double>(end - start).count();
+}
+
+void FirstFrame(benchmark::State& state, const std::vector<std::string>& args) {
+  for (auto _ : state) {
+    double t = SpawnSeconds(args);
+    if (t < 0) {
+      state.SkipWithError(("could not run " + args[0]).c_str());
+      break;
+    }
+    state.SetIterationTime(t);
+  }
+}
+
+std::string DataDir() {
+  static std::string dir = [] {
+    auto d = std::filesystem::temp_directory_path() / ("dogweek-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(d);
+    return d.string();
+  }();
+  return dir;
+}
+
+void BM_FirstFrame_BareSdl(benchmark::State& state) { FirstFrame(state, {BARE_SDL_FIRST_FRAME}); }
+void BM_FirstFrame_GameHouse(benchmark::State& state) {
+  FirstFrame(state, {DOGWEEK_BINARY, "--scene", "house", "--frames", "1", "--screen", "1280x720", "--data-dir",
+                     DataDir()});
+}
+void BM_FirstFrame_GameBusyScene(benchmark::State& state) {
+  FirstFrame(state, {DOGWEEK_BINARY, "--scene", DOGWEEK_BENCH_SCENES "/busy.json", "--frames", "1", "--screen",
+                     "1280x720", "--data-dir", DataDir()});
+}
+BENCHMARK(BM_FirstFrame_BareSdl)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(12);
+BENCHMARK(BM_FirstFrame_GameHouse)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(12);
+BENCHMARK(BM_FirstFrame_GameBusyScene)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(12);
+
+void BM_Frame_BareSdl200Sprites(benchmark::State& state) {
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+  // One 64x64 disc with soft edges.
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) {
+      float d = std::hypot(x - 31.5f, y - 31.5f);
+      Uint8 a = d < 28 ? 255 : d < 32 ? static_cast<Uint8>((32 - d) * 63) : 0;
+      static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] = SDL_MapRGBA(s->format, 230, 150, 60, a);
+    }
+  SDL_Texture* tex = SDL_CreateTextureFromSurface(r, s);
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureAlphaMod(tex, 178);
+  std::mt19937 rng(7);
+  std::vector<SDL_Rect> at;
+  for (int i = 0; i < kSprites; ++i)
+    at.push_back({static_cast<int>(rng() % (kW - 64)), static_cast<int>(rng() % (kH - 64)), 64, 64});
+  for (auto _ : state) {
+    SDL_SetRenderDrawColor(r, 60, 90, 120, 255);
+    SDL_RenderClear(r);
+    for (auto& d : at) SDL_RenderCopy(r, tex, nullptr, &d);
+    SDL_RenderPresent(r);
+  }
+  SDL_DestroyTexture(tex);
+  SDL_FreeSurface(s);
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(target);
+}
+BENCHMARK(BM_Frame_BareSdl200Sprites)->Unit(benchmark::kMillisecond);
+
+void BM_Frame_GameBusyScene(benchmark::State& state) {
+  dw::Screen::Set(kW, kH);
+  dw::Time::ResetStatics();
+  auto& reg = dw::TypeRegistry::Instance();
+  if (!reg.Find("Sprite")) dw::RegisterComponents(reg);
+  dw::World world;
+  auto loader = std::make_shared<dw::SceneLoader>(DOGWEEK_ASSETS);
+  loader->AddSceneDir(DOGWEEK_BENCH_SCENES);
+  world.SetLoader(loader);
+  dw::InstallSystems(world);
+  world.LoadNow("busy");
+  auto renderer = dw::SdlRenderer::Offscreen(kW, kH, dw::SdlRenderer::ArtDirsFor(world));
+  auto frame = [&] {
+    dw::Input::BeginFrame();
+    dw::Time::BeginFrame(1.0f / 60);
+    world.Frame();
+    dw::DrawFrame(world, *renderer);
+    renderer->EndFrame();
+  };
+  frame();  // rasterising happens once, before the measured frames
+  for (auto _ : state) frame();
+  state.counters["sprites"] = static_cast<double>(dw::SpritesInDrawOrder(world).size());
+}
+BENCHMARK(BM_Frame_GameBusyScene)->Unit(benchmark::kMillisecond);
+
+// Keeps each benchmark's mean time (real for the first frames, CPU for frames).
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (auto& r : runs)
+      if (r.run_type == Run::RT_Iteration && !r.error_occurred)
+        times[r.run_name.function_name] = r.run_name.function_name.find("FirstFrame") != std::string::npos
+                                        ? r.GetAdjustedRealTime()
+                                        : r.GetAdjustedCPUTime();
+    ConsoleReporter::ReportRuns(runs);
+  }
+  std::map<std::string, double> times;
+};
+
+void PrintRatio(const std::map<std::string, double>& t, const char* what, const std::string& ours,
+                const std::string& bare, double target) {
+  auto a = t.find(ours), b = t.find(bare);
+  if (a == t.end() || b == t.end() || b->second <= 0) return;
+  double ratio = a->second / b->second;
+  std::printf("%-34s %6.2f x bare SDL2 (target <= %.1f) %s\n", what, ratio, target, ratio <= target ? "ok" : "OVER");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const char* display = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if (!std::getenv("SDL_VIDEODRIVER") && !(display && *display) && !(wayland && *wayland))
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  std::printf("\n");
+  PrintRatio(reporter.times, "first frame, house scene:", "BM_FirstFrame_GameHouse", "BM_FirstFrame_BareSdl", 1.5);
+  PrintRatio(reporter.times, "first frame, busy scene:", "BM_FirstFrame_GameBusyScene", "BM_FirstFrame_BareSdl", 1.5);
+  PrintRatio(reporter.times, "frame CPU, 200 alpha sprites:", "BM_Frame_GameBusyScene",
+             "BM_Frame_BareSdl200Sprites", 1.3);
+  std::error_code ec;
+  std::filesystem::remove_all(DataDir(), ec);
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,96 @@
+#include "platform/headless/ScriptPlayer.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "platform/Input.h"
+#include "platform/headless/HeadlessRunner.h"
+
+namespace dw {
+
+bool ScriptPlayer::Load(const std::string& file, std::string& error) {
+  std::ifstream in(file);
+  if (!in) {
+    error = "cannot read script '" + file + "'";
+    return false;
+  }
+  std::stringstream ss;
+  ss << in.rdbuf();
+  ScriptParse parsed = ParseScript(ss.str(), file);
+  if (!parsed.error.empty()) {
+    error = parsed.error;
+    return false;
+  }
+  file_ = file;
+  commands_ = std::move(parsed.commands);
+  return true;
+}
+
+bool ScriptPlayer::BeginFrame(long frame, std::string& error) {
+  after_.clear();
+  if (releaseNext_) {
+    Input::PointerUp();
+    releaseNext_ = false;
+  }
+  for (; next_ < commands_.size() && commands_[next_].frame == frame; ++next_) {
+    const ScriptCommand& c = commands_[next_];
+    using K = ScriptCommand::Kind;
+    std::string at = file_ + ":" + std::to_string(c.line) + ": ";
+    switch (c.kind) {
+      case K::Down: Input::PointerDown({c.x, c.y}); break;
+      case K::Move: Input::PointerMove({c.x, c.y}); break;
+      case K::Up: Input::PointerUp(); break;
+      case K::Tap:
+        Input::PointerDown({c.x, c.y});
+        releaseNext_ = true;
+        break;
+      case K::DownWorld:
+      case K::TapWorld: {
+        auto s = RunnerServices::worldToScreen ? RunnerServices::worldToScreen({c.x, c.y}) : std::nullopt;
+        if (!s) {
+          error = at + "no main camera to convert a world point";
+          return false;
+        }
+        Input::PointerDown(*s);
+        if (c.kind == K::TapWorld) releaseNext_ = true;
+        break;
+      }
+      case K::Click: {
+        auto p = RunnerServices::controlCenter ? RunnerServices::controlCenter(c.text) : std::nullopt;
+        if (!p) {
+          error = at + "no button or toggle at '" + c.text + "'";
+          return false;
+        }
+        Input::PointerDown(*p);
+        releaseNext_ = true;
+        break;
+      }
+      case K::Key: Input::Escape(); break;
+      case K::Focus: Input::SetFocus(c.text == "gained"); break;
+      case K::Probe:
+      case K::Snapshot:
+      case K::Quit: after_.push_back(&c); break;
+    }
+  }
+  return true;
+}
+
+bool ScriptPlayer::EndFrame(const std::function<void()>& probe, const std::string& snapshotDir) {
+  bool quit = false;
+  for (const ScriptCommand* c : after_) {
+    using K = ScriptCommand::Kind;
+    if (c->kind == K::Probe && probe) probe();
+    if (c->kind == K::Snapshot) {
+      std::string file = (std::filesystem::path(snapshotDir) / (c->text + ".png")).string();
+      if (!RunnerServices::snapshot || !RunnerServices::snapshot(file))
+        std::cerr << "dogweek: snapshot '" << file << "' could not be written\n";
+    }
+    if (c->kind == K::Quit) quit = true;
+  }
+  after_.clear();
+  return quit;
+}
+
+}  // namespace dw

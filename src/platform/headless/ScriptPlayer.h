@@ -1,0 +1,32 @@
+// ScriptPlayer: plays an input script (Script.h) frame by frame. The headless runner and the
+// desktop window both use it, so one script drives either backend the same way.
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/headless/Script.h"
+
+namespace dw {
+
+class ScriptPlayer {
+ public:
+  // Reads and parses the file; false with `error` set ("dogweek: ..." is the caller's).
+  bool Load(const std::string& file, std::string& error);
+
+  // Feeds this frame's input commands to Input; call after Input::BeginFrame, before the frame.
+  // False with `error` set when a command cannot run (no camera for a world point, no control).
+  bool BeginFrame(long frame, std::string& error);
+  // Runs the commands that act on the finished frame: probe lines, snapshots into snapshotDir.
+  // Returns true when the script says quit.
+  bool EndFrame(const std::function<void()>& probe, const std::string& snapshotDir);
+
+ private:
+  std::string file_;
+  std::vector<ScriptCommand> commands_;
+  size_t next_ = 0;
+  bool releaseNext_ = false;
+  std::vector<const ScriptCommand*> after_;
+};
+
+}  // namespace dw

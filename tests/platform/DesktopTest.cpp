@@ -1,0 +1,122 @@
+// The desktop binary: without a display it names the headless option and fails; under Xvfb it
+// runs a scripted session and its --snapshot equals the headless snapshot of the same frames.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "Fixture.h"
+
+namespace dw::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kScene = std::string(DOGWEEK_TEST_SCENES) + "/render_basic.json";
+
+// Restores an environment variable when the test ends.
+class EnvGuard {
+ public:
+  explicit EnvGuard(const char* name) : name_(name) {
+    if (const char* v = std::getenv(name)) old_ = v, had_ = true;
+  }
+  ~EnvGuard() {
+    if (had_) setenv(name_, old_.c_str(), 1);
+    else unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::string old_;
+  bool had_ = false;
+};
+
+std::string TempDir(const std::string& name) {
+  fs::path d = fs::temp_directory_path() / ("dogweek-desktop-" + std::to_string(::getpid())) / name;
+  fs::remove_all(d);
+  fs::create_directories(d);
+  return d.string();
+}
+
+TEST(Desktop, WithoutADisplaySaysSoInOneLineAndFails) {
+  EnvGuard display("DISPLAY"), wayland("WAYLAND_DISPLAY"), driver("SDL_VIDEODRIVER");
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  unsetenv("SDL_VIDEODRIVER");
+  std::string out, err;
+  EXPECT_EQ(RunBinary({"--scene", kScene, "--frames", "5"}, out, err), 1);
+  EXPECT_EQ(err, "dogweek: no display to open a window on (X11 or Wayland); run without one with --headless\n");
+  EXPECT_EQ(out, "");
+}
+
+// Counts pixels that differ between two PNGs of the same size (-1 when either is unreadable).
+long DifferentPixels(const std::string& a, const std::string& b, int& distinctColours) {
+  SDL_Surface* ra = IMG_Load(a.c_str());
+  SDL_Surface* rb = IMG_Load(b.c_str());
+  long diff = -1;
+  if (ra && rb) {
+    SDL_Surface* sa = SDL_ConvertSurfaceFormat(ra, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Surface* sb = SDL_ConvertSurfaceFormat(rb, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (sa->w == sb->w && sa->h == sb->h) {
+      diff = 0;
+      std::vector<Uint32> seen;
+      for (int y = 0; y < sa->h; ++y)
+        for (int x = 0; x < sa->w; ++x) {
+          Uint32 pa = static_cast<Uint32*>(sa->pixels)[y * sa->pitch / 4 + x];
+          Uint32 pb = static_cast<Uint32*>(sb->pixels)[y * sb->pitch / 4 + x];
+          if (pa != pb) ++diff;
+          if (seen.size() < 64 && std::find(seen.begin(), seen.end(), pa) == seen.end()) seen.push_back(pa);
+        }
+      distinctColours = static_cast<int>(seen.size());
+    }
+    SDL_FreeSurface(sa);
+    SDL_FreeSurface(sb);
+  }
+  if (ra) SDL_FreeSurface(ra);
+  if (rb) SDL_FreeSurface(rb);
+  return diff;
+}
+
+TEST(Desktop, ScriptedRunUnderXvfbMatchesTheHeadlessSnapshot) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  std::string dir = TempDir("xvfb");
+  // Presses, world taps, Escape and focus changes: the run must take them without trouble.
+  std::string script = WriteTempFile("desktop.script",
+                                     "10 tap 100 100\n20 down-world 1 1\n25 move 300 200\n30 up\n"
+                                     "40 key escape\n50 focus lost\n60 focus gained\n70 tap-world -3 2\n"
+                                     "150 snapshot mid\n");
+  std::string cmd = "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x1024x24' '" DOGWEEK_BINARY
+                    "' --scene '" + kScene + "' --screen 640x360 --frames 300 --data-dir '" + dir +
+                    "' --script '" + script + "' --snapshot-dir '" + dir + "' --snapshot '" + dir +
+                    "/desktop.png' >'" + dir + "/out.txt' 2>&1";
+  int status = std::system(cmd.c_str());
+  std::ifstream log(dir + "/out.txt");
+  std::stringstream ss;
+  ss << log.rdbuf();
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ss.str();
+
+  std::string hdir = TempDir("headless");
+  std::string hscript = WriteTempFile("headless.script",
+                                      "10 tap 100 100\n20 down-world 1 1\n25 move 300 200\n30 up\n"
+                                      "40 key escape\n50 focus lost\n60 focus gained\n70 tap-world -3 2\n"
+                                      "150 snapshot mid\n300 snapshot last\n");
+  std::string out, err;
+  ASSERT_EQ(RunBinary({"--headless", "--scene", kScene, "--screen", "640x360", "--frames", "300", "--script",
+                       hscript, "--snapshot-dir", hdir},
+                      out, err),
+            0)
+      << err;
+  int colours = 0;
+  EXPECT_EQ(DifferentPixels(dir + "/desktop.png", hdir + "/last.png", colours), 0);
+  EXPECT_GT(colours, 5) << "the snapshot shows the scene, not a blank screen";
+  EXPECT_EQ(DifferentPixels(dir + "/mid.png", hdir + "/mid.png", colours), 0) << "script snapshots match too";
+}
+
+}  // namespace
+}  // namespace dw::test

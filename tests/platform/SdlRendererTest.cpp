@@ -1,0 +1,150 @@
+// SdlRenderer drawn off-screen: pictures are rasterised once per drawn size (and a size that
+// keeps changing settles on a few cached textures), parts of pictures and tints, and text that
+// wraps, aligns and recolours without being rendered again.
+#include "platform/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "Fixture.h"
+
+namespace dw::test {
+namespace {
+
+const std::string kArt = std::string(DOGWEEK_TEST_SCENES) + "/art";
+
+struct Rgb {
+  int r, g, b;
+};
+
+// Reads a pixel back through a PNG, as a person looking at a snapshot would.
+class Shot {
+ public:
+  Shot(SdlRenderer& r, const std::string& name) {
+    path_ = (std::filesystem::temp_directory_path() / ("dogweek-r-" + std::to_string(::getpid()) + name + ".png")).string();
+    EXPECT_TRUE(r.SavePng(path_));
+    SDL_Surface* raw = IMG_Load(path_.c_str());
+    if (raw) s_ = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (raw) SDL_FreeSurface(raw);
+  }
+  ~Shot() {
+    if (s_) SDL_FreeSurface(s_);
+    std::filesystem::remove(path_);
+  }
+  Rgb At(int x, int y) const {
+    Uint8 r = 0, g = 0, b = 0;
+    if (s_) SDL_GetRGB(static_cast<Uint32*>(s_->pixels)[y * s_->pitch / 4 + x], s_->format, &r, &g, &b);
+    return {r, g, b};
+  }
+
+ private:
+  std::string path_;
+  SDL_Surface* s_ = nullptr;
+};
+
+bool Near(Rgb a, Rgb b) { return std::abs(a.r - b.r) <= 3 && std::abs(a.g - b.g) <= 3 && std::abs(a.b - b.b) <= 3; }
+
+PictureDraw At(const std::string& picture, float x, float y, float w, float h) {
+  PictureDraw d;
+  d.picture = picture;
+  d.dest = {x, y, w, h};
+  return d;
+}
+
+TEST(SdlRenderer, PicturesAreRasterisedOncePerSizeAndAnimatedSizesSettle) {
+  auto r = SdlRenderer::Offscreen(400, 300, {kArt});
+  ASSERT_TRUE(r);
+  for (int frame = 0; frame < 3; ++frame) {
+    r->Clear({0, 0, 0, 1});
+    r->DrawPicture(At("red.svg", 0, 0, 64, 64));
+    r->DrawPicture(At("red.svg", 100, 0, 64, 64));
+    r->DrawPicture(At("blue.svg", 0, 100, 32, 32));
+    r->EndFrame();
+  }
+  EXPECT_EQ(r->GetStats().rasterised, 2) << "two pictures at one size each";
+
+  // A picture growing smoothly from 64 to 192 pixels over 200 frames.
+  for (int frame = 0; frame < 200; ++frame) {
+    float s = 64 + frame * 0.64f;
+    r->DrawPicture(At("green.svg", 0, 0, s, s));
+    r->EndFrame();
+  }
+  long grown = r->GetStats().rasterised - 2;
+  EXPECT_LE(grown, 24) << "sizes are bucketed once a picture has a few";
+  EXPECT_GE(grown, 4);
+}
+
+TEST(SdlRenderer, SourceRectTintAndRotation) {
+  auto r = SdlRenderer::Offscreen(200, 100, {kArt});
+  ASSERT_TRUE(r);
+  r->Clear({1, 1, 1, 1});
+  // Right half of the arrow (black) stretched over 64x64.
+  PictureDraw part = At("arrow.svg", 0, 0, 64, 64);
+  part.source = {0.5f, 0, 0.5f, 1};
+  r->DrawPicture(part);
+  // Red tinted half-way to black.
+  PictureDraw tinted = At("red.svg", 70, 0, 64, 64);
+  tinted.tint = {0.5f, 0.5f, 0.5f, 1};
+  r->DrawPicture(tinted);
+  // The arrow turned half a turn: yellow moves to the right.
+  PictureDraw turned = At("arrow.svg", 136, 0, 64, 64);
+  turned.rotationDeg = 180;
+  r->DrawPicture(turned);
+  Shot shot(*r, "parts");
+  EXPECT_TRUE(Near(shot.At(5, 32), {16, 16, 16}));
+  EXPECT_TRUE(Near(shot.At(58, 32), {16, 16, 16}));
+  EXPECT_TRUE(Near(shot.At(102, 32), {112, 24, 16}));
+  EXPECT_TRUE(Near(shot.At(190, 32), {240, 208, 32}));
+  EXPECT_TRUE(Near(shot.At(142, 32), {16, 16, 16}));
+}
+
+TEST(SdlRenderer, TextWrapsAlignsAndRecoloursFromTheCache) {
+  auto r = SdlRenderer::Offscreen(400, 200, {kArt});
+  ASSERT_TRUE(r);
+  const std::string line = "Alex found the keys under the sofa";
+  Vec2 one = r->MeasureText(line, 20, 0);
+  Vec2 wrapped = r->MeasureText(line, 20, 120);
+  ASSERT_GT(one.x, 120) << "the line is longer than the wrap width";
+  EXPECT_LE(wrapped.x, 120);
+  EXPECT_GE(wrapped.y, one.y * 2.5f) << "three lines or more";
+  EXPECT_EQ(r->MeasureText("", 20, 0).x, 0);
+
+  long before = r->GetStats().textRendered;
+  r->Clear({1, 1, 1, 1});
+  TextDraw t;
+  t.text = "MMMM";
+  t.pixelSize = 40;
+  t.box = {0, 0, 400, 100};
+  t.align = TextAlignH::LEFT;
+  t.color = {1, 0, 0, 1};
+  r->DrawText(t);
+  t.box = {0, 100, 400, 100};
+  t.align = TextAlignH::RIGHT;
+  t.color = {0, 0, 1, 1};
+  r->DrawText(t);
+  t.align = TextAlignH::RIGHT;  // drawn again in another colour: same texture
+  t.color = {0, 0.5f, 0, 1};
+  t.box = {0, 100, 400, 100};
+  r->DrawText(t);
+  EXPECT_EQ(r->GetStats().textRendered - before, 2) << "one texture per string, size, wrap and alignment";
+
+  Shot shot(*r, "text");
+  // Left-aligned red "M"s start at the left edge; right-aligned ones end at the right edge.
+  bool redLeft = false, greenRight = false, redRight = false;
+  for (int x = 0; x < 60; ++x)
+    for (int y = 30; y < 70; ++y) redLeft |= Near(shot.At(x, y), {255, 0, 0});
+  for (int x = 340; x < 400; ++x)
+    for (int y = 130; y < 170; ++y) {
+      greenRight |= Near(shot.At(x, y), {0, 128, 0});
+      redRight |= Near(shot.At(x, y - 100), {255, 0, 0});
+    }
+  EXPECT_TRUE(redLeft);
+  EXPECT_TRUE(greenRight);
+  EXPECT_FALSE(redRight);
+}
+
+}  // namespace
+}  // namespace dw::test

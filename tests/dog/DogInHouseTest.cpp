@@ -89,8 +89,8 @@ TEST(ItemArt, EveryKindHasItsPictureAndThoughtPicture) {
                          "knife",    "kitchen-item", "magazine", "vase",     "toilet-paper",  "whistle",    "flowers2",
                          "flowers3", "sweater-grant", "umbrella", "magazine-grant", "necklace"};
   for (const char* n : names) {
-    EXPECT_TRUE(fs::exists(std::string(DOGWEEK_ASSETS) + "/art/items/" + n + ".svg")) << n;
-    EXPECT_TRUE(fs::exists(std::string(DOGWEEK_ASSETS) + "/art/items/thought-" + n + ".svg")) << n;
+    EXPECT_TRUE(fs::exists(std::string(DOGWEEK_ASSETS) + "/art/items/carried/" + n + ".svg")) << n;
+    EXPECT_TRUE(fs::exists(std::string(DOGWEEK_ASSETS) + "/art/items/carried/thought-" + n + ".svg")) << n;
   }
 }
 

@@ -388,11 +388,11 @@ PICS = {"DOG_TOY": "dog-toy", "SWEATER": "sweater", "KEYS": "keys", "SHOES": "sh
 def item(name, kind, owner, x, y, on_furniture):
     order = 8 if on_furniture else 0
     return {"name": name, "layer": "Items", "position": [x, y, y], "components": [
-        {"type": "Sprite", "sprite": f"items/{PICS[kind]}.svg", "size": [0.9, 0.9], "sortingOrder": order},
+        {"type": "Sprite", "sprite": f"items/carried/{PICS[kind]}.svg", "size": [0.9, 0.9], "sortingOrder": order},
         {"type": "BoxCollider", "size": [0.8, 0.8], "isTrigger": True},
         {"type": "PickupObj", "itemType": kind, "ownerType": owner, "itemGlow": {"ref": f"{name}/Glow"}}],
         "children": [{"name": "Glow", "active": False, "components": [
-            {"type": "Sprite", "sprite": "items/item-glow.svg", "size": [1.5, 1.5], "sortingOrder": order - 1}]}]}
+            {"type": "Sprite", "sprite": "items/carried/item-glow.svg", "size": [1.5, 1.5], "sortingOrder": order - 1}]}]}
 
 
 def layout():

@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
-"""Writes the carryable items' pictures (assets/art/items/): each kind as it lies in the house
+"""Writes the carryable items' pictures (assets/art/items/carried/): each kind as it lies in the house
 (with a ground shadow) and as it shows in a thought bubble (no shadow, a little larger), plus the
 shared glow marker. One 64x64 canvas per picture. Run from the repository root."""
 import os
 
 L = '#6B4226'
-OUT = 'assets/art/items'
+OUT = 'assets/art/items/carried'
 
 
 def s(w=2.5):

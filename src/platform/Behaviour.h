@@ -52,6 +52,10 @@ class Behaviour : public Entity {
   // A press of the primary pointer on this object's own collider.
   virtual void Tapped() {}
   virtual void Removed() {}
+  // After Removed, and when the world is torn down: empty Ref members that scene files do not
+  // set (scene-file references are emptied by the engine), so parts that point at each other
+  // do not keep each other alive.
+  virtual void DropReferences() {}
 
  private:
   friend class World;

@@ -288,8 +288,9 @@ void World::RemoveTree(SceneObject& obj) {
 
 void World::ClearReferenceFields(Behaviour& part) {
   const TypeInfo* type = part.Type() ? part.Type() : TypeRegistry::Instance().Find(std::type_index(typeid(part)));
-  if (!type) return;
-  for (auto& clear : type->clearReferences) clear(part);
+  if (type)
+    for (auto& clear : type->clearReferences) clear(part);
+  part.DropReferences();
 }
 
 void World::ProcessRemovals() {

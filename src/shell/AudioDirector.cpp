@@ -18,13 +18,28 @@ const AudioClip* Entry(const std::vector<AudioClip>& table, int index) {
   return clip.empty() ? nullptr : &clip;
 }
 
-// Stop, loop, set the clip, play: a channel swap that starts the new loop from its beginning.
-void StartLoop(const Ref<AudioChannel>& channel, const AudioClip& clip) {
+// Music and ambience alike: refused for no kind, the kind already started (so it is not
+// restarted), no clip for it, or its switch off; otherwise the kind is taken and the channel
+// starts the new loop from its beginning.
+template <class Kind>
+void StartLoop(Kind kind, Kind& current, const std::vector<AudioClip>& table, bool switchOn,
+               const Ref<AudioChannel>& channel) {
+  if (kind == Kind::NO_SOUND || kind == current) return;
+  const AudioClip* clip = Entry(table, static_cast<int>(kind));
+  if (!clip || !switchOn) return;
+  current = kind;
   if (!channel) return;
   channel->Stop();
   channel->loop = true;
-  channel->clip = clip;
+  channel->clip = *clip;
   channel->Play();
+}
+
+// Effects and item sounds: one clip once on the effects channel, if there is one and effects are on.
+void PlayEntry(const std::vector<AudioClip>& table, int index, float volumeScale, const Ref<AudioChannel>& channel) {
+  const AudioClip* clip = Entry(table, index);
+  if (!clip || !OptionsMenu::sfxVolumeOn || !channel) return;
+  channel->PlayOnce(*clip, volumeScale);
 }
 
 }  // namespace
@@ -80,11 +95,7 @@ void HudGroupObj::AudioFrameUpdate() {
 }
 
 void HudGroupObj::PlayMusic(MUSIC_TYPE musicType) {
-  if (musicType == MUSIC_TYPE::NO_SOUND || musicType == currentMusicType) return;
-  const AudioClip* clip = Entry(audioClipsMusic, static_cast<int>(musicType));
-  if (!clip || !OptionsMenu::musicVolumeOn) return;
-  currentMusicType = musicType;
-  StartLoop(audioSourceMusic, *clip);
+  StartLoop(musicType, currentMusicType, audioClipsMusic, OptionsMenu::musicVolumeOn, audioSourceMusic);
 }
 
 void HudGroupObj::StopMusic() {
@@ -93,11 +104,7 @@ void HudGroupObj::StopMusic() {
 }
 
 void HudGroupObj::PlayAmbient(AMBIENT_TYPE ambientType) {
-  if (ambientType == AMBIENT_TYPE::NO_SOUND || ambientType == currentAmbientType) return;
-  const AudioClip* clip = Entry(audioClipsAmbient, static_cast<int>(ambientType));
-  if (!clip || !OptionsMenu::sfxVolumeOn) return;
-  currentAmbientType = ambientType;
-  StartLoop(audioSourceAmbient, *clip);
+  StartLoop(ambientType, currentAmbientType, audioClipsAmbient, OptionsMenu::sfxVolumeOn, audioSourceAmbient);
 }
 
 void HudGroupObj::StopAmbient() {
@@ -116,9 +123,7 @@ void HudGroupObj::UpdateAmbientSounds() {
 
 void HudGroupObj::PlaySound(AUDIO_CLIP_TYPE soundFXType, float volumeScale) {
   if (soundFXType == AUDIO_CLIP_TYPE::NO_SOUND) return;
-  const AudioClip* clip = Entry(audioClips, static_cast<int>(soundFXType));
-  if (!clip || !OptionsMenu::sfxVolumeOn) return;
-  if (audioSource) audioSource->PlayOnce(*clip, volumeScale);
+  PlayEntry(audioClips, static_cast<int>(soundFXType), volumeScale, audioSource);
 }
 
 void HudGroupObj::PlayFromPool(const std::vector<AudioClip>& pool) {
@@ -141,17 +146,11 @@ void HudGroupObj::PlaySoundIrisCommand(int commandIndex) {
 }
 
 void HudGroupObj::PlaySoundGrabItem(ITEM_TYPE itemType) {
-  if (itemType == ITEM_TYPE::NONE) return;
-  const AudioClip* clip = Entry(audioClipsItemGrab, static_cast<int>(itemType));
-  if (!clip || !OptionsMenu::sfxVolumeOn) return;
-  if (audioSource) audioSource->PlayOnce(*clip, 1.0f);
+  if (itemType != ITEM_TYPE::NONE) PlayEntry(audioClipsItemGrab, static_cast<int>(itemType), 1.0f, audioSource);
 }
 
 void HudGroupObj::PlaySoundDropItem(ITEM_TYPE itemType) {
-  if (itemType == ITEM_TYPE::NONE) return;
-  const AudioClip* clip = Entry(audioClipsItemDrop, static_cast<int>(itemType));
-  if (!clip || !OptionsMenu::sfxVolumeOn) return;
-  if (audioSource) audioSource->PlayOnce(*clip, 1.0f);
+  if (itemType != ITEM_TYPE::NONE) PlayEntry(audioClipsItemDrop, static_cast<int>(itemType), 1.0f, audioSource);
 }
 
 }  // namespace dw

@@ -1,5 +1,6 @@
 #include "shell/HudGroupObj.h"
 
+#include "dog/DoorObj.h"
 #include "dog/PlayerDog.h"
 #include "dog/TouchDot.h"
 #include "menus/PauseMenu.h"
@@ -308,7 +309,8 @@ void HudGroupObj::SceneLoaded() {
   if (IsCopy()) return;
   World& world = World::Current();
   Log::Write(Object().Name() + "=================================================== Level Loaded");
-  // doors and dog: the arrival point and the dog's placement join here
+  Ref<SceneObject> arrival = TakeArrivalPoint();
+  if (PlayerDog::staticThis) PlayerDog::staticThis->FinishLoading(arrival);
   ClearMouseController();
   saveObjList.clear();
   dayLiveList.clear();
@@ -321,6 +323,18 @@ void HudGroupObj::SceneLoaded() {
   Log::Write("Single");
   SetState(STATES::LOAD_NEEDED);
   Time::SetScale(1);
+}
+
+Ref<SceneObject> HudGroupObj::TakeArrivalPoint() {
+  Ref<SceneObject> arrival;
+  if (DoorObj::doorLoad) {
+    // Several doors may carry the arrival tag; the last one found gives the point.
+    for (auto& o : World::Current().FindAllWithTag(DoorObj::tagDoorExit))
+      if (auto door = o->Get<DoorObj>()) arrival = door->doorExitPos;
+    DoorObj::tagDoorExit = "";
+    DoorObj::doorLoad = false;
+  }
+  return arrival;
 }
 
 void HudGroupObj::LevelRestore() {
@@ -375,7 +389,8 @@ void HudGroupObj::GotoMainMenu() { World::Current().RequestLoad("mainMenu"); }
 void HudGroupObj::SetAfterTraining() {
   Log::Write("SetAfterTraining");
   if (dayClock) dayClock->SetAfterTraining();
-  // characters and dog: their after-training evening joins here
+  // Iris and Grant join the evening here once their schedules exist.
+  if (PlayerDog::staticThis) PlayerDog::staticThis->SetAfterTraining();
 }
 
 void HudGroupObj::AdvanceProgress(int minValue) {

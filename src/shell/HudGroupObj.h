@@ -177,6 +177,8 @@ class HudGroupObj : public Behaviour {
   void SetState(STATES newState);
   // READY work; answers false when the game was sent home and the rest of the frame is skipped.
   bool EndOfDayCheck();
+  // The arrival door's exit point after a door crossing (none otherwise); clears the crossing.
+  Ref<SceneObject> TakeArrivalPoint();
   // LOADING work, done once.
   void LevelRestore();
   bool IsCopy() const { return staticThis.Get() != this; }

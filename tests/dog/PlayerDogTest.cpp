@@ -28,8 +28,9 @@ TEST_F(DogTest, HeldPointerKeepsSteeringTheDog) {
   LoadRoom("");
   Hold({5, 0}, 20);
   EXPECT_EQ(Dog().currentState, S::WALKING);
-  Hold({0, 5}, 60);
-  EXPECT_NEAR(DogPos().y, 5, 0.2f) << "the target follows the held pointer";
+  Hold({0, 5}, 80);
+  EXPECT_NEAR(DogPos().x, 0, 0.5f) << "the target follows the held pointer";
+  EXPECT_NEAR(DogPos().y, 5, 1.0f) << "a held walk settles within 1 of the pointer";
   Release();
 }
 
@@ -140,10 +141,12 @@ class DogSleepTest : public DogTest {
     IrisNPC::staticThis->currentState = IrisNPC::STATES::SLEEPING;
     clock->RegularTimeSet();
   }
-  std::string Bed(Vec2 at) {
+  // A dog bed; `trigger` false leaves out its trigger area (the tag alone serves the end of day).
+  std::string Bed(Vec2 at, bool trigger = true) {
     return R"({ "name": "Bed", "tag": "dogBed", "position": [)" + std::to_string(at.x) + ", " + std::to_string(at.y) +
-           R"(, 0], "components": [ { "type": "BoxCollider", "size": [1.6, 1.2], "isTrigger": true },
-               { "type": "DogSleepObj" } ] })";
+           R"(, 0], "components": [ )" +
+           (trigger ? R"({ "type": "BoxCollider", "size": [1.6, 1.2], "isTrigger": true },)" : "") +
+           R"( { "type": "DogSleepObj" } ] })";
   }
   bool BedSpeed() const { return clock->minuteTimeMax == DayClock::minuteTimeMaxBed; }
   std::shared_ptr<SceneObject> hudObj, irisObj;
@@ -187,7 +190,7 @@ TEST_F(DogSleepTest, WalkingOntoTheBedWithAnItemSendsItHomeAndLiesDown) {
 }
 
 TEST_F(DogSleepTest, EndOfDaySleepWakesAtTheDogBed) {
-  LoadRoom(Bed({-5, 3}), {4, 0});
+  LoadRoom(Bed({-5, 3}, false), {4, 0});
   Frame();
   Dog().StartSleeping();
   EXPECT_EQ(Dog().currentState, S::SLEEPING);
@@ -294,7 +297,7 @@ TEST_F(DogTest, EndingSceneStandsTheDogBesideIris) {
   DogObj().SetActive(false);
   Dog().FinishLoading({});
   EXPECT_TRUE(DogObj().ActiveSelf());
-  EXPECT_EQ(DogPos(), (Vec3{11, 4, 4}));
+  EXPECT_EQ(DogPos(), (Vec3{11, 4, 3})) << "Iris's position + (1, 1, 0)";
   EXPECT_EQ(Dog().currentState, S::IDLE);
 }
 

@@ -444,9 +444,9 @@ TEST_F(AudioDirector, ProbeNamesTheMusicAndAmbienceAndTheSoundsSinceTheLastLine)
 }
 
 // The HUD template the game ships: every table has one clip per kind, and every clip exists.
-class HudTemplate : public WorldTest {};
+class HudTemplateAudio : public WorldTest {};
 
-TEST_F(HudTemplate, NamesAClipForEveryKindAndEveryClipExists) {
+TEST_F(HudTemplateAudio, NamesAClipForEveryKindAndEveryClipExists) {
   LoadJson(R"({ "objects": [ { "template": "HudGroup" } ] })");
   Ref<H> shipped = H::staticThis;
   ASSERT_TRUE(shipped);

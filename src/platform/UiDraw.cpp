@@ -107,6 +107,10 @@ void DrawWorldText(World& world, Renderer& r) {
   std::stable_sort(labels.begin(), labels.end(),
                    [](TextLabel* a, TextLabel* b) { return a->sortingOrder < b->sortingOrder; });
   float ppu = cam->PixelsPerUnit();
+  // World text belongs to the view: like the sprites, it stays out of the letter-box bars.
+  ScreenRect v = cam->Viewport();
+  PixelRect clip{v.x, v.y, v.w, v.h};
+  r.SetClip(&clip);
   for (TextLabel* t : labels) {
     Vec2 at = cam->WorldToScreen(t->Object().Position().XY());
     TextDraw d;
@@ -121,6 +125,7 @@ void DrawWorldText(World& world, Renderer& r) {
     d.box = {at.x - w * 0.5f, at.y - size.y * 0.5f, w, size.y};
     r.DrawText(d);
   }
+  r.SetClip(nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // by scene and hour, the two sound switches, refused requests, random talk and bark picks under
 // the seeded generator, the scene-side requests, and the HUD template's clip tables.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>

@@ -81,8 +81,8 @@ std::string DataDir() {
 
 void BM_FirstFrame_BareSdl(benchmark::State& state) { FirstFrame(state, {BARE_SDL_FIRST_FRAME}); }
 void BM_FirstFrame_GameHouse(benchmark::State& state) {
-  FirstFrame(state, {DOGWEEK_BINARY, "--scene", "house", "--frames", "1", "--screen", "1280x720", "--data-dir",
-                     DataDir()});
+  FirstFrame(state,
+             {DOGWEEK_BINARY, "--scene", "house", "--frames", "1", "--screen", "1280x720", "--data-dir", DataDir()});
 }
 void BM_FirstFrame_GameBusyScene(benchmark::State& state) {
   FirstFrame(state, {DOGWEEK_BINARY, "--scene", DOGWEEK_BENCH_SCENES "/busy.json", "--frames", "1", "--screen",
@@ -155,8 +155,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
     for (auto& r : runs)
       if (r.run_type == Run::RT_Iteration && !r.error_occurred)
         times[r.run_name.function_name] = r.run_name.function_name.find("FirstFrame") != std::string::npos
-                                        ? r.GetAdjustedRealTime()
-                                        : r.GetAdjustedCPUTime();
+                                              ? r.GetAdjustedRealTime()
+                                              : r.GetAdjustedCPUTime();
     ConsoleReporter::ReportRuns(runs);
   }
   std::map<std::string, double> times;
@@ -184,8 +184,8 @@ int main(int argc, char** argv) {
   std::printf("\n");
   PrintRatio(reporter.times, "first frame, house scene:", "BM_FirstFrame_GameHouse", "BM_FirstFrame_BareSdl", 1.5);
   PrintRatio(reporter.times, "first frame, busy scene:", "BM_FirstFrame_GameBusyScene", "BM_FirstFrame_BareSdl", 1.5);
-  PrintRatio(reporter.times, "frame CPU, 200 alpha sprites:", "BM_Frame_GameBusyScene",
-             "BM_Frame_BareSdl200Sprites", 1.3);
+  PrintRatio(reporter.times, "frame CPU, 200 alpha sprites:", "BM_Frame_GameBusyScene", "BM_Frame_BareSdl200Sprites",
+             1.3);
   std::error_code ec;
   std::filesystem::remove_all(DataDir(), ec);
   benchmark::Shutdown();

@@ -29,10 +29,12 @@
 #include "platform/Ui.h"
 #include "platform/diagnostics/ContactLogger.h"
 #include "platform/diagnostics/LifecycleLogger.h"
+#include "shell/AmbientRequest.h"
 #include "shell/DayLivePicker.h"
 #include "shell/HelpPanel.h"
 #include "shell/HudGroupObj.h"
 #include "shell/LoadWatcher.h"
+#include "shell/MusicRequest.h"
 #include "shell/ShowInEditor.h"
 #include "time/CalendarWall.h"
 #include "time/ClockReal.h"
@@ -80,6 +82,8 @@ void RegisterComponents(TypeRegistry& r) {
   r.Register<ShowInEditor>("ShowInEditor");
   r.Register<DayLivePicker>("DayLivePicker");
   r.Register<PauseMenu>("PauseMenu");
+  r.Register<MusicRequest>("MusicRequest");
+  r.Register<AmbientRequest>("AmbientRequest");
 
   // Game: clock, calendar, mood (time)
   r.Register<DayClock>("DayClock");

@@ -4,6 +4,7 @@
 #include "dog/PlayerDog.h"
 #include "menus/PauseMenu.h"
 #include "npc/PathWalkerTest.h"
+#include "platform/Audio.h"
 #include "platform/Enum.h"
 #include "platform/World.h"
 #include "shell/HudGroupObj.h"
@@ -11,6 +12,22 @@
 #include "time/EmotionHUDObj.h"
 
 namespace dw {
+namespace {
+
+nlohmann::json RecentSounds() {
+  static size_t reported = 0;
+  const auto& calls = Audio::Recorded();
+  if (reported > calls.size()) reported = 0;  // the record was cleared
+  nlohmann::json list = nlohmann::json::array();
+  for (; reported < calls.size(); ++reported) {
+    const AudioCall& c = calls[reported];
+    if (c.op == "volume") continue;
+    list.push_back(c.op == "stop" ? c.op : c.op + " " + c.clip);
+  }
+  return list;
+}
+
+}  // namespace
 
 nlohmann::json GameProbe() {
   using nlohmann::json;
@@ -40,8 +57,11 @@ nlohmann::json GameProbe() {
   }
   j["iris"] = nullptr;
   j["grant"] = nullptr;
-  j["music"] = nullptr;
-  j["ambient"] = nullptr;
+  // Audio director (audio): the track and loop now started, by kind name; and the sounds the
+  // recording backend saw since the previous probe line ("once CLIP", "play CLIP", "stop").
+  j["music"] = hud ? json(EnumName(hud->currentMusicType)) : json(nullptr);
+  j["ambient"] = hud ? json(EnumName(hud->currentAmbientType)) : json(nullptr);
+  j["sounds"] = RecentSounds();
   j["paused"] = hud && hud->pauseMenu ? json(hud->pauseMenu->Object().ActiveSelf()) : json(nullptr);
   j["help"] = hud && hud->helpPanel ? json(hud->helpPanel->ActiveSelf()) : json(nullptr);
   // Game: npc (the stand-in walker of the npc test scenes; the key is left out where there is none)

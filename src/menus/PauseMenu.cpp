@@ -23,7 +23,7 @@ void PauseMenu::UnPauseGameInner() {
 }
 
 void PauseMenu::GotoMainMenu() {
-  // audio director: the menu select sound
+  if (HudGroupObj::staticThis) HudGroupObj::staticThis->PlaySound(HudGroupObj::AUDIO_CLIP_TYPE::MENU_SELECT, 1);
   World::Current().RequestLoad("mainMenu");
 }
 

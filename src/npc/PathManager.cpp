@@ -42,8 +42,8 @@ Vec3 PathManager::OwnerPosition() const {
 
 std::vector<Ref<PathNode>> PathManager::Neighbours(const PathNode& node) {
   std::vector<Ref<PathNode>> out;
-  for (auto& n : node.nodeConnections)
-    if (n) out.push_back(n);
+  for (auto& link : node.nodeConnections)
+    if (auto n = link.Get()) out.push_back(n);
   return out;
 }
 

@@ -2,6 +2,8 @@
 // they step from node to node along `nodeConnections` (see PathManager). The node's position is
 // its scene object's position.
 #pragma once
+#include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -9,9 +11,27 @@
 #include "platform/Enum.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
+#include "platform/SceneObject.h"
 #include "platform/TypeRegistry.h"
 
 namespace dw {
+
+class PathNode;
+
+// A connection to another node. It does not keep that node alive: a graph is full of cycles
+// (A lists B, B lists A), and owning links would keep a whole unloaded graph in memory.
+class NodeLink {
+ public:
+  NodeLink() = default;
+  NodeLink(const Ref<PathNode>& node) : node_(node.Shared()) {}  // NOLINT: a link is made from a node
+  // The node, or none once it has been removed or freed.
+  Ref<PathNode> Get() const;
+  explicit operator bool() const { return static_cast<bool>(Get()); }
+  bool operator==(const Ref<PathNode>& node) const { return node_.lock().get() == node.Get(); }
+
+ private:
+  std::weak_ptr<PathNode> node_;
+};
 
 class PathNode : public Behaviour {
  public:
@@ -19,7 +39,7 @@ class PathNode : public Behaviour {
   enum class ATTR : int { NONE = 0, FRONT_DOOR = 1, BED = 2, CAVE = 3 };
 
   // Where one may go from here, in the order that breaks ties. Need not be symmetric.
-  std::vector<Ref<PathNode>> nodeConnections;
+  std::vector<NodeLink> nodeConnections;
   // Linger bounds in seconds; a character draws uniformly in [min, max]. min <= 0: walk straight on.
   float stayTimeMin = 0;
   float stayTimeMax = 0;
@@ -28,6 +48,22 @@ class PathNode : public Behaviour {
 
   static void Describe(TypeBuilder<PathNode>& t);
   Vec3 Position() const;
+};
+
+inline Ref<PathNode> NodeLink::Get() const { return Ref<PathNode>(node_.lock()); }
+
+// Scene files write a connection like any component reference: { "ref": "Paths/Hall" }.
+template <>
+struct FieldCodec<NodeLink> {
+  static constexpr const char* name = "component reference";
+  static void Read(const Json& j, NodeLink& out, LoadContext& ctx) {
+    ReadObjectRef(j, [&out](Ref<SceneObject> r, LoadContext& at) {
+      if (!r) { out = {}; return; }
+      auto node = r->Get<PathNode>();
+      if (!node) at.Fail("object '" + r->Path() + "' has no PathNode");
+      out = NodeLink(node);
+    }, ctx);
+  }
 };
 
 template <>

@@ -6,23 +6,6 @@
 
 namespace dw {
 
-namespace {
-// The controller's talk pickers arrive with the audio director; until it has them, bubbles are
-// silent rather than unbuildable.
-template <class Hud>
-void PlayTalk(Hud& hud, bool iris) {
-  if constexpr (requires { hud.PlaySoundIrisTalk(); hud.PlaySoundGrantTalk(); }) {
-    if (iris)
-      hud.PlaySoundIrisTalk();
-    else
-      hud.PlaySoundGrantTalk();
-  } else {
-    (void)hud;
-    (void)iris;
-  }
-}
-}  // namespace
-
 void TextBubble::Describe(TypeBuilder<TextBubble>& t) {
   t.Field("textObj", &TextBubble::textObj)
       .Field("showTime", &TextBubble::showTime)
@@ -37,7 +20,12 @@ void TextBubble::SetText(const std::string& newString, float newShowTime) {
 }
 
 void TextBubble::JustSound() {
-  if (auto& hud = HudGroupObj::staticThis) PlayTalk(*hud, IrisBubble);
+  auto& hud = HudGroupObj::staticThis;
+  if (!hud) return;  // a scene without the controller (a test scene) talks silently
+  if (IrisBubble)
+    hud->PlaySoundIrisTalk();
+  else
+    hud->PlaySoundGrantTalk();
 }
 
 void TextBubble::SetState(STATES newState) {

@@ -22,9 +22,9 @@ struct AnimationDefinition;
 
 class AnimationController : public Behaviour {
  public:
-  std::string controller;  // file name under assets/animations without ".json"
-  Ref<Sprite> target;      // default: the Sprite on the same object
-  float speed = 1;         // multiplies every state's own speed
+  std::string controller;        // file name under assets/animations without ".json"
+  Ref<Sprite> target;            // default: the Sprite on the same object
+  float speed = 1;               // multiplies every state's own speed
   bool useUnscaledTime = false;  // keep playing while the game's time scale is 0
 
   static void Describe(TypeBuilder<AnimationController>& t);

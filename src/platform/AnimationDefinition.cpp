@@ -74,7 +74,8 @@ std::shared_ptr<const AnimationDefinition> AnimationDefinition::Parse(const Json
     for (size_t i = 0; i < j["states"].size(); ++i) {
       const Json& s = j["states"][i];
       std::string at = "states[" + std::to_string(i) + "]";
-      if (!s.is_object() || !s.contains("name") || !s["name"].is_string()) throw Bad(at + ": expected an object with a name");
+      if (!s.is_object() || !s.contains("name") || !s["name"].is_string())
+        throw Bad(at + ": expected an object with a name");
       AnimState st;
       st.name = s["name"].get<std::string>();
       at = "state '" + st.name + "'";

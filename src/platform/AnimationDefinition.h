@@ -9,10 +9,9 @@
 //                      { "from": "jump", "to": "idle", "exitTime": 1 } ] }
 #pragma once
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace dw {
 
@@ -42,11 +41,11 @@ struct AnimCondition {
 };
 
 struct AnimTransition {
-  int from = -1;         // -1: from any state
+  int from = -1;  // -1: from any state
   int to = 0;
   std::vector<AnimCondition> when;  // all must hold
-  float exitTime = -1;   // >= 0: only once the current state's normalized time reaches it
-  bool toSelf = false;   // an any-state transition may restart its own target state
+  float exitTime = -1;              // >= 0: only once the current state's normalized time reaches it
+  bool toSelf = false;              // an any-state transition may restart its own target state
 };
 
 struct AnimationDefinition {
@@ -63,8 +62,8 @@ struct AnimationDefinition {
   static std::shared_ptr<const AnimationDefinition> Parse(const nlohmann::json& j, const std::string& name,
                                                           std::string& error);
   // Loads NAME.json from the first folder that has it, once per name (later calls share it).
-  static std::shared_ptr<const AnimationDefinition> Load(const std::vector<std::string>& dirs,
-                                                         const std::string& name, std::string& error);
+  static std::shared_ptr<const AnimationDefinition> Load(const std::vector<std::string>& dirs, const std::string& name,
+                                                         std::string& error);
   static void ClearCache();
 };
 

@@ -13,18 +13,19 @@ void Camera::Describe(TypeBuilder<Camera>& t) {
 }
 
 void Camera::Enabled() {
-  if (isMain) main_ = this;
+  if (!isMain) return;
+  for (auto& c : Object().Components())
+    if (c.get() == this) main_ = std::static_pointer_cast<Camera>(c);
 }
 
 void Camera::Disabled() {
-  if (main_ == this) main_ = nullptr;
+  if (main_.lock().get() == this) main_.reset();
 }
 
 Ref<Camera> Camera::Main() {
-  if (!main_ || !main_->IsPresent()) return {};
-  for (auto& c : main_->Object().Components())
-    if (c.get() == main_) return Ref<Camera>(std::static_pointer_cast<Camera>(c));
-  return {};
+  auto p = main_.lock();
+  if (!p || !p->IsPresent()) return {};
+  return Ref<Camera>(p);
 }
 
 ScreenRect Camera::Viewport() const {

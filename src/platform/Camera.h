@@ -2,6 +2,8 @@
 // world units; the visible width follows the target aspect. The view keeps `aspect` by
 // letter-boxing inside the screen, so the same world area shows on every window shape.
 #pragma once
+#include <memory>
+
 #include "platform/Behaviour.h"
 #include "platform/Math.h"
 #include "platform/TypeRegistry.h"
@@ -35,7 +37,8 @@ class Camera : public Behaviour {
   void Disabled() override;
 
  private:
-  static inline Camera* main_ = nullptr;
+  // Weak: a World torn down without disabling its camera (tests) must not leave it dangling.
+  static inline std::weak_ptr<Camera> main_;
 };
 
 }  // namespace dw

@@ -306,10 +306,11 @@ struct PhysicsSystem::Impl : b2ContactListener, b2ContactFilter {
     return r;
   }
 
-  void SyncBody(BodyRec& r, const SceneObject& o, bool teleportAlways) {
+  // Code that moved the object since the last step wins over the body.
+  void SyncBody(BodyRec& r, const SceneObject& o) {
     Vec2 pos = o.Position().XY();
     float rot = o.Rotation();
-    if (teleportAlways || pos != r.lastPos || rot != r.lastRot) {
+    if (pos != r.lastPos || rot != r.lastRot) {
       r.b2->SetTransform(B2(pos), rot * kDegToRad);
       r.lastPos = pos;
       r.lastRot = rot;
@@ -358,7 +359,7 @@ struct PhysicsSystem::Impl : b2ContactListener, b2ContactFilter {
       if (r->b2->GetType() != t) r->b2->SetType(t);
       r->b2->SetGravityScale(part->gravityScale);
       if (r->b2->IsFixedRotation() != part->fixedRotation) r->b2->SetFixedRotation(part->fixedRotation);
-      SyncBody(*r, part->Object(), t == b2_kinematicBody);
+      SyncBody(*r, part->Object());
     }
 
     for (auto& [c, ep] : colliders) {
@@ -385,7 +386,7 @@ struct PhysicsSystem::Impl : b2ContactListener, b2ContactFilter {
           e.own->lastPos = e.collider->Object().Position().XY();
           e.own->lastRot = e.collider->Object().Rotation();
         }
-        SyncBody(*e.own, e.collider->Object(), false);
+        SyncBody(*e.own, e.collider->Object());
         target = e.own.get();
       }
       ShapeKey key = KeyFor(*e.collider, owner ? &owner->Object() : nullptr);
@@ -408,7 +409,7 @@ struct PhysicsSystem::Impl : b2ContactListener, b2ContactFilter {
 
   void WriteBack() {
     for (auto& [part, r] : bodies) {
-      if (r->b2->GetType() != b2_dynamicBody) continue;
+      if (r->b2->GetType() == b2_staticBody) continue;
       SceneObject& o = part->Object();
       Vec2 pos = V2(r->b2->GetPosition());
       if (pos != r->lastPos) {

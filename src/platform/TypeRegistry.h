@@ -85,6 +85,9 @@ struct OpInfo {
 
 struct TypeInfo {
   std::string name;
+  // Empties every reference field; run when a part is removed so that parts pointing at each
+  // other (a path graph, say) do not keep each other alive after their scene is gone.
+  std::vector<std::function<void(Behaviour&)>> clearReferences;
   std::function<std::shared_ptr<Behaviour>()> make;
   std::function<bool(const Behaviour&)> is;
   std::vector<FieldInfo> fields;
@@ -226,6 +229,13 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Behaviour, T>>> {
   }
 };
 
+template <class F>
+struct IsReferenceField : std::false_type {};
+template <class X>
+struct IsReferenceField<Ref<X>> : std::true_type {};
+template <class X>
+struct IsReferenceField<std::vector<Ref<X>>> : std::true_type {};
+
 // How a field's type reads in messages and the generated component reference: enumerations
 // list their value names, arrays name their element type.
 template <class F>
@@ -258,6 +268,8 @@ class TypeBuilder {
     info_.fields.push_back({name, DescribeFieldType<F>(), [member](Behaviour& b, const Json& j, LoadContext& ctx) {
                               FieldCodec<F>::Read(j, static_cast<T&>(b).*member, ctx);
                             }});
+    if constexpr (IsReferenceField<F>::value)
+      info_.clearReferences.push_back([member](Behaviour& b) { static_cast<T&>(b).*member = F{}; });
     return *this;
   }
   TypeBuilder& Op(const char* name, void (T::*fn)()) {

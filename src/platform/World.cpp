@@ -1,5 +1,9 @@
 #include "platform/World.h"
 
+#include <typeindex>
+
+#include "platform/TypeRegistry.h"
+
 #include <algorithm>
 #include <cassert>
 
@@ -43,6 +47,8 @@ World::~World() {
     for (auto& root : list) {
       std::vector<SceneObject*> all;
       PreOrder(*root, [&](SceneObject& o) { all.push_back(&o); });
+      for (auto* o : all)
+        for (auto& c : o->components_) ClearReferenceFields(*c);
       for (auto* o : all) o->components_.clear();
     }
     list.clear();
@@ -51,7 +57,10 @@ World::~World() {
   clear(persistent_);
   clear(roots_);
   clear(graveyard_);
-  for (auto& [part, owner] : removedParts_) part->present_ = false;
+  for (auto& [part, owner] : removedParts_) {
+    part->present_ = false;
+    ClearReferenceFields(*part);
+  }
   removedParts_.clear();
   current_ = nullptr;
 }
@@ -76,6 +85,7 @@ void World::ReplaceScene(std::vector<std::shared_ptr<SceneObject>> roots, const 
   roots_.clear();
   for (auto& r : old) RemoveTree(*r);
   for (auto& r : old) graveyard_.push_back(r);
+  old.clear();  // the graveyard's copy is the only one left, so the sweep below can free the tree
   // Objects destroyed this frame but not yet processed go with the old scene or stay pending.
   sceneName_ = name;
   buildIndex_ = index;
@@ -272,6 +282,14 @@ void World::RemoveTree(SceneObject& obj) {
     o->inWorld_ = false;
     for (auto& c : o->components_) c->present_ = false;
   }
+  for (auto* o : all)
+    for (auto& c : o->components_) ClearReferenceFields(*c);
+}
+
+void World::ClearReferenceFields(Behaviour& part) {
+  const TypeInfo* type = part.Type() ? part.Type() : TypeRegistry::Instance().Find(std::type_index(typeid(part)));
+  if (!type) return;
+  for (auto& clear : type->clearReferences) clear(part);
 }
 
 void World::ProcessRemovals() {
@@ -288,6 +306,7 @@ void World::ProcessRemovals() {
       }
       if (part.created_) part.Removed();
       part.present_ = false;
+      ClearReferenceFields(part);
       SceneObject* owner = part.object_;
       auto& comps = owner->components_;
       auto it = std::find_if(comps.begin(), comps.end(), [&](auto& c) { return c.get() == &part; });

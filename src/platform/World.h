@@ -115,6 +115,7 @@ class World {
   void Sweep();
   void CollectLive(std::vector<std::shared_ptr<Behaviour>>& out) const;
   void Enter(SceneObject& obj);
+  static void ClearReferenceFields(Behaviour& part);
   void ReplaceScene(std::vector<std::shared_ptr<SceneObject>> roots, const std::string& name, int index);
 
   static inline World* current_ = nullptr;

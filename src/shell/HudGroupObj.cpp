@@ -1,5 +1,6 @@
 #include "shell/HudGroupObj.h"
 
+#include "dog/DoorObj.h"
 #include "dog/PlayerDog.h"
 #include "dog/TouchDot.h"
 #include "menus/PauseMenu.h"
@@ -46,7 +47,7 @@ void HudGroupObj::Describe(TypeBuilder<HudGroupObj>& t) {
       .Field("pauseMenu", &HudGroupObj::pauseMenu)
       .Field("pauseButtonReg", &HudGroupObj::pauseButtonReg)
       .Field("pauseButtonTrick", &HudGroupObj::pauseButtonTrick);
-  // audio director: fields and operations
+  DescribeAudio(t);
 
   t.Op("SaveNeeded", &HudGroupObj::SaveNeeded)
       .Op("LoadNeeded", &HudGroupObj::LoadNeeded)
@@ -90,8 +91,7 @@ void HudGroupObj::Created() {
   }
   staticThis = Object().Get<HudGroupObj>();
   KeepOnLoad(Object());
-  // audio director: take the effects channel and start the indoor ambience with the music
-  PlayMusic(MUSIC_TYPE::DAY_TIME);
+  StartAudio();
   playerProgress = 0;
 }
 
@@ -138,6 +138,7 @@ void HudGroupObj::SetState(STATES newState) {
 
 void HudGroupObj::FrameUpdate() {
   if (IsCopy()) return;
+  AudioFrameUpdate();
   currentStateTime += Time::Delta();
   switch (currentState) {
     case STATES::READY:
@@ -308,7 +309,8 @@ void HudGroupObj::SceneLoaded() {
   if (IsCopy()) return;
   World& world = World::Current();
   Log::Write(Object().Name() + "=================================================== Level Loaded");
-  // doors and dog: the arrival point and the dog's placement join here
+  Ref<SceneObject> arrival = TakeArrivalPoint();
+  if (PlayerDog::staticThis) PlayerDog::staticThis->FinishLoading(arrival);
   ClearMouseController();
   saveObjList.clear();
   dayLiveList.clear();
@@ -321,6 +323,18 @@ void HudGroupObj::SceneLoaded() {
   Log::Write("Single");
   SetState(STATES::LOAD_NEEDED);
   Time::SetScale(1);
+}
+
+Ref<SceneObject> HudGroupObj::TakeArrivalPoint() {
+  Ref<SceneObject> arrival;
+  if (DoorObj::doorLoad) {
+    // Several doors may carry the arrival tag; the last one found gives the point.
+    for (auto& o : World::Current().FindAllWithTag(DoorObj::tagDoorExit))
+      if (auto door = o->Get<DoorObj>()) arrival = door->doorExitPos;
+    DoorObj::tagDoorExit = "";
+    DoorObj::doorLoad = false;
+  }
+  return arrival;
 }
 
 void HudGroupObj::LevelRestore() {
@@ -337,7 +351,7 @@ void HudGroupObj::LevelRestore() {
   }
   if (scene.find("cutscene") == std::string::npos && scene.find("tricks") == std::string::npos) {
     PlayMusic(MUSIC_TYPE::DAY_TIME);
-    // audio director: and the indoor day ambience
+    PlayAmbient(AMBIENT_TYPE::INDOOR_DAY_TIME);
   }
   if (forceDayIndex >= 0) {
     if (dayClock) dayClock->ForceDay(forceDayIndex);
@@ -375,21 +389,12 @@ void HudGroupObj::GotoMainMenu() { World::Current().RequestLoad("mainMenu"); }
 void HudGroupObj::SetAfterTraining() {
   Log::Write("SetAfterTraining");
   if (dayClock) dayClock->SetAfterTraining();
-  // characters and dog: their after-training evening joins here
+  // Iris and Grant join the evening here once their schedules exist.
+  if (PlayerDog::staticThis) PlayerDog::staticThis->SetAfterTraining();
 }
 
 void HudGroupObj::AdvanceProgress(int minValue) {
   if (playerProgress < minValue) playerProgress = minValue;
 }
-
-// ---- audio director (stand-ins) --------------------------------------------------------------
-
-void HudGroupObj::PlayMusic(MUSIC_TYPE) {}
-void HudGroupObj::StopMusic() {}
-void HudGroupObj::UpdateAmbientSounds() {}
-void HudGroupObj::PlaySound(AUDIO_CLIP_TYPE, float) {}
-void HudGroupObj::PlaySoundDogBarkSingle() {}
-void HudGroupObj::PlaySoundGrabItem(ITEM_TYPE) {}
-void HudGroupObj::PlaySoundDropItem(ITEM_TYPE) {}
 
 }  // namespace dw

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dog/ItemType.h"
+#include "platform/Audio.h"
 #include "platform/Behaviour.h"
 #include "platform/Enum.h"
 #include "platform/Ref.h"
@@ -51,10 +52,9 @@ class HudGroupObj : public Behaviour {
   std::string lastActiveSceneName;  // scene of the previous level restore
   int playerProgress = 0;           // 0 new game, 1 the house has been entered once
 
-  // ---- audio director: fields ----
-  // Music tracks by index into the music clips; 500 is no sound.
-  enum class MUSIC_TYPE { DAY_TIME = 0, NIGHT_TIME = 1, GET_READY_FOR_WORK = 2, NO_SOUND = 500 };
-  // Effect sounds by index into the effect clips; 500 is no sound.
+  // ---- audio director: fields (operations in AudioDirector.cpp) ----
+  // All sound goes through these three channels. Other parts ask by kind; a kind indexes the
+  // matching clip table set in the HUD template, and 500 (NO_SOUND) is no sound.
   enum class AUDIO_CLIP_TYPE {
     MENU_UNCHECK_BOX = 0,
     MENU_CHECK_BOX = 1,
@@ -70,8 +70,27 @@ class HudGroupObj : public Behaviour {
     DOG_BARK = 11,
     DOG_FOOTSTEPS_INDOORS = 12,
     DOG_FOOTSTEPS_OUTDOORS = 13,
-    NO_SOUND = 500
+    NO_SOUND = 500,
   };
+  enum class MUSIC_TYPE { DAY_TIME = 0, NIGHT_TIME = 1, GET_READY_FOR_WORK = 2, NO_SOUND = 500 };
+  enum class AMBIENT_TYPE { DAY_TIME = 0, NIGHT_TIME = 1, INDOOR_DAY_TIME = 2, INDOOR_NIGHT_TIME = 3, NO_SOUND = 500 };
+
+  Ref<AudioChannel> audioSource;  // effects: one-shots that overlap; taken from our own object
+  Ref<AudioChannel> audioSourceMusic;    // one looping track
+  Ref<AudioChannel> audioSourceAmbient;  // one looping ambience
+  std::vector<AudioClip> audioClips;          // by AUDIO_CLIP_TYPE; an entry may be empty
+  std::vector<AudioClip> audioClipsItemGrab;  // by ITEM_TYPE
+  std::vector<AudioClip> audioClipsItemDrop;  // by ITEM_TYPE
+  std::vector<AudioClip> audioClipsMusic;     // by MUSIC_TYPE
+  std::vector<AudioClip> audioClipsAmbient;   // by AMBIENT_TYPE
+  std::vector<AudioClip> audioIrisTalkClips;  // one picked at random per line of speech
+  std::vector<AudioClip> audioGrantTalkClips;
+  std::vector<AudioClip> audioDogTalkClips;   // the player dog's barks
+  std::vector<AudioClip> audioDogWhineClips;  // nothing plays these
+  std::vector<AudioClip> audioDogBarkClips;   // the trick dog's barks
+  std::vector<AudioClip> audioIrisCommands;   // by trick index 0..4
+  MUSIC_TYPE currentMusicType = MUSIC_TYPE::NO_SOUND;        // track now started on the music channel
+  AMBIENT_TYPE currentAmbientType = AMBIENT_TYPE::NO_SOUND;  // loop now started on the ambient channel
 
   // ---- class-wide ----
   static inline Ref<HudGroupObj> staticThis;
@@ -133,23 +152,40 @@ class HudGroupObj : public Behaviour {
   void AdvanceProgress(int minValue);
 
   // ---- audio director: operations ----
-  // (stand-ins until it lands: the clock asks for night music and ambience)
+  static void DescribeAudio(TypeBuilder<HudGroupObj>& t);
+  // At creation: takes the effects channel, asks for the day music and the indoor ambience.
+  void StartAudio();
+  // Every frame of the live controller: the ambient loop stops when effects are switched off,
+  // comes back (the one that fits) when they are switched on, and is chosen again each new hour.
+  void AudioFrameUpdate();
   void PlayMusic(MUSIC_TYPE musicType);
   void StopMusic();
+  void PlayAmbient(AMBIENT_TYPE ambientType);
+  void StopAmbient();
   void UpdateAmbientSounds();
-  // (stand-ins until it lands: the dog barks, items are grabbed and dropped)
   void PlaySound(AUDIO_CLIP_TYPE soundFXType, float volumeScale);
+  void PlaySoundIrisTalk();
+  void PlaySoundGrantTalk();
   void PlaySoundDogBarkSingle();
+  void PlaySoundDogBarkSingleTricks();
+  void PlaySoundIrisCommand(int commandIndex);
   void PlaySoundGrabItem(ITEM_TYPE itemType);
   void PlaySoundDropItem(ITEM_TYPE itemType);
+
 
  private:
   void SetState(STATES newState);
   // READY work; answers false when the game was sent home and the rest of the frame is skipped.
   bool EndOfDayCheck();
+  // The arrival door's exit point after a door crossing (none otherwise); clears the crossing.
+  Ref<SceneObject> TakeArrivalPoint();
   // LOADING work, done once.
   void LevelRestore();
   bool IsCopy() const { return staticThis.Get() != this; }
+  // audio director
+  void PlayFromPool(const std::vector<AudioClip>& pool);
+  bool ambientSfxSeen_ = true;  // the effects switch as the ambient watch last saw it
+  int ambientHourSeen_ = -1;    // the hour as the ambient watch last saw it; -1 before StartAudio
 };
 
 template <>
@@ -161,25 +197,44 @@ struct EnumNames<HudGroupObj::STATES> {
       {S::DAY_CHANGE, "DAY_CHANGE"}, {S::MORNING_STARTS, "MORNING_STARTS"}, {S::FIRST_MORNING, "FIRST_MORNING"}};
 };
 
+// ---- audio director: value names for scene files and probe lines ----
 template <>
 struct EnumNames<HudGroupObj::AUDIO_CLIP_TYPE> {
-  using A = HudGroupObj::AUDIO_CLIP_TYPE;
-  static constexpr std::pair<A, const char*> entries[] = {
-      {A::MENU_UNCHECK_BOX, "MENU_UNCHECK_BOX"},
-      {A::MENU_CHECK_BOX, "MENU_CHECK_BOX"},
-      {A::MENU_RESET_ASK, "MENU_RESET_ASK"},
-      {A::MENU_RESET_DONE, "MENU_RESET_DONE"},
-      {A::MENU_SELECT, "MENU_SELECT"},
-      {A::IRIS_WAKEUP, "IRIS_WAKEUP"},
-      {A::THOUGHT_APPEAR, "THOUGHT_APPEAR"},
-      {A::THOUGHT_DISAPPEAR, "THOUGHT_DISAPPEAR"},
-      {A::IRIS_SLEEP, "IRIS_SLEEP"},
-      {A::FRONT_DOOR_OPEN, "FRONT_DOOR_OPEN"},
-      {A::FRONT_DOOR_CLOSE, "FRONT_DOOR_CLOSE"},
-      {A::DOG_BARK, "DOG_BARK"},
-      {A::DOG_FOOTSTEPS_INDOORS, "DOG_FOOTSTEPS_INDOORS"},
-      {A::DOG_FOOTSTEPS_OUTDOORS, "DOG_FOOTSTEPS_OUTDOORS"},
-      {A::NO_SOUND, "NO_SOUND"}};
+  using T = HudGroupObj::AUDIO_CLIP_TYPE;
+  static constexpr std::pair<T, const char*> entries[] = {
+      {T::MENU_UNCHECK_BOX, "MENU_UNCHECK_BOX"},
+      {T::MENU_CHECK_BOX, "MENU_CHECK_BOX"},
+      {T::MENU_RESET_ASK, "MENU_RESET_ASK"},
+      {T::MENU_RESET_DONE, "MENU_RESET_DONE"},
+      {T::MENU_SELECT, "MENU_SELECT"},
+      {T::IRIS_WAKEUP, "IRIS_WAKEUP"},
+      {T::THOUGHT_APPEAR, "THOUGHT_APPEAR"},
+      {T::THOUGHT_DISAPPEAR, "THOUGHT_DISAPPEAR"},
+      {T::IRIS_SLEEP, "IRIS_SLEEP"},
+      {T::FRONT_DOOR_OPEN, "FRONT_DOOR_OPEN"},
+      {T::FRONT_DOOR_CLOSE, "FRONT_DOOR_CLOSE"},
+      {T::DOG_BARK, "DOG_BARK"},
+      {T::DOG_FOOTSTEPS_INDOORS, "DOG_FOOTSTEPS_INDOORS"},
+      {T::DOG_FOOTSTEPS_OUTDOORS, "DOG_FOOTSTEPS_OUTDOORS"},
+      {T::NO_SOUND, "NO_SOUND"},
+  };
+};
+template <>
+struct EnumNames<HudGroupObj::MUSIC_TYPE> {
+  using T = HudGroupObj::MUSIC_TYPE;
+  static constexpr std::pair<T, const char*> entries[] = {{T::DAY_TIME, "DAY_TIME"},
+                                                          {T::NIGHT_TIME, "NIGHT_TIME"},
+                                                          {T::GET_READY_FOR_WORK, "GET_READY_FOR_WORK"},
+                                                          {T::NO_SOUND, "NO_SOUND"}};
+};
+template <>
+struct EnumNames<HudGroupObj::AMBIENT_TYPE> {
+  using T = HudGroupObj::AMBIENT_TYPE;
+  static constexpr std::pair<T, const char*> entries[] = {{T::DAY_TIME, "DAY_TIME"},
+                                                          {T::NIGHT_TIME, "NIGHT_TIME"},
+                                                          {T::INDOOR_DAY_TIME, "INDOOR_DAY_TIME"},
+                                                          {T::INDOOR_NIGHT_TIME, "INDOOR_NIGHT_TIME"},
+                                                          {T::NO_SOUND, "NO_SOUND"}};
 };
 
 }  // namespace dw

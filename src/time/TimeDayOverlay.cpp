@@ -7,7 +7,7 @@ namespace dw {
 
 void TimeDayOverlay::Describe(TypeBuilder<TimeDayOverlay>&) {}
 
-void TimeDayOverlay::LateFrameUpdate() {
+void TimeDayOverlay::FollowCamera() {
   Ref<Camera> cam = Camera::Main();
   if (!cam) return;
   Vec3 c = cam->Object().Position();

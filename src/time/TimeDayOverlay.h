@@ -9,9 +9,15 @@ namespace dw {
 class TimeDayOverlay : public Behaviour {
  public:
   static void Describe(TypeBuilder<TimeDayOverlay>& t);
-  // After every part has moved (the camera follows the dog in its own late update, so this may
-  // lag the camera by one frame; the overlays are larger than the view to hide that).
-  void LateFrameUpdate() override;
+  // An overlay is shown in the middle of a frame (the clock's step); without this it would be
+  // drawn once at its authored place, a visible flash, before its first late update.
+  void Enabled() override { FollowCamera(); }
+  // After every part has moved (the camera may follow the dog in its own late update, so this
+  // can lag the camera by a frame; the overlays are larger than the view to hide that).
+  void LateFrameUpdate() override { FollowCamera(); }
+
+ private:
+  void FollowCamera();
 };
 
 }  // namespace dw

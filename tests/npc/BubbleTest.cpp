@@ -6,7 +6,10 @@
 #include "npc/PathWalkerTest.h"
 #include "npc/TextBubble.h"
 #include "npc/ThoughtBubble.h"
+#include "menus/OptionsMenu.h"
+#include "platform/Audio.h"
 #include "platform/Ui.h"
+#include "shell/HudGroupObj.h"
 
 namespace dw::test {
 namespace {
@@ -88,6 +91,46 @@ TEST_F(BubbleTest, NewLineReplacesTheShownOneAndRestartsItsTime) {
   EXPECT_TRUE(bubble->Object().ActiveSelf()) << "the first line's 2 s would have run out here";
   Step(1, 0.5f);
   EXPECT_FALSE(bubble->Object().ActiveSelf());
+}
+
+// Effect one-shots the recording audio backend saw, by clip name.
+std::vector<std::string> OneShots() {
+  std::vector<std::string> out;
+  for (auto& c : Audio::Recorded())
+    if (c.op == "once") out.push_back(c.clip);
+  return out;
+}
+
+TEST_F(BubbleTest, EveryLineAndJustSoundPlayTheSpeakersTalkSound) {
+  LoadJson(R"({ "objects": [ { "template": "HudGroup" } ] })");
+  auto& hud = HudGroupObj::staticThis;
+  ASSERT_TRUE(hud);
+  hud->audioIrisTalkClips = {"iris-talk.wav"};
+  hud->audioGrantTalkClips = {"grant-talk.wav"};
+  auto iris = MakeTextBubble();
+  auto grant = MakeTextBubble();
+  grant->IrisBubble = false;
+  Audio::ClearRecorded();
+
+  iris->SetText("Good dog!", 2);
+  grant->SetText("Hi Alex!", 2);
+  Step(1, 0.5f);
+  iris->SetText("Another line.", 2);  // replacing a shown line talks again
+  grant->JustSound();
+  EXPECT_EQ(OneShots(), (std::vector<std::string>{"iris-talk.wav", "grant-talk.wav", "iris-talk.wav",
+                                                   "grant-talk.wav"}));
+  EXPECT_EQ(grant->textObj->text, "Hi Alex!") << "the sound alone changes no text";
+
+  Audio::ClearRecorded();
+  Step(10, 0.5f);  // both lines run out: hiding is silent
+  EXPECT_FALSE(iris->Object().ActiveSelf());
+  EXPECT_TRUE(OneShots().empty());
+
+  OptionsMenu::sfxVolumeOn = false;
+  iris->SetText("Quiet now.", 2);
+  EXPECT_TRUE(iris->Object().ActiveSelf()) << "the line shows with sound effects off";
+  EXPECT_TRUE(OneShots().empty());
+  OptionsMenu::sfxVolumeOn = true;  // the fixture does not reset the options switches
 }
 
 TEST_F(BubbleTest, BubbleWithoutALabelOrControllerStillShowsAndHides) {

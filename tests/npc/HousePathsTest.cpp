@@ -65,7 +65,7 @@ TEST_F(HousePathsTest, BedNodesAreDeadEndsOfTheirOwnRoom) {
       for (auto& c : n->nodeConnections)
         if (c == bed) ++reachedFrom;
     EXPECT_EQ(reachedFrom, 1);
-    auto& door = bed->nodeConnections[0];
+    auto door = bed->nodeConnections[0].Get();
     EXPECT_NEAR(door->Position().x, bed->Position().x, 0.01f) << "entered straight from the hallway below";
   }
 }

@@ -167,6 +167,32 @@ TEST_F(PathChoiceTest, EmptyGraphsAndDeadEndsGiveNoNextNode) {
   EXPECT_EQ(NameOf(walker->targetNode), "Alone");
 }
 
+TEST_F(PathChoiceTest, RemovedNeighboursAreSkippedAndAnUnloadedGraphIsFreed) {
+  LoadJson(R"({ "name": "t", "objects": [
+    { "name": "Paths", "children": [
+      { "name": "A", "components": [ { "type": "PathNode",
+          "nodeConnections": [ { "ref": "Paths/B" }, { "ref": "Paths/C" } ] } ] },
+      { "name": "B", "position": [1, 0], "components": [ { "type": "PathNode", "nodeConnections": [ { "ref": "Paths/A" } ] } ] },
+      { "name": "C", "position": [0, 1, 1], "components": [ { "type": "PathNode", "nodeConnections": [ { "ref": "Paths/A" } ] } ] } ] },
+    { "name": "Walker", "components": [ { "type": "PathManager", "pathNodeGroup": { "ref": "Paths" } } ] } ] })");
+  auto a = world->Find("Paths/A")->Get<PathNode>();
+  auto pm = world->Find("Walker")->Get<PathManager>();
+  Destroy(*world->Find("Paths/B"));
+  Step();
+  EXPECT_EQ(NameOf(pm->GetFreshNode(a, {})), "C");
+  EXPECT_EQ(NameOf(pm->GetFreshNode(a, {}, Vec2{1, 0})), "C");
+
+  // Nodes that list each other must not keep each other alive once their scene is gone.
+  std::weak_ptr<PathNode> watched = a.Shared();
+  a.Reset();
+  pm.Reset();
+  LoadJson(R"({ "name": "u", "objects": [] })");
+  // The engine frees an unloaded tree at a periodic sweep once nothing outside holds it: the
+  // walker (holding the node list) goes at the first, the graph at the second.
+  Step(601);
+  EXPECT_TRUE(watched.expired());
+}
+
 TEST_F(PathChoiceTest, SceneFilesSetRolesAndConnectionsByName) {
   LoadJson(R"({ "name": "t", "objects": [
     { "name": "Paths", "children": [

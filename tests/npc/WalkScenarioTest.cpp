@@ -1,7 +1,10 @@
 // Headless run of the npc test scene: a stand-in character walks the house network towards the
 // bed, the front door, the other bed and the backyard, speaking and thinking where it lingers.
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <sstream>
 
@@ -90,6 +93,54 @@ TEST(WalkScenario, CharacterWalksNodeToNodeWithBubblesAtTheRightFrames) {
   auto& b = run.probes[5]["walker"];
   EXPECT_NEAR(std::hypot(b["x"].template get<float>() - a["x"].template get<float>(), b["y"].template get<float>() - a["y"].template get<float>()),
               0.15f, 1e-3);
+}
+
+// Counts dark (text or outline) pixels of a PNG inside a pixel rectangle.
+int InkIn(SDL_Surface* s, int x0, int y0, int x1, int y1) {
+  int ink = 0;
+  for (int y = std::max(0, y0); y < std::min(s->h, y1); ++y)
+    for (int x = std::max(0, x0); x < std::min(s->w, x1); ++x) {
+      Uint32 p = static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
+      Uint8 r, g, b;
+      SDL_GetRGB(p, s->format, &r, &g, &b);
+      if (r < 110 && g < 110 && b < 110) ++ink;
+    }
+  return ink;
+}
+
+TEST(WalkScenario, SnapshotShowsTheLongestLineWrappedInsideTheBubble) {
+  EnsureComponentsRegistered();
+  if (!TypeRegistry::Instance().Find("TextLabel")) GTEST_SKIP() << "text labels are not in the build yet";
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / ("dogweek-npc-snap-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  std::string script = WriteTempFile("npc_walk_snap.txt", "70 probe\n70 snapshot bubble\n");
+  std::string out, err;
+  ASSERT_EQ(RunBinary({"--headless", "--scene", DOGWEEK_TEST_SCENES "/npc_walk.json", "--frames", "70", "--dt",
+                       "0.05", "--script", script, "--snapshot-dir", dir.string()},
+                      out, err),
+            0)
+      << err;
+  auto probe = nlohmann::json::parse(out.substr(out.find("PROBE ") + 6, out.find('\n', out.find("PROBE ")) - 6 -
+                                                                         out.find("PROBE ")));
+  ASSERT_EQ(probe["walker"]["speech"], "I thought we were out of toilet paper.");
+
+  SDL_Surface* raw = IMG_Load((dir / "bubble.png").string().c_str());
+  ASSERT_TRUE(raw);
+  SDL_Surface* png = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(raw);
+  // The test scene's camera: centre (18, 4.5), 6 units half-height on 1280x720, so 60 px a unit.
+  auto px = [](float wx) { return static_cast<int>(640 + (wx - 18) * 60); };
+  auto py = [](float wy) { return static_cast<int>(360 - (wy - 4.5f) * 60); };
+  float cx = probe["walker"]["x"].get<float>() + 2.5f, cy = probe["walker"]["y"].get<float>() + 3.6f;
+  // Inside the bubble's body (5.6 x 2.1 units, body in its upper 82 %), clear of the outline.
+  int left = px(cx - 2.6f), right = px(cx + 2.6f), top = py(cy + 0.9f), mid = py(cy + 0.16f),
+      bottom = py(cy - 0.6f);
+  EXPECT_GT(InkIn(png, left, top, right, mid), 200) << "first line";
+  EXPECT_GT(InkIn(png, left, mid, right, bottom), 200) << "second line";
+  // Nothing spills past the bubble's right edge.
+  EXPECT_EQ(InkIn(png, px(cx + 2.95f), top, px(cx + 4.5f), bottom), 0);
+  SDL_FreeSurface(png);
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ class Animation : public WorldTest {
     for (int i = 0; i < count; ++i)
       objects += std::string(i ? "," : "") + R"({ "name": "W)" + std::to_string(i) +
                  R"(", "components": [ { "type": "Sprite", "sprite": "none.svg" },
-                     { "type": "AnimationController", "controller": ")" + file + R"(" } ] })";
+                     { "type": "AnimationController", "controller": ")" +
+                 file + R"(" } ] })";
     LoadJson(R"({ "name": "anim", "objects": [ )" + objects + " ] }");
   }
   AnimationController& Ctl(int i = 0) { return *world->Find("W" + std::to_string(i))->Get<AnimationController>(); }
@@ -71,7 +72,7 @@ TEST_F(Animation, NormalizedTimeAndFramesOverALoop) {
     float normalized;
     const char* frame;
   };
-  const Case cases[] = {{1, 0, "red.svg"},     {3, 0.25f, "green.svg"}, {4, 0.375f, "green.svg"},
+  const Case cases[] = {{1, 0, "red.svg"},     {3, 0.25f, "green.svg"},  {4, 0.375f, "green.svg"},
                         {5, 0.5f, "blue.svg"}, {8, 0.875f, "arrow.svg"}, {9, 1.0f, "red.svg"},
                         {13, 1.5f, "blue.svg"}};
   int done = 0;

@@ -2,7 +2,12 @@
 // (and against a driver that does not exist, which must leave the game silent, not broken).
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdint>
+#include <cstdio>
+#include <iterator>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -182,6 +187,30 @@ TEST_F(SdlAudioTest, WithoutADeviceOneLineAndSilence) {
   backend->Play(2, "tone.wav", false, 1.0f);
   EXPECT_FALSE(backend->IsPlaying(2));
   EXPECT_EQ(log.Lines().size(), 1u);
+}
+
+// The sound libraries must not add their own pages of errors to our one line: with ALSA and no
+// sound card, libasound prints a dozen lines to stderr unless they are silenced.
+TEST_F(SdlAudioTest, OpeningTheDevicePrintsNothingOfItsOwn) {
+  ::setenv("SDL_AUDIODRIVER", "alsa", 1);
+  std::string errPath = (dir / "stderr.txt").string();
+  std::fflush(stderr);
+  int saved = ::dup(2);
+  int file = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  ASSERT_GE(file, 0);
+  ::dup2(file, 2);
+  ::close(file);
+  {
+    auto backend = MakeSdlAudioBackend(dir.string());
+    backend->PlayOnce(1, "tone.wav", 1.0f);
+  }
+  std::fflush(stderr);
+  ::dup2(saved, 2);
+  ::close(saved);
+  std::ifstream in(errPath);
+  std::string printed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(printed, "");
+  EXPECT_LE(log.Lines().size(), 1u);
 }
 
 TEST_F(SdlAudioTest, InstallReplacesTheRecorderUntilReleased) {

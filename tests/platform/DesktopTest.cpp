@@ -19,6 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kScene = std::string(DOGWEEK_TEST_SCENES) + "/render_basic.json";
+// Leak checks (sanitizer builds) skip what system libraries keep; see the file.
+const std::string kSuppressions = std::string(DOGWEEK_TEST_SCENES) + "/../platform/system-leaks.supp";
 
 // Restores an environment variable when the test ends.
 class EnvGuard {
@@ -27,8 +29,10 @@ class EnvGuard {
     if (const char* v = std::getenv(name)) old_ = v, had_ = true;
   }
   ~EnvGuard() {
-    if (had_) setenv(name_, old_.c_str(), 1);
-    else unsetenv(name_);
+    if (had_)
+      setenv(name_, old_.c_str(), 1);
+    else
+      unsetenv(name_);
   }
 
  private:
@@ -91,10 +95,10 @@ TEST(Desktop, ScriptedRunUnderXvfbMatchesTheHeadlessSnapshot) {
                                      "10 tap 100 100\n20 down-world 1 1\n25 move 300 200\n30 up\n"
                                      "40 key escape\n50 focus lost\n60 focus gained\n70 tap-world -3 2\n"
                                      "150 snapshot mid\n");
-  std::string cmd = "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x1024x24' '" DOGWEEK_BINARY
-                    "' --scene '" + kScene + "' --screen 640x360 --frames 300 --data-dir '" + dir +
-                    "' --script '" + script + "' --snapshot-dir '" + dir + "' --snapshot '" + dir +
-                    "/desktop.png' >'" + dir + "/out.txt' 2>&1";
+  std::string cmd = "LSAN_OPTIONS=suppressions='" + kSuppressions +
+                    "' SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x1024x24' '" DOGWEEK_BINARY "' --scene '" +
+                    kScene + "' --screen 640x360 --frames 300 --data-dir '" + dir + "' --script '" + script +
+                    "' --snapshot-dir '" + dir + "' --snapshot '" + dir + "/desktop.png' >'" + dir + "/out.txt' 2>&1";
   int status = std::system(cmd.c_str());
   std::ifstream log(dir + "/out.txt");
   std::stringstream ss;
@@ -107,8 +111,8 @@ TEST(Desktop, ScriptedRunUnderXvfbMatchesTheHeadlessSnapshot) {
                                       "40 key escape\n50 focus lost\n60 focus gained\n70 tap-world -3 2\n"
                                       "150 snapshot mid\n300 snapshot last\n");
   std::string out, err;
-  ASSERT_EQ(RunBinary({"--headless", "--scene", kScene, "--screen", "640x360", "--frames", "300", "--script",
-                       hscript, "--snapshot-dir", hdir},
+  ASSERT_EQ(RunBinary({"--headless", "--scene", kScene, "--screen", "640x360", "--frames", "300", "--script", hscript,
+                       "--snapshot-dir", hdir},
                       out, err),
             0)
       << err;

@@ -210,5 +210,26 @@ TEST_F(Lifecycle, WorldPositionComposesThroughParents) {
   EXPECT_NEAR(world->Find("P/C")->LocalPosition().x, 3, 1e-5);
 }
 
+// Parts that reference each other, like the nodes of a path graph.
+class Linked : public Behaviour {
+ public:
+  Ref<Linked> other;
+  std::vector<Ref<SceneObject>> more;
+  static void Describe(TypeBuilder<Linked>& t) { t.Field("other", &Linked::other).Field("more", &Linked::more); }
+};
+
+TEST_F(Lifecycle, PartsReferencingEachOtherAreFreedWithTheirScene) {
+  if (!TypeRegistry::Instance().Find("TestLinked")) TypeRegistry::Instance().Register<Linked>("TestLinked");
+  LoadJson(R"({ "objects": [
+    { "name": "A", "components": [ { "type": "TestLinked", "other": { "ref": "B" }, "more": [ { "ref": "B" } ] } ] },
+    { "name": "B", "components": [ { "type": "TestLinked", "other": { "ref": "A" }, "more": [ { "ref": "A" } ] } ] } ] })");
+  std::weak_ptr<Linked> a = world->Find("A")->Get<Linked>().Shared();
+  std::weak_ptr<SceneObject> b = world->Find("B").Shared();
+  Step();
+  LoadJson(R"({ "objects": [ { "name": "Next" } ] })");
+  EXPECT_TRUE(a.expired()) << "the cycle kept the old scene's parts alive";
+  EXPECT_TRUE(b.expired());
+}
+
 }  // namespace
 }  // namespace dw::test

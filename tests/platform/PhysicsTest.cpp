@@ -130,6 +130,16 @@ TEST_F(PhysicsTest, DynamicBodyIsPushedOutOfAWallItWasMovedInto) {
   EXPECT_EQ(Obj("dog").Position().z, 7) << "depth is the game's, physics keeps it";
 }
 
+TEST_F(PhysicsTest, KinematicBodyMovesByItsVelocityAndPushesDynamicOnes) {
+  LoadJson(R"({ "objects": [
+    { "name": "pusher", "components": [ { "type": "Body", "bodyType": "KINEMATIC" }, { "type": "BoxCollider" },
+        { "type": "ContactLogger", "label": "pusher", "startVelocity": [2, 0] } ] },
+    { "name": "crate", "position": [2, 0], "components": [ { "type": "Body" }, { "type": "BoxCollider" } ] } ] })");
+  Step(60);
+  EXPECT_NEAR(Obj("pusher").Position().x, 2, 1e-3f) << "one second at 2 units/s, nothing slows it";
+  EXPECT_GT(Obj("crate").Position().x, 2.9f) << "the crate was pushed along";
+}
+
 // ---- fixed steps and time scale -----------------------------------------------------------
 
 TEST_F(PhysicsTest, StepsFollowScaledTimeAndStopAtScaleZero) {

@@ -1,8 +1,6 @@
 // SdlRenderer drawn off-screen: pictures are rasterised once per drawn size (and a size that
 // keeps changing settles on a few cached textures), parts of pictures and tints, and text that
 // wraps, aligns and recolours without being rendered again.
-#include "platform/sdl/SdlRenderer.h"
-
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -10,6 +8,7 @@
 #include <filesystem>
 
 #include "Fixture.h"
+#include "platform/sdl/SdlRenderer.h"
 
 namespace dw::test {
 namespace {
@@ -24,7 +23,8 @@ struct Rgb {
 class Shot {
  public:
   Shot(SdlRenderer& r, const std::string& name) {
-    path_ = (std::filesystem::temp_directory_path() / ("dogweek-r-" + std::to_string(::getpid()) + name + ".png")).string();
+    path_ =
+        (std::filesystem::temp_directory_path() / ("dogweek-r-" + std::to_string(::getpid()) + name + ".png")).string();
     EXPECT_TRUE(r.SavePng(path_));
     SDL_Surface* raw = IMG_Load(path_.c_str());
     if (raw) s_ = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);

@@ -71,15 +71,22 @@ int CountLines(const std::string& text, const std::string& line) {
 
 const std::string kScene = std::string(DOGWEEK_TEST_SCENES) + "/render_basic.json";
 
+// Runs the scene headless with a script of snapshot lines; returns the snapshot folder.
+std::string RunSnapshots(const std::string& name, const std::string& screen, const std::string& frames,
+                         const std::string& scriptText, std::string& out, std::string& err, int& status) {
+  std::string dir = SnapshotDir(name);
+  std::string script = WriteTempFile("snap-" + name + ".txt", scriptText);
+  status = RunBinary({"--headless", "--scene", kScene, "--frames", frames, "--screen", screen, "--script", script,
+                      "--snapshot-dir", dir},
+                     out, err);
+  return dir;
+}
+
 TEST(Snapshot, WideScreenShowsTheSceneAsDrawn) {
-  std::string dir = SnapshotDir("wide");
-  std::string script = WriteTempFile("snap-wide.txt", "1 snapshot first\n3 snapshot again\n");
   std::string out, err;
-  ASSERT_EQ(RunBinary({"--headless", "--scene", kScene, "--frames", "3", "--screen", "640x360", "--script", script,
-                       "--snapshot-dir", dir},
-                      out, err),
-            0)
-      << err;
+  int status = 0;
+  std::string dir = RunSnapshots("wide", "640x360", "3", "1 snapshot first\n3 snapshot again\n", out, err, status);
+  ASSERT_EQ(status, 0) << err;
   EXPECT_EQ(err, "");
   Png png(dir + "/first.png");
   ASSERT_TRUE(png.Ok());
@@ -106,14 +113,10 @@ TEST(Snapshot, WideScreenShowsTheSceneAsDrawn) {
 }
 
 TEST(Snapshot, TallScreenLetterBoxesTheView) {
-  std::string dir = SnapshotDir("tall");
-  std::string script = WriteTempFile("snap-tall.txt", "1 snapshot tall\n");
   std::string out, err;
-  ASSERT_EQ(RunBinary({"--headless", "--scene", kScene, "--frames", "1", "--screen", "360x640", "--script", script,
-                       "--snapshot-dir", dir},
-                      out, err),
-            0)
-      << err;
+  int status = 0;
+  std::string dir = RunSnapshots("tall", "360x640", "1", "1 snapshot tall\n", out, err, status);
+  ASSERT_EQ(status, 0) << err;
   Png png(dir + "/tall.png");
   ASSERT_TRUE(png.Ok());
   ASSERT_EQ(png.W(), 360);

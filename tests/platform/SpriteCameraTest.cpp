@@ -35,8 +35,8 @@ TEST_F(SpriteOrder, SortingOrderThenDepthThenSceneOrder) {
     return out;
   };
   // ChildDepth's world depth is 10 + -20 = -10: nearest of the order-0 sprites.
-  std::vector<std::string> expected = {"BackLayer", "Far", "TieFirst", "TieSecond", "Near", "ChildDepth",
-                                       "FrontLayerFar", "FrontLayerNear"};
+  std::vector<std::string> expected = {"BackLayer", "Far",        "TieFirst",      "TieSecond",
+                                       "Near",      "ChildDepth", "FrontLayerFar", "FrontLayerNear"};
   EXPECT_EQ(names(), expected);
 
   world->Find("TieFirst")->Get<Sprite>()->SetEnabled(false);

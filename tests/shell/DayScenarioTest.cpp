@@ -20,8 +20,8 @@ struct RunOutput {
   std::vector<std::string> log;
 };
 
-RunOutput RunScene(const std::vector<std::string>& extra) {
-  std::vector<std::string> args = {"--headless", "--scene", kDayScene};
+RunOutput RunScene(const std::vector<std::string>& extra, const std::string& scene = kDayScene) {
+  std::vector<std::string> args = {"--headless", "--scene", scene};
   args.insert(args.end(), extra.begin(), extra.end());
   std::string out, err;
   int status = RunBinary(args, out, err);
@@ -95,6 +95,29 @@ TEST(DayScenario, MondayRunsToTheForcedEndAndTuesdayMorningStartsWithItsPenalty)
     if (l.rfind("HUD SetState ", 0) == 0) states.push_back(l.substr(13));
   EXPECT_EQ(states, (std::vector<std::string>{"LOAD_NEEDED", "LOADING", "READY", "DAY_CHANGE", "MORNING_STARTS",
                                               "READY"}));
+}
+
+// The shipped house, whoever lives in it by now: however the day ends, the change lasts more
+// than 3 s, the morning more than 1 s, and Tuesday starts with its penalty on the evening's mood.
+TEST(DayScenario, TheHouseRunsADayAndTheNextMorning) {
+  const double dt = 0.125;
+  RunOutput r = RunScene({"--frames", "1900", "--dt", "0.125", "--probe-every", "1"}, "house");
+  ASSERT_EQ(r.probes.size(), 1900u);
+  EXPECT_EQ(r.probes[1]["hud"], "READY");
+  EXPECT_EQ(r.probes[1]["day"], 0);
+  int dayChange = FirstWith(r, "DAY_CHANGE");
+  ASSERT_GT(dayChange, 1);
+  int morning = FirstWith(r, "MORNING_STARTS", dayChange);
+  int ready = FirstWith(r, "READY", morning);
+  ASSERT_GT(morning, dayChange);
+  ASSERT_GT(ready, morning);
+  EXPECT_EQ((morning - dayChange) * dt, 3.0 + dt);
+  EXPECT_EQ((ready - morning) * dt, 1.0 + dt);
+  int evening = r.probes[dayChange - 1]["mood"];
+  EXPECT_EQ(r.probes[morning]["day"], 1);
+  EXPECT_EQ(r.probes[morning]["mood"], std::max(0, evening - 5));
+  EXPECT_EQ(r.probes[ready]["hour"], 6);
+  EXPECT_EQ(r.probes.back()["day"], 1);
 }
 
 TEST(DayScenario, EscapeEndsTheRunAfterThatFrame) {

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "ShellFixture.h"
+#include "dog/DoorObj.h"
 #include "platform/Application.h"
 #include "platform/Camera.h"
 #include "platform/Input.h"
+#include "platform/Storage.h"
 #include "tricks/TrickGame.h"
 
 namespace dw::test {
@@ -74,21 +76,55 @@ TEST_F(ShellTest, ASceneCarryingItsOwnControllerKeepsTheLiveOne) {
   EXPECT_EQ(State(), S::READY);
 }
 
+TEST_F(ShellTest, ADoorCrossingPlacesTheDogAtTheLastArrivalDoorFound) {
+  StartReady();
+  auto dog = AddLive<PlayerDog>("Dog");
+  world->KeepOnLoad(dog->Object());
+  DoorObj::doorLoad = true;
+  DoorObj::tagDoorExit = "gateTag";
+  const std::string door = R"(
+    { "name": "NAME", "tag": "gateTag", "position": [X, 2, 0],
+      "components": [ { "type": "DoorObj", "doorExitPos": { "ref": "NAME/Exit" } } ],
+      "children": [ { "name": "Exit", "position": [1, -1, 0] } ] })";
+  auto at = [&](const std::string& name, const std::string& x) {
+    std::string d = door;
+    for (size_t p; (p = d.find("NAME")) != std::string::npos;) d.replace(p, 4, name);
+    d.replace(d.find('X'), 1, x);
+    return d;
+  };
+  LoadNamed("street", HudScene("," + at("GateA", "10") + "," + at("GateB", "20")));
+  EXPECT_FALSE(DoorObj::doorLoad);
+  EXPECT_EQ(DoorObj::tagDoorExit, "");
+  EXPECT_EQ(State(), S::LOAD_NEEDED);
+  EXPECT_EQ(dog->Object().Position(), (Vec3{21, 1, 0}));
+
+  // A load that no door started leaves the dog where it is.
+  dog->Object().SetPosition({3, 3, 3});
+  LoadNamed("street", HudScene("," + at("GateA", "10")));
+  EXPECT_EQ(dog->Object().Position(), (Vec3{3, 3, 3}));
+}
+
 // ---- save and load ----------------------------------------------------------------------------
 
 TEST_F(ShellTest, SaveWritesBothFilesTwoFramesLaterBehindTheCover) {
-  StartReady();
+  StartReady(R"(, { "name": "Keys", "tag": "SaveMe" })");
   log.Clear();
   Hud().SaveNeeded();
   EXPECT_EQ(State(), S::SAVE_NEEDED);
   EXPECT_TRUE(Shown("Hud/Container/Cover"));
 
+  const std::string levelFile = SaveSystem::LevelFilePath(world->ActiveBuildIndex());
+  const std::string playerFile = SaveSystem::PlayerFilePath();
   Step();  // the cover is on screen for this frame before anything is written
   EXPECT_EQ(State(), S::SAVING);
   EXPECT_EQ(log.CountStartingWith(" SaveDataPlayer path ") + log.CountStartingWith(" SaveData path "), 0);
+  EXPECT_FALSE(Storage::Exists(playerFile));
+  EXPECT_FALSE(Storage::Exists(levelFile));
 
   Step();
   EXPECT_EQ(State(), S::SAVE_FINISHED);
+  EXPECT_TRUE(Storage::Exists(playerFile));
+  EXPECT_TRUE(Storage::Exists(levelFile));
   EXPECT_EQ(log.CountStartingWith(" SaveDataPlayer path "), 1);
   EXPECT_EQ(log.CountStartingWith(" SaveData path "), 1);
   EXPECT_TRUE(Hud().SaveFinished());
@@ -101,16 +137,19 @@ TEST_F(ShellTest, SaveWritesBothFilesTwoFramesLaterBehindTheCover) {
   EXPECT_TRUE(Shown("Hud/Container/Cover"));
   EXPECT_EQ(log.CountStartingWith(" SaveDataPlayer path "), 1);
 
-  // Only a load leads out of it; the file is read two frames later.
+  // Only a load leads out of it; the file is read two frames later (the saved "on" comes back).
+  Obj("Keys").SetActive(false);
   Hud().LoadNeeded();
   EXPECT_EQ(State(), S::LOAD_NEEDED);
   int reads = log.CountStartingWith(" LoadData path ");
   Step();
   EXPECT_EQ(State(), S::LOADING);
   EXPECT_EQ(log.CountStartingWith(" LoadData path "), reads);
+  EXPECT_FALSE(Shown("Keys"));
   Step();
   EXPECT_EQ(State(), S::READY);
   EXPECT_EQ(log.CountStartingWith(" LoadData path "), reads + 1);
+  EXPECT_TRUE(Shown("Keys"));
   EXPECT_FALSE(Shown("Hud/Container/Cover"));
   EXPECT_EQ(StateLines(log), (V{"SAVE_NEEDED", "SAVING", "SAVE_FINISHED", "LOAD_NEEDED", "LOADING", "READY"}));
 }

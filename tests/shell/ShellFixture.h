@@ -1,8 +1,6 @@
 // A small controller scene built in code: the HUD root with the parts the controller switches,
 // and helpers to load it under a chosen scene name and to read the controller's state.
 #pragma once
-#include <filesystem>
-#include <fstream>
 #include <ostream>
 #include <string>
 
@@ -68,16 +66,6 @@ class ShellTest : public WorldTest {
     if (!reg.Find("DayClock")) reg.Register<DayClock>("DayClock");
     if (!reg.Find("EmotionHUDObj")) reg.Register<EmotionHUDObj>("EmotionHUDObj");
   }
-  // Loads a scene file written under the given name (so scene-name tests can be exercised).
-  void LoadNamed(const std::string& name, const std::string& json) {
-    namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / ("dogweek-shell-scenes-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    std::ofstream(dir / (name + ".json")) << json;
-    if (!dirAdded_) loader->AddSceneDir(dir.string());
-    dirAdded_ = true;
-    world->LoadNow(name);
-  }
   // Loads the HUD scene and runs the two frames of the first load, ending in READY.
   void StartReady(const std::string& extraRoots = "", const std::string& name = "house") {
     LoadNamed(name, HudScene(extraRoots));
@@ -110,9 +98,6 @@ class ShellTest : public WorldTest {
     T::staticThis = part;
     return part;
   }
-
- private:
-  bool dirAdded_ = false;
 };
 
 }  // namespace dw::test

@@ -75,6 +75,12 @@ TEST_F(ClockFacesTest, OverlaysFollowTheCameraAndKeepTheirDepth) {
   Step();
   EXPECT_EQ(night.Position(), (Vec3{-12.5f, 0.5f, -7}));
   EXPECT_EQ(hud.root->Find("Clock/Tints/Morning")->Position(), (Vec3{-12.5f, 0.5f, -5}));
+
+  // A tint shown by the clock's step is in place for that frame's drawing already.
+  camObj->SetPosition({30, -4, -10});
+  SetTime(20, 0);
+  hud.clock->FinishLoadData();
+  EXPECT_EQ(hud.root->Find("Clock/Tints/Evening")->Position(), (Vec3{30, -4, -5}));
 }
 
 }  // namespace

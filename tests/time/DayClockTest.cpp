@@ -389,6 +389,29 @@ TEST_F(DayClockTest, TintFollowsTheHour) {
   }
 }
 
+TEST_F(DayClockTest, NightMusicIsAskedForWhenHour20BeginsAndWhenAnEveningIsSet) {
+  using M = HudGroupObj::MUSIC_TYPE;
+  hud.controller->audioClipsMusic = {"day.wav", "night.wav", "ready.wav"};
+  hud.controller->audioClipsAmbient = {"out-day.wav", "out-night.wav", "in-day.wav", "in-night.wav"};
+  Frame();
+  EXPECT_EQ(hud.controller->currentMusicType, M::NO_SOUND);
+  SetTime(19, 55);
+  FramesToNextStep();
+  EXPECT_EQ(hud.controller->currentMusicType, M::NIGHT_TIME);
+  EXPECT_EQ(hud.controller->currentAmbientType, HudGroupObj::AMBIENT_TYPE::INDOOR_DAY_TIME);
+
+  hud.controller->StopMusic();
+  FramesToNextStep();  // 20:05: no change of hour, no new request
+  EXPECT_EQ(hud.controller->currentMusicType, M::NO_SOUND);
+  hud.clock->SetAfterTraining();
+  EXPECT_EQ(hud.controller->currentMusicType, M::NIGHT_TIME);
+
+  hud.controller->StopMusic();
+  SetTime(20, 55);
+  FramesToNextStep();  // 21:00 is past the night-music hour
+  EXPECT_EQ(hud.controller->currentMusicType, M::NO_SOUND);
+}
+
 // ---- wall calendar --------------------------------------------------------------------------
 
 Ref<SceneObject> AddWallCalendar(World& world, int pages = 6) {
@@ -465,17 +488,23 @@ TEST_F(LastDayTest, FridayEveningStartsTheStorySceneOnlyInHouseOrNeighbourhood) 
     int hour, minute;
     const char* after;
   };
+  hud.controller->audioClipsMusic = {"day.wav", "night.wav", "ready.wav"};
   const Row rows[] = {{4, "house", 17, 55, "cutscene2"},       {4, "neighborhood", 19, 0, "cutscene2"},
                       {4, "timeElsewhere", 18, 0, "timeElsewhere"}, {3, "house", 18, 0, "house"},
                       {4, "house", 17, 50, "house"}};
   for (const auto& r : rows) {
     world->LoadNow(r.scene);
+    hud.controller->PlayMusic(HudGroupObj::MUSIC_TYPE::DAY_TIME);
     hud.clock->calenderDayNum = r.day;
     SetTime(r.hour, r.minute);
     DayClock::minuteTimer = 0;
     Frame(4);  // one step: 17:55 becomes 18:00
     Frame();
     EXPECT_EQ(world->ActiveSceneName(), r.after) << r.scene << " day " << r.day << " " << r.hour << ":" << r.minute;
+    const bool started = std::string(r.after) == "cutscene2";
+    EXPECT_EQ(hud.controller->currentMusicType,
+              started ? HudGroupObj::MUSIC_TYPE::NO_SOUND : HudGroupObj::MUSIC_TYPE::DAY_TIME)
+        << "the music stops only for the story scene";
   }
 }
 

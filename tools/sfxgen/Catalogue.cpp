@@ -194,7 +194,7 @@ void MusicGetReady(Canvas& c) {
 // with the head, so the join is a crossfade.
 void Bed(Canvas& c, float amp, double lowpass, double highpass, uint32_t seed, double flutterHz = 0) {
   double len = static_cast<double>(c.Length()) / kRate, overlap = 0.5;
-  Hiss(c, 0, len + overlap, amp, lowpass, highpass, Env{overlap, 0, overlap}, seed, flutterHz);
+  Hiss(c, 0, len + overlap, amp, lowpass, highpass, Env{overlap, 0, overlap}, seed, flutterHz, 3);
 }
 
 void Chirp(Canvas& c, double t, double hz, float amp) {

@@ -96,15 +96,21 @@ void Tone(Canvas& c, double start, double dur, double hz, float amp, Wave wave, 
 }
 
 void Hiss(Canvas& c, double start, double dur, float amp, double lowpass, double highpass, Env env, uint32_t seed,
-          double flutterHz) {
+          double flutterHz, int order) {
   Noise noise(seed);
   long first = Index(start), n = Index(dur);
-  double lp = 0, hpState = 0;
+  std::vector<double> stages(static_cast<size_t>(std::max(1, order)), 0.0);
+  double& lp = stages.back();
+  double hpState = 0;
   double a = lowpass > 0 ? Coefficient(lowpass) : 1.0;
   double b = highpass > 0 ? Coefficient(highpass) : 0.0;
   for (long i = 0; i < n; ++i) {
     double t = static_cast<double>(i) / kRate;
-    lp += a * (noise.Next() - lp);
+    double in = noise.Next();
+    for (double& st : stages) {
+      st += a * (in - st);
+      in = st;
+    }
     hpState += b * (lp - hpState);
     double v = highpass > 0 ? lp - hpState : lp;
     double flutter = flutterHz > 0 ? 0.6 + 0.4 * std::sin(kTau * flutterHz * t) : 1.0;

@@ -51,9 +51,10 @@ double NoteHz(int midi);
 // A note from `start` for `dur` seconds, gliding exponentially from hz to hzEnd (0 = no glide).
 void Tone(Canvas& c, double start, double dur, double hz, float amp, Wave wave = Wave::Sine, Env env = {},
           double hzEnd = 0, double vibratoHz = 0, double vibratoDepth = 0);
-// Noise through a one-pole low-pass and high-pass (Hz; 0 = off).
+// Noise through a low-pass of `order` one-pole stages and a one-pole high-pass (Hz; 0 = off).
+// More stages make a darker bed (wind, room tone) without a hiss on top.
 void Hiss(Canvas& c, double start, double dur, float amp, double lowpass, double highpass, Env env, uint32_t seed,
-          double flutterHz = 0);
+          double flutterHz = 0, int order = 1);
 // A voiced syllable: a buzzy source through two formant resonators that move from vowel a to b.
 struct Vowel {
   double f1, f2;

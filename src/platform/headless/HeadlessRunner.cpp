@@ -5,7 +5,6 @@
 #include "platform/Application.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
-#include "platform/Random.h"
 #include "platform/Screen.h"
 #include "platform/Time.h"
 #include "platform/headless/ScriptPlayer.h"
@@ -16,16 +15,9 @@ namespace dw {
 int RunHeadless(const RunnerOptions& o, const std::string& assetsDir, const ProbeFn& probe) {
   Log::ToStdout();
   Screen::Set(o.screenW, o.screenH);
-  Random::Seed(o.seed);
-  Time::ResetStatics();
-  Input::ResetStatics();
-
   ScriptPlayer script;
+  if (int rc = Session::Prepare(o, script)) return rc;
   std::string error;
-  if (!o.script.empty() && !script.Load(o.script, error)) {
-    std::cerr << "dogweek: " << error << "\n";
-    return 2;
-  }
   Session session;
   if (int rc = session.Open(o, assetsDir, true)) return rc;
   World& world = session.GetWorld();

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <iostream>
 
+#include "platform/Input.h"
+#include "platform/Random.h"
 #include "platform/SceneLoader.h"
 #include "platform/Storage.h"
 #include "platform/Systems.h"
@@ -20,6 +22,18 @@ Session::~Session() {
     std::error_code ec;
     fs::remove_all(tempDir_, ec);
   }
+}
+
+int Session::Prepare(const RunnerOptions& o, ScriptPlayer& script) {
+  Random::Seed(o.seed);
+  Time::ResetStatics();
+  Input::ResetStatics();
+  std::string error;
+  if (!o.script.empty() && !script.Load(o.script, error)) {
+    std::cerr << "dogweek: " << error << "\n";
+    return 2;
+  }
+  return 0;
 }
 
 int Session::Open(const RunnerOptions& o, const std::string& assetsDir, bool temporaryData) {

@@ -8,6 +8,7 @@
 #include "platform/World.h"
 #include "platform/headless/CommandLine.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/headless/ScriptPlayer.h"
 
 namespace dw {
 
@@ -18,6 +19,9 @@ class Session {
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
+  // Before anything else: seeds the generator, starts time and input afresh and reads the
+  // script, if any. 0, or 2 after printing a message to stderr.
+  static int Prepare(const RunnerOptions& o, ScriptPlayer& script);
   // 0 when the first scene is loaded; 2 after printing a message to stderr.
   int Open(const RunnerOptions& o, const std::string& assetsDir, bool temporaryData);
   World& GetWorld() { return *world_; }

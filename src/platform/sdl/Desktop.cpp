@@ -10,7 +10,6 @@
 #include "platform/Application.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
-#include "platform/Random.h"
 #include "platform/Renderer.h"
 #include "platform/Screen.h"
 #include "platform/Time.h"
@@ -194,16 +193,9 @@ bool OpenWindow(const RunnerOptions& o, Window& w) {
 
 int RunDesktop(const RunnerOptions& o, const std::string& assetsDir, const ProbeFn& probe) {
   Log::ToStderr();
-  Random::Seed(o.seed);
-  Time::ResetStatics();
-  Input::ResetStatics();
-
   ScriptPlayer script;
+  if (int rc = Session::Prepare(o, script)) return rc;
   std::string error;
-  if (!o.script.empty() && !script.Load(o.script, error)) {
-    std::cerr << "dogweek: " << error << "\n";
-    return 2;
-  }
 
   Window w;
   if (!OpenWindow(o, w)) return 1;

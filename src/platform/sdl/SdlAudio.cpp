@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <vector>
 
@@ -19,21 +22,54 @@ constexpr int kStartFadeMs = 8;
 constexpr int kFirstVoices = 16;
 constexpr int kMaxVoices = 64;  // beyond this a new sound is dropped rather than growing without end
 
+// The sound libraries under SDL report a missing device with pages of their own messages on
+// stderr (ALSA without a card prints a dozen lines). We say it in one line instead, so they are
+// silenced while the device is opened.
+class QuietStderr {
+ public:
+  QuietStderr() {
+    std::fflush(stderr);
+    saved_ = ::dup(2);
+    int null = ::open("/dev/null", O_WRONLY);
+    if (null >= 0) {
+      ::dup2(null, 2);
+      ::close(null);
+    }
+  }
+  ~QuietStderr() {
+    std::fflush(stderr);
+    if (saved_ >= 0) {
+      ::dup2(saved_, 2);
+      ::close(saved_);
+    }
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
 int MixerVolume(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
 
 class SdlAudioBackend : public AudioBackend {
  public:
   explicit SdlAudioBackend(std::string clipDir) : clipDir_(std::move(clipDir)) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      Silent(SDL_GetError());
+    std::string why;
+    {
+      QuietStderr quiet;
+      if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        why = SDL_GetError();
+      } else {
+        subsystem_ = true;
+        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) why = Mix_GetError();
+        else open_ = true;
+      }
+    }
+    if (!open_) {
+      Silent(why.c_str());
       return;
     }
-    subsystem_ = true;
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-      Silent(Mix_GetError());
-      return;
-    }
-    open_ = true;
     owner_.assign(static_cast<size_t>(Mix_AllocateChannels(kFirstVoices)), 0);
   }
 

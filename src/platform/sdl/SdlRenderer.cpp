@@ -144,6 +144,11 @@ struct SdlRenderer::Impl {
       f.bytes = ss.str();
       f.ok = true;
       f.svg = picture.size() > 4 && picture.compare(picture.size() - 4, 4, ".svg") == 0;
+      // SDL_image leaks its parse result when handed text that is not SVG at all.
+      if (f.svg && f.bytes.find("<svg") == std::string::npos) {
+        f.ok = false;
+        f.error = "not a readable picture: no <svg> element";
+      }
     }
     return files.emplace(picture, std::move(f)).first->second;
   }
@@ -252,12 +257,12 @@ struct SdlRenderer::Impl {
     Texture t;
     t.lastUsed = frame;
     if (TTF_Font* f = Font(size)) {
-      TTF_SetFontWrappedAlign(f, align == TextAlignH::LEFT     ? TTF_WRAPPED_ALIGN_LEFT
+      TTF_SetFontWrappedAlign(f, align == TextAlignH::LEFT    ? TTF_WRAPPED_ALIGN_LEFT
                                  : align == TextAlignH::RIGHT ? TTF_WRAPPED_ALIGN_RIGHT
                                                               : TTF_WRAPPED_ALIGN_CENTER);
       // White text, recoloured by modulation at draw time.
-      SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255},
-                                                      static_cast<Uint32>(key.wrap));
+      SDL_Surface* s =
+          TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(key.wrap));
       if (s) {
         t.tex = SDL_CreateTextureFromSurface(renderer, s);
         t.w = s->w;

@@ -1,0 +1,20 @@
+#include "shell/MusicRequest.h"
+
+#include "platform/SceneObject.h"
+
+namespace dw {
+
+void MusicRequest::Describe(TypeBuilder<MusicRequest>& t) {
+  t.Field("musicTrack", &MusicRequest::musicTrack).Field("musicTrackNight", &MusicRequest::musicTrackNight);
+}
+
+void MusicRequest::FrameUpdate() {
+  if (waitFrame) {
+    waitFrame = false;
+    return;
+  }
+  if (auto& hud = HudGroupObj::staticThis) hud->PlayMusic(musicTrack);
+  Object().SetActive(false);
+}
+
+}  // namespace dw

@@ -54,7 +54,7 @@ void PickupObj::SetState(STATES newState) {
   currentStateTime = 0;
   switch (newState) {
     case STATES::ON_GROUND:
-      playerOwner.Reset();
+      playerOwner.reset();
       SetGlow(false);
       break;
     case STATES::TAPPED:
@@ -66,7 +66,7 @@ void PickupObj::SetState(STATES newState) {
       if (HudGroupObj::staticThis) HudGroupObj::staticThis->PlaySound(grabbedSound, volumeScale);
       break;
     case STATES::JUST_DROPPED:
-      playerOwner.Reset();
+      playerOwner.reset();
       SetGlow(true);
       break;
   }
@@ -79,7 +79,7 @@ void PickupObj::Tapped() {
 bool PickupObj::TryPlayerPickup(Ref<PlayerDog> newPlayer) {
   if (currentState == STATES::PLAYER_MOUTH || currentState == STATES::JUST_DROPPED || !newPlayer) return false;
   if (HudGroupObj::staticThis) HudGroupObj::staticThis->PlaySoundGrabItem(itemType);
-  playerOwner = newPlayer;
+  playerOwner = newPlayer.Shared();
   attachSprite = newPlayer->mouthAttachObj ? newPlayer->mouthAttachObj->Get<Sprite>() : Ref<Sprite>();
   startingSortOrder = spriteRender ? spriteRender->sortingOrder : 0;
   SetState(STATES::PLAYER_MOUTH);
@@ -130,16 +130,17 @@ void PickupObj::LateFrameUpdate() {
     case STATES::ON_GROUND:
       break;
     case STATES::PLAYER_MOUTH: {
-      if (!playerOwner) {
+      auto owner = PlayerOwner();
+      if (!owner) {
         SetState(STATES::ON_GROUND);
         break;
       }
-      DIRECTION dir = DirectionOf(playerOwner->MoveVec());
+      DIRECTION dir = DirectionOf(owner->MoveVec());
       Vec2 offset = mouthOffsets[static_cast<size_t>(dir)];
       // Walking up, the item is carried on the far side of the head.
       if (spriteRender) spriteRender->sortingOrder = dir == DIRECTION::UP ? underSorting : onTopSorting;
       // The depth offset equals the y offset, so the carried item's depth stays its own y.
-      Object().SetPosition(playerOwner->Object().Position() + Vec3{offset.x, offset.y, offset.y});
+      Object().SetPosition(owner->Object().Position() + Vec3{offset.x, offset.y, offset.y});
       break;
     }
   }

@@ -5,6 +5,7 @@
 // furniture under that point, or on the floor just below it.
 #pragma once
 #include <array>
+#include <memory>
 
 #include "dog/ItemType.h"
 #include "platform/Behaviour.h"
@@ -37,7 +38,9 @@ class PickupObj : public Behaviour {
   ITEM_TYPE itemType = ITEM_TYPE::NONE;
   STATES currentState = STATES::ON_GROUND;
   float currentStateTime = 0;
-  Ref<PlayerDog> playerOwner;
+  // The dog carrying it. The dog holds its mouth item, so the item only looks back: two strong
+  // references would keep the pair alive for ever.
+  std::weak_ptr<PlayerDog> playerOwner;
   bool canBeDropped = false;
   Vec3 dropYOffset{0, -0.7f, 0};  // added when the item lands on bare floor
   Ref<Sprite> spriteRender;
@@ -71,6 +74,8 @@ class PickupObj : public Behaviour {
   void UnhookPlayer();
   void PlayerCanDropMe() { canBeDropped = true; }
   bool CanBeDropped() const { return canBeDropped; }
+  // The carrying dog, or none.
+  Ref<PlayerDog> PlayerOwner() const { return Ref<PlayerDog>(playerOwner.lock()); }
 
  private:
   void SetState(STATES newState);

@@ -1,5 +1,6 @@
 // The dog in the shipped house: the template's wiring, the house's dog bed and items, and a
 // scripted run through the headless runner (walk to the toy, carry it, drop it on a table).
+// The scene holds just the house layout and the dog, so the checks see only their content.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -24,7 +25,8 @@ class HouseDog : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    world->LoadNow("house");
+    loader->AddSceneDir(std::string(DOGWEEK_TEST_SCENES) + "/dog");
+    world->LoadNow("dog_house");
     Step();
   }
 };
@@ -119,8 +121,10 @@ TEST(DogScenario, WalksToTheToyCarriesItAndDropsItOnTheCoffeeTable) {
 365 probe
 )");
   std::string out, err;
-  int rc = RunBinary({"--headless", "--scene", "house", "--frames", "366", "--script", script}, out, err);
-  ASSERT_EQ(rc, 0) << err;
+  int rc = RunBinary({"--headless", "--scene", std::string(DOGWEEK_TEST_SCENES) + "/dog/dog_house.json", "--frames",
+                      "366", "--script", script},
+                     out, err);
+  ASSERT_EQ(rc, 0) << err << out;
   auto probes = Probes(out);
   ASSERT_EQ(probes.size(), 4u) << out;
   auto dog = [&](size_t i) { return probes[i]["dog"]; };

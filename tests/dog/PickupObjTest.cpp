@@ -19,7 +19,7 @@ TEST_F(DogTest, WalkingIntoAnItemTakesItIntoTheMouthButNeverASecondOne) {
   Frames(60);
   ASSERT_EQ(Dog().pickupMouthObj, keys);
   EXPECT_EQ(keys->currentState, IS::PLAYER_MOUTH);
-  EXPECT_EQ(keys->playerOwner, PlayerDog::staticThis);
+  EXPECT_EQ(keys->PlayerOwner(), PlayerDog::staticThis);
   EXPECT_EQ(keys->attachSprite, world->Find("Dog/Alex/Mouth")->Get<Sprite>()) << "the mouth's sprite is recorded";
   EXPECT_FALSE(Dog().closeDrop);
 

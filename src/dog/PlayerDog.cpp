@@ -65,7 +65,8 @@ void PlayerDog::FrameUpdate() {
   pos.z = pos.y;
   self.SetPosition(pos);
 
-  const bool held = Input::PointerHeld();
+  // A press that went to a button (pause, help) is not an order for the dog.
+  const bool held = Input::PointerHeld() && !Input::PressTakenByUi();
   const bool released = Input::PointerReleased();
   if (held && currentState != STATES::JUST_DROPPED && currentState != STATES::SLEEPING_STARTED) {
     Vec2 pointer;

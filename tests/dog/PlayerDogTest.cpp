@@ -34,6 +34,18 @@ TEST_F(DogTest, HeldPointerKeepsSteeringTheDog) {
   Release();
 }
 
+TEST_F(DogTest, PressTakenByTheUiIsNoOrderForTheDog) {
+  LoadRoom("");
+  for (int i = 0; i < 30; ++i)
+    Frame([&] {
+      Input::PointerDown(ToScreen({5, 0}));
+      Input::MarkPressTakenByUi();
+    });
+  EXPECT_EQ(Dog().currentState, S::IDLE);
+  EXPECT_NEAR(DogPos().x, 0, 0.01f);
+  Release();
+}
+
 struct WallCase {
   const char* name;
   std::string objects;

@@ -29,11 +29,11 @@ int Step(const std::vector<int16_t>& s, size_t i, size_t j) { return std::abs(in
 
 TEST(SoundGenerator, EveryClipIsAnAudibleMonoWavThatStartsAndEndsCleanly) {
   std::set<std::string> names;
-  for (auto& spec : sfx::Catalogue()) {
-    SCOPED_TRACE(spec.name);
-    EXPECT_TRUE(names.insert(spec.name).second) << "two clips share a name";
-    EXPECT_TRUE(spec.name.ends_with(".wav"));
-    auto wav = sfx::DecodeWav(sfx::EncodeWav(sfx::Render(spec), sfx::kRate));
+  for (auto& entry : sfx::Catalogue()) {
+    SCOPED_TRACE(entry.name);
+    EXPECT_TRUE(names.insert(entry.name).second) << "two clips share a name";
+    EXPECT_TRUE(entry.name.ends_with(".wav"));
+    auto wav = sfx::DecodeWav(sfx::EncodeWav(sfx::Render(entry), sfx::kRate));
     ASSERT_EQ(wav.error, "");
     EXPECT_EQ(wav.format, 1);
     EXPECT_EQ(wav.channels, 1);
@@ -45,14 +45,14 @@ TEST(SoundGenerator, EveryClipIsAnAudibleMonoWavThatStartsAndEndsCleanly) {
     for (int16_t v : s) peak = std::max(peak, std::abs(int(v)));
     EXPECT_GT(peak, 0.1 * 32767) << "too quiet to hear";
     EXPECT_LE(peak, 32767 * 0.95) << "too close to clipping";
-    if (spec.loop) {
+    if (entry.loop) {
       // The join from the last sample to the first must be no larger than the clip's ordinary
       // sample-to-sample steps, or the loop clicks each time round.
       std::vector<int> steps;
       for (size_t i = 1; i < s.size(); ++i) steps.push_back(Step(s, i, i - 1));
       std::nth_element(steps.begin(), steps.begin() + long(steps.size() * 999 / 1000), steps.end());
       EXPECT_LE(Step(s, 0, s.size() - 1), steps[steps.size() * 999 / 1000]);
-      EXPECT_GE(spec.seconds, 3.0) << "loops shorter than a few seconds repeat audibly";
+      EXPECT_GE(entry.seconds, 3.0) << "loops shorter than a few seconds repeat audibly";
     } else {
       EXPECT_LE(std::abs(int(s.front())), 64);
       EXPECT_LE(std::abs(int(s.back())), 64);
@@ -66,15 +66,15 @@ TEST(SoundGenerator, CommittedClipsMatchTheGenerator) {
   for (auto& e : fs::directory_iterator(dir))
     if (e.path().extension() == ".wav") committed.insert(e.path().filename().string());
   std::set<std::string> generated;
-  for (auto& spec : sfx::Catalogue()) generated.insert(spec.name);
+  for (auto& entry : sfx::Catalogue()) generated.insert(entry.name);
   EXPECT_EQ(committed, generated) << "assets/audio is stale; run scripts/sounds";
 
-  for (auto& spec : sfx::Catalogue()) {
-    if (!committed.count(spec.name)) continue;
-    SCOPED_TRACE(spec.name);
-    auto wav = sfx::DecodeWav(Slurp(dir / spec.name));
+  for (auto& entry : sfx::Catalogue()) {
+    if (!committed.count(entry.name)) continue;
+    SCOPED_TRACE(entry.name);
+    auto wav = sfx::DecodeWav(Slurp(dir / entry.name));
     ASSERT_EQ(wav.error, "");
-    auto fresh = sfx::Render(spec);
+    auto fresh = sfx::Render(entry);
     ASSERT_EQ(wav.samples.size(), fresh.size()) << "stale; run scripts/sounds";
     // A least significant bit of slack: other compilers may round the last digit differently.
     int worst = 0;

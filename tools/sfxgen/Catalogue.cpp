@@ -434,10 +434,10 @@ const std::vector<ClipSpec>& Catalogue() {
   return all;
 }
 
-std::vector<int16_t> Render(const ClipSpec& spec) {
-  Canvas c(spec.seconds, spec.loop);
-  spec.draw(c);
-  Finish(c, spec.peak);
+std::vector<int16_t> Render(const ClipSpec& entry) {
+  Canvas c(entry.seconds, entry.loop);
+  entry.draw(c);
+  Finish(c, entry.peak);
   return ToPcm16(c.Samples());
 }
 

@@ -19,6 +19,6 @@ struct ClipSpec {
 };
 
 const std::vector<ClipSpec>& Catalogue();
-std::vector<int16_t> Render(const ClipSpec& spec);
+std::vector<int16_t> Render(const ClipSpec& entry);
 
 }  // namespace sfx

@@ -16,15 +16,15 @@ int main(int argc, char** argv) {
   }
   std::string arg = argv[1];
   if (arg == "--list") {
-    for (auto& spec : sfx::Catalogue()) std::cout << spec.name << "\n";
+    for (auto& entry : sfx::Catalogue()) std::cout << entry.name << "\n";
     return 0;
   }
   std::filesystem::create_directories(arg);
-  for (auto& spec : sfx::Catalogue()) {
-    std::ofstream out(std::filesystem::path(arg) / spec.name, std::ios::binary);
-    out << sfx::EncodeWav(sfx::Render(spec), sfx::kRate);
+  for (auto& entry : sfx::Catalogue()) {
+    std::ofstream out(std::filesystem::path(arg) / entry.name, std::ios::binary);
+    out << sfx::EncodeWav(sfx::Render(entry), sfx::kRate);
     if (!out) {
-      std::cerr << "sfxgen: cannot write " << spec.name << "\n";
+      std::cerr << "sfxgen: cannot write " << entry.name << "\n";
       return 1;
     }
   }

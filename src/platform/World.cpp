@@ -98,16 +98,7 @@ void World::ReplaceScene(std::vector<std::shared_ptr<SceneObject>> roots, const 
     auto p = ActiveParts(*r);
     parts.insert(parts.end(), p.begin(), p.end());
   }
-  for (auto& c : parts)
-    if (c->present_ && !c->created_ && c->IsActiveAndEnabled()) {
-      c->created_ = true;
-      c->Created();
-    }
-  for (auto& c : parts)
-    if (c->present_ && c->created_ && !c->live_ && c->IsActiveAndEnabled()) {
-      c->live_ = true;
-      c->Enabled();
-    }
+  CreateAndEnable(parts);
   std::vector<std::shared_ptr<Behaviour>> listeners;
   CollectLive(listeners);
   for (auto& c : listeners)
@@ -209,8 +200,8 @@ void World::Destroy(Behaviour& part) {
     if (c.get() == &part) pendingDestroyParts_.emplace_back(c);
 }
 
-void World::Activate(SceneObject& obj) {
-  auto parts = ActiveParts(obj);
+void World::CreateAndEnable(const std::vector<std::shared_ptr<Behaviour>>& parts) {
+  // All are created before any is enabled, so an Enabled hook can rely on its neighbours' Created.
   for (auto& c : parts)
     if (c->present_ && !c->created_ && c->IsActiveAndEnabled()) {
       c->created_ = true;
@@ -221,6 +212,11 @@ void World::Activate(SceneObject& obj) {
       c->live_ = true;
       c->Enabled();
     }
+}
+
+void World::Activate(SceneObject& obj) {
+  auto parts = ActiveParts(obj);
+  CreateAndEnable(parts);
 }
 
 void World::Deactivate(SceneObject& obj) {

@@ -116,6 +116,7 @@ class World {
   void CollectLive(std::vector<std::shared_ptr<Behaviour>>& out) const;
   void Enter(SceneObject& obj);
   static void ClearReferenceFields(Behaviour& part);
+  static void CreateAndEnable(const std::vector<std::shared_ptr<Behaviour>>& parts);
   void ReplaceScene(std::vector<std::shared_ptr<SceneObject>> roots, const std::string& name, int index);
 
   static inline World* current_ = nullptr;

@@ -14,10 +14,7 @@ nrbf::ClassRecord SaveDataType::ToRecord() const {
 }
 
 std::optional<SaveDataType> SaveDataType::FromRecord(const nrbf::ClassRecord& r, std::string& why) {
-  if (r.Name() != kClassName) {
-    why = "class " + r.Name() + " is not " + kClassName;
-    return std::nullopt;
-  }
+  if (!r.IsClass(kClassName, why)) return std::nullopt;
   auto* scene = r.Find("sceneName", MemberType::String());
   auto* day = r.Find("calenderDayNum", MemberType::Primitive(PrimitiveType::Int32));
   auto* mood = r.Find("emotionLevel", MemberType::Primitive(PrimitiveType::Int32));

@@ -11,10 +11,7 @@ nrbf::ClassRecord SaveDataTypeOptions::ToRecord() const {
 }
 
 std::optional<SaveDataTypeOptions> SaveDataTypeOptions::FromRecord(const nrbf::ClassRecord& r, std::string& why) {
-  if (r.Name() != kClassName) {
-    why = "class " + r.Name() + " is not " + kClassName;
-    return std::nullopt;
-  }
+  if (!r.IsClass(kClassName, why)) return std::nullopt;
   auto boolean = MemberType::Primitive(PrimitiveType::Boolean);
   auto* sfx = r.Find("sfxVolumeOn", boolean);
   auto* music = r.Find("musicVolumeOn", boolean);

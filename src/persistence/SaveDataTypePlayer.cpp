@@ -13,10 +13,7 @@ nrbf::ClassRecord SaveDataTypePlayer::ToRecord() const {
 }
 
 std::optional<SaveDataTypePlayer> SaveDataTypePlayer::FromRecord(const nrbf::ClassRecord& r, std::string& why) {
-  if (r.Name() != kClassName) {
-    why = "class " + r.Name() + " is not " + kClassName;
-    return std::nullopt;
-  }
+  if (!r.IsClass(kClassName, why)) return std::nullopt;
   auto int32 = MemberType::Primitive(PrimitiveType::Int32);
   auto* day = r.Find("calenderDayNum", int32);
   auto* mood = r.Find("emotionLevel", int32);

@@ -16,6 +16,12 @@ class ClassRecord {
   explicit ClassRecord(std::string name) : name_(std::move(name)) {}
 
   const std::string& Name() const { return name_; }
+  // True when this is a record of the class `expected`; otherwise `why` says which class it is.
+  bool IsClass(const std::string& expected, std::string& why) const {
+    if (name_ == expected) return true;
+    why = "class " + name_ + " is not " + expected;
+    return false;
+  }
   const std::vector<Member>& Members() const { return members_; }
 
   // Appends a member (declaration order is file order).

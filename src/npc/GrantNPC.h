@@ -40,12 +40,20 @@ class GrantNPC : public Behaviour {
   bool IsSleeping() const { return currentState == STATES::BEDTIME_SLEEPING; }
   bool GoneToWork() const { return currentState == STATES::GONE_TO_WORK; }
   bool StartCalled() const { return startCalled; }
+  bool StandingAtFrontDoor() const {
+    return currentState == STATES::FRONT_DOOR_WAIT || currentState == STATES::FRONT_DOOR_GOODBYE ||
+           currentState == STATES::FRONT_DOOR_LEAVE;
+  }
 
   // Until the schedule lands these only record the state; its entry actions come with it.
   void StartSleeping() {
     if (currentState != STATES::BEDTIME_SLEEPING) currentState = STATES::BEDTIME_SLEEPING;
   }
   void ResetForNextDay() { currentState = STATES::RESET_DAY; }
+  // Called from Iris's door talk with her correctItemFound.
+  void LeaveWithIris(bool fullGoodbye) { (void)fullGoodbye; currentState = STATES::FRONT_DOOR_LEAVE; }
+  void SetAfterTraining() {}
+  void FinishLoadingFromNeighborhood() {}
 
   static void ResetStatics() { staticThis = {}; }
 };

@@ -68,6 +68,10 @@ class IrisNPC : public Behaviour {
     if (currentState != STATES::BEDTIME_SLEEPING) currentState = STATES::BEDTIME_SLEEPING;
   }
   void ResetForNextDay() { currentState = STATES::RESET_DAY; }
+  bool StandingAtFrontDoor() const { return false; }
+  void SetAfterTraining() {}
+  void FinishLoadingFromNeighborhood() {}
+  void FinishLoadingFromNeighborhoodEnding() {}
 
   static void ResetStatics() { staticThis = {}; }
 };

@@ -44,8 +44,9 @@ std::unique_ptr<AudioBackend>& Current() {
 AudioBackend& Audio::Backend() { return *Current(); }
 
 void Audio::SetBackend(std::unique_ptr<AudioBackend> backend) {
+  auto& current = Current();  // may make the default recorder, which the new backend replaces
   recorder = nullptr;
-  Current() = std::move(backend);
+  current = std::move(backend);
 }
 
 const std::vector<AudioCall>& Audio::Recorded() {

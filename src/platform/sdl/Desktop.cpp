@@ -213,6 +213,9 @@ int RunDesktop(const RunnerOptions& o, const std::string& assetsDir, const Probe
   // shows for the same scene, script and frame count.
   bool fixedStep = !o.snapshotFile.empty();
   bool limited = o.framesGiven || fixedStep;
+  // Benchmarks compare frame costs with an unpaced yardstick.
+  const char* unpacedEnv = SDL_getenv("DOGWEEK_UNPACED");
+  bool paced = !fixedStep && !(unpacedEnv && *unpacedEnv == '1');
   // Without vsync, pace to the display's refresh rate instead of spinning.
   SDL_DisplayMode mode;
   int hz = SDL_GetWindowDisplayMode(w.window, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
@@ -235,6 +238,7 @@ int RunDesktop(const RunnerOptions& o, const std::string& assetsDir, const Probe
     if (o.probeEvery > 0 && frame % o.probeEvery == 0) Session::PrintProbe(frame, probe);
 
     DrawFrame(world, *w.renderer);
+    w.renderer->Flush();
     bool quit = script.EndFrame([&] { Session::PrintProbe(frame, probe); }, o.snapshotDir);
     if (fixedStep && frame == o.frames) {
       if (!RunnerServices::snapshot || !RunnerServices::snapshot(o.snapshotFile)) {
@@ -246,7 +250,7 @@ int RunDesktop(const RunnerOptions& o, const std::string& assetsDir, const Probe
     w.renderer->EndFrame();
     if (quit || Application::QuitRequested()) break;
 
-    if (!w.vsync && !fixedStep) {
+    if (!w.vsync && paced) {
       double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(freq);
       double wait = 1.0 / hz - spent;
       if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <cstring>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <unordered_map>
@@ -16,6 +18,7 @@
 #include "platform/Log.h"
 #include "platform/SceneLoader.h"
 #include "platform/World.h"
+#include "platform/sdl/DamageTracker.h"
 
 namespace dw {
 
@@ -52,7 +55,35 @@ struct Texture {
   SDL_Texture* tex = nullptr;
   int w = 0, h = 0;
   long lastUsed = 0;
+  // What the pixels allow the software renderer to skip: an opaque picture needs no blending, and
+  // a picture of one colour is a rectangle fill (a full-screen tint costs a fraction of a copy).
+  bool opaque = false;
+  bool uniform = false;
+  SDL_Color colour{};
 };
+
+// Looks at a rasterised ARGB8888 surface once, so every later copy of it can take the cheapest path.
+void Classify(SDL_Surface* s, Texture& t) {
+  if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+  const auto* px = static_cast<const Uint32*>(s->pixels);
+  const Uint32 first = px[0];
+  bool opaque = true, uniform = true;
+  for (int y = 0; y < s->h && (opaque || uniform); ++y) {
+    const Uint32* row = px + static_cast<size_t>(y) * (s->pitch / 4);
+    for (int x = 0; x < s->w; ++x) {
+      Uint32 p = row[x];
+      opaque = opaque && (p >> 24) == 0xFF;
+      uniform = uniform && p == first;
+      if (!opaque && !uniform) break;
+    }
+  }
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+  t.opaque = opaque;
+  t.uniform = uniform;
+  Uint8 r, g, b, a;
+  SDL_GetRGBA(first, s->format, &r, &g, &b, &a);
+  t.colour = {r, g, b, a};
+}
 
 struct SizeKey {
   std::string picture;
@@ -79,9 +110,70 @@ struct TextKeyHash {
   }
 };
 
+SDL_Rect ClipPixels(const PixelRect& r) {
+  int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
+  int x1 = static_cast<int>(std::ceil(r.x + r.w)), y1 = static_cast<int>(std::ceil(r.y + r.h));
+  return SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+DamageRect FromSdl(const SDL_Rect& r) { return {r.x, r.y, r.w, r.h}; }
+SDL_Rect ToSdl(const DamageRect& r) { return {r.x, r.y, r.w, r.h}; }
+
+// FNV-1a over the bytes of everything that decides a command's pixels.
+struct Hasher {
+  uint64_t h = 1469598103934665603ull;
+  void Bytes(const void* p, size_t n) {
+    auto* b = static_cast<const unsigned char*>(p);
+    for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+  }
+  template <class T>
+  void Value(const T& v) {
+    Bytes(&v, sizeof v);
+  }
+  void Text(const std::string& s) {
+    Value(s.size());
+    Bytes(s.data(), s.size());
+  }
+};
+
+// The pixels a picture draw may touch: its rectangle with the slack of unscaled copies, or for a
+// rotated picture the circle its farthest corner sweeps about the pivot.
+DamageRect PictureBounds(const PictureDraw& d) {
+  float left = d.dest.x, top = d.dest.y, right = d.dest.x + d.dest.w, bottom = d.dest.y + d.dest.h;
+  if (d.rotationDeg != 0) {
+    float cx = d.dest.x + d.pivot.x * d.dest.w, cy = d.dest.y + d.pivot.y * d.dest.h;
+    float rx = std::max(d.pivot.x, 1 - d.pivot.x) * d.dest.w, ry = std::max(d.pivot.y, 1 - d.pivot.y) * d.dest.h;
+    float rad = std::sqrt(rx * rx + ry * ry);
+    left = cx - rad, right = cx + rad, top = cy - rad, bottom = cy + rad;
+  }
+  constexpr float kSlack = 4;
+  int x0 = static_cast<int>(std::floor(left - kSlack)), y0 = static_cast<int>(std::floor(top - kSlack));
+  int x1 = static_cast<int>(std::ceil(right + kSlack)), y1 = static_cast<int>(std::ceil(bottom + kSlack));
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// One drawing call of a window frame, kept until the frame is flushed.
+struct Command {
+  enum class Kind { CLEAR, FILL, PICTURE, TEXT } kind = Kind::CLEAR;
+  Color color{};
+  PixelRect rect{};
+  PictureDraw picture;
+  TextDraw text;
+  std::optional<SDL_Rect> clip;
+  DamageRect bounds;
+};
+
 }  // namespace
 
 struct SdlRenderer::Impl {
+  // Window frames: the recorded calls, the back buffer they are drawn on and what changed.
+  bool retained = false;
+  std::optional<SDL_Rect> clip;
+  std::vector<Command> commands;
+  DamageTracker damage;
+  SDL_Texture* back = nullptr;
+  int backW = 0, backH = 0;
+
   std::vector<std::string> artDirs;
   SDL_Surface* surface = nullptr;    // off-screen target (owned), or null for a window renderer
   SDL_Renderer* renderer = nullptr;  // owned when off-screen
@@ -101,7 +193,18 @@ struct SdlRenderer::Impl {
   long frame = 0;
   Stats stats;
 
+  // Adds the last recorded command to the frame's damage; the first of a frame starts it.
+  void Record(uint64_t hash) {
+    if (commands.size() == 1) {
+      int w = 0, h = 0;
+      SDL_GetRendererOutputSize(renderer, &w, &h);
+      damage.Begin(w, h);
+    }
+    damage.Add(hash, commands.back().bounds);
+  }
+
   ~Impl() {
+    if (back) SDL_DestroyTexture(back);
     ClearCaches();
     for (auto& [size, f] : fonts) TTF_CloseFont(f);
     if (ttfReady) TTF_Quit();
@@ -207,6 +310,7 @@ struct SdlRenderer::Impl {
     SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(raw);
     if (s) {
+      Classify(s, t);
       t.tex = SDL_CreateTextureFromSurface(renderer, s);
       t.w = s->w;
       t.h = s->h;
@@ -334,6 +438,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForRenderer(SDL_Renderer* renderer, st
   auto impl = std::make_unique<Impl>();
   impl->artDirs = std::move(artDirs);
   impl->renderer = renderer;
+  impl->retained = true;
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(impl)));
 }
@@ -356,12 +461,19 @@ Vec2 SdlRenderer::OutputSize() const {
   return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-void SdlRenderer::Clear(Color c) {
+void SdlRenderer::ExecClear(Color c, const SDL_Rect* within) {
+  if (within) {
+    // Inside a damaged rectangle only: a clear ignores the clip, a fill does not.
+    SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(impl_->renderer, U8(c.r), U8(c.g), U8(c.b), U8(c.a));
+    SDL_RenderFillRect(impl_->renderer, within);
+    return;
+  }
   SDL_SetRenderDrawColor(impl_->renderer, U8(c.r), U8(c.g), U8(c.b), U8(c.a));
   SDL_RenderClear(impl_->renderer);
 }
 
-void SdlRenderer::FillRect(const PixelRect& r, Color c) {
+void SdlRenderer::ExecFill(const PixelRect& r, Color c) {
   if (r.w <= 0 || r.h <= 0 || c.a <= 0) return;
   // An opaque fill needs no blending; blended full-screen fills cost milliseconds in software.
   Uint8 a = U8(c.a);
@@ -372,17 +484,19 @@ void SdlRenderer::FillRect(const PixelRect& r, Color c) {
 }
 
 void SdlRenderer::SetClip(const PixelRect* r) {
+  if (impl_->retained) {
+    impl_->clip = r ? std::optional<SDL_Rect>(ClipPixels(*r)) : std::nullopt;
+    return;
+  }
   if (!r) {
     SDL_RenderSetClipRect(impl_->renderer, nullptr);
     return;
   }
-  int x0 = static_cast<int>(std::floor(r->x)), y0 = static_cast<int>(std::floor(r->y));
-  int x1 = static_cast<int>(std::ceil(r->x + r->w)), y1 = static_cast<int>(std::ceil(r->y + r->h));
-  SDL_Rect c{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  SDL_Rect c = ClipPixels(*r);
   SDL_RenderSetClipRect(impl_->renderer, &c);
 }
 
-void SdlRenderer::DrawPicture(const PictureDraw& d) {
+void SdlRenderer::ExecPicture(const PictureDraw& d) {
   Impl& m = *impl_;
   if (d.picture.empty() || d.dest.w <= 0 || d.dest.h <= 0 || d.tint.a <= 0) return;
   if (d.source.w <= 0 || d.source.h <= 0) return;
@@ -396,14 +510,29 @@ void SdlRenderer::DrawPicture(const PictureDraw& d) {
   SDL_Rect src{static_cast<int>(std::lround(d.source.u * tw)), static_cast<int>(std::lround(d.source.v * th)),
                std::max(1, static_cast<int>(std::lround(d.source.w * tw))),
                std::max(1, static_cast<int>(std::lround(d.source.h * th)))};
-  // Whole pixels: the software renderer truncates, and a 1:1 copy is the fast blit.
-  float dw = std::fabs(d.dest.w - src.w) < 1.0f ? static_cast<float>(src.w) : std::round(d.dest.w);
-  float dh = std::fabs(d.dest.h - src.h) < 1.0f ? static_cast<float>(src.h) : std::round(d.dest.h);
+  // Whole pixels: the software renderer truncates, and a 1:1 copy is the fast blit. The rasteriser
+  // keeps the picture's own shape, so a texture may come out a pixel or two off the asked size:
+  // copying it unscaled is invisible and several times cheaper than a resized copy.
+  constexpr float kUnscaledSlack = 2.5f;
+  float dw = std::fabs(d.dest.w - src.w) < kUnscaledSlack ? static_cast<float>(src.w) : std::round(d.dest.w);
+  float dh = std::fabs(d.dest.h - src.h) < kUnscaledSlack ? static_cast<float>(src.h) : std::round(d.dest.h);
   float px = d.dest.x + d.pivot.x * d.dest.w, py = d.dest.y + d.pivot.y * d.dest.h;
   SDL_FRect dst{std::round(px - d.pivot.x * dw), std::round(py - d.pivot.y * dh), dw, dh};
+  int flip = (d.flipX ? SDL_FLIP_HORIZONTAL : 0) | (d.flipY ? SDL_FLIP_VERTICAL : 0);
+  if (t && t->uniform && d.rotationDeg == 0) {
+    // A flat wash of one colour is the same picture as a blended rectangle fill.
+    Uint8 a = static_cast<Uint8>(t->colour.a * U8(d.tint.a) / 255);
+    if (a == 0) return;
+    SDL_SetRenderDrawBlendMode(m.renderer, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(m.renderer, static_cast<Uint8>(t->colour.r * U8(d.tint.r) / 255),
+                           static_cast<Uint8>(t->colour.g * U8(d.tint.g) / 255),
+                           static_cast<Uint8>(t->colour.b * U8(d.tint.b) / 255), a);
+    SDL_RenderFillRectF(m.renderer, &dst);
+    return;
+  }
   SDL_SetTextureColorMod(tex, U8(d.tint.r), U8(d.tint.g), U8(d.tint.b));
   SDL_SetTextureAlphaMod(tex, U8(d.tint.a));
-  int flip = (d.flipX ? SDL_FLIP_HORIZONTAL : 0) | (d.flipY ? SDL_FLIP_VERTICAL : 0);
+  SDL_SetTextureBlendMode(tex, t && t->opaque && d.tint.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (d.rotationDeg == 0 && flip == 0) {
     SDL_RenderCopyF(m.renderer, tex, &src, &dst);
   } else {
@@ -412,19 +541,176 @@ void SdlRenderer::DrawPicture(const PictureDraw& d) {
   }
 }
 
-void SdlRenderer::DrawText(const TextDraw& d) {
-  if (d.text.empty() || d.pixelSize <= 0 || d.color.a <= 0) return;
-  int wrap = d.wrap && d.box.w > 0 ? static_cast<int>(d.box.w) : 0;
-  Texture* t = impl_->Text(d.text, d.pixelSize, wrap, d.align);
-  if (!t) return;
+namespace {
+
+SDL_FRect TextPlace(const TextDraw& d, int w, int h) {
   float x = d.align == TextAlignH::LEFT    ? d.box.x
-            : d.align == TextAlignH::RIGHT ? d.box.x + d.box.w - t->w
-                                           : d.box.x + (d.box.w - t->w) * 0.5f;
-  float y = d.box.y + (d.box.h - t->h) * 0.5f;
-  SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(t->w), static_cast<float>(t->h)};
+            : d.align == TextAlignH::RIGHT ? d.box.x + d.box.w - w
+                                           : d.box.x + (d.box.w - w) * 0.5f;
+  float y = d.box.y + (d.box.h - h) * 0.5f;
+  return SDL_FRect{std::round(x), std::round(y), static_cast<float>(w), static_cast<float>(h)};
+}
+
+int TextWrap(const TextDraw& d) { return d.wrap && d.box.w > 0 ? static_cast<int>(d.box.w) : 0; }
+
+}  // namespace
+
+void SdlRenderer::ExecText(const TextDraw& d) {
+  if (d.text.empty() || d.pixelSize <= 0 || d.color.a <= 0) return;
+  Texture* t = impl_->Text(d.text, d.pixelSize, TextWrap(d), d.align);
+  if (!t) return;
+  SDL_FRect dst = TextPlace(d, t->w, t->h);
   SDL_SetTextureColorMod(t->tex, U8(d.color.r), U8(d.color.g), U8(d.color.b));
   SDL_SetTextureAlphaMod(t->tex, U8(d.color.a));
   SDL_RenderCopyF(impl_->renderer, t->tex, nullptr, &dst);
+}
+
+void SdlRenderer::Clear(Color c) {
+  Impl& m = *impl_;
+  if (!m.retained) return ExecClear(c, nullptr);
+  Hasher h;
+  h.Value(0);
+  h.Value(c);
+  Command cmd;
+  cmd.color = c;
+  cmd.bounds = {0, 0, 1 << 20, 1 << 20};
+  m.commands.push_back(std::move(cmd));
+  m.Record(h.h);
+}
+
+namespace {
+
+DamageRect Clipped(const DamageRect& b, const std::optional<SDL_Rect>& clip) {
+  return clip ? Intersect(b, FromSdl(*clip)) : b;
+}
+
+void HashClip(Hasher& h, const std::optional<SDL_Rect>& clip) {
+  h.Value(clip.has_value());
+  if (clip) h.Value(*clip);
+}
+
+}  // namespace
+
+void SdlRenderer::FillRect(const PixelRect& r, Color c) {
+  Impl& m = *impl_;
+  if (!m.retained) return ExecFill(r, c);
+  if (r.w <= 0 || r.h <= 0 || c.a <= 0) return;
+  Command cmd;
+  cmd.kind = Command::Kind::FILL;
+  cmd.color = c;
+  cmd.rect = r;
+  cmd.clip = m.clip;
+  cmd.bounds = Clipped(FromSdl(ClipPixels(r)), m.clip);
+  if (cmd.bounds.Empty()) return;
+  Hasher h;
+  h.Value(1);
+  h.Value(c);
+  h.Value(r);
+  HashClip(h, m.clip);
+  m.commands.push_back(std::move(cmd));
+  m.Record(h.h);
+}
+
+void SdlRenderer::DrawPicture(const PictureDraw& d) {
+  Impl& m = *impl_;
+  if (!m.retained) return ExecPicture(d);
+  if (d.picture.empty() || d.dest.w <= 0 || d.dest.h <= 0 || d.tint.a <= 0) return;
+  Command cmd;
+  cmd.kind = Command::Kind::PICTURE;
+  cmd.picture = d;
+  cmd.clip = m.clip;
+  cmd.bounds = Clipped(PictureBounds(d), m.clip);
+  if (cmd.bounds.Empty()) return;
+  Hasher h;
+  h.Value(2);
+  h.Text(d.picture);
+  h.Value(d.dest);
+  h.Value(d.source);
+  h.Value(d.rotationDeg);
+  h.Value(d.pivot);
+  h.Value(d.flipX);
+  h.Value(d.flipY);
+  h.Value(d.tint);
+  HashClip(h, m.clip);
+  m.commands.push_back(std::move(cmd));
+  m.Record(h.h);
+}
+
+void SdlRenderer::DrawText(const TextDraw& d) {
+  Impl& m = *impl_;
+  if (!m.retained) return ExecText(d);
+  if (d.text.empty() || d.pixelSize <= 0 || d.color.a <= 0) return;
+  Texture* t = m.Text(d.text, d.pixelSize, TextWrap(d), d.align);
+  if (!t) return;
+  SDL_FRect at = TextPlace(d, t->w, t->h);
+  Command cmd;
+  cmd.kind = Command::Kind::TEXT;
+  cmd.text = d;
+  cmd.clip = m.clip;
+  cmd.bounds = Clipped({static_cast<int>(at.x) - 1, static_cast<int>(at.y) - 1, t->w + 2, t->h + 2}, m.clip);
+  if (cmd.bounds.Empty()) return;
+  Hasher h;
+  h.Value(3);
+  h.Text(d.text);
+  h.Value(d.box);
+  h.Value(d.pixelSize);
+  h.Value(d.color);
+  h.Value(d.align);
+  h.Value(d.wrap);
+  HashClip(h, m.clip);
+  m.commands.push_back(std::move(cmd));
+  m.Record(h.h);
+}
+
+void SdlRenderer::Flush() {
+  Impl& m = *impl_;
+  if (!m.retained) return;
+  Vec2 size = OutputSize();
+  int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+  if (!m.back || m.backW != w || m.backH != h) {
+    if (m.back) SDL_DestroyTexture(m.back);
+    m.back = SDL_CreateTexture(m.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, std::max(1, w),
+                               std::max(1, h));
+    m.backW = w;
+    m.backH = h;
+    m.damage.Invalidate();
+  }
+  DamageTracker::Result todo = m.damage.End();
+  auto run = [&](const Command& c, const SDL_Rect* within) {
+    std::optional<SDL_Rect> clip = c.clip;
+    if (within) clip = clip ? ToSdl(Intersect(FromSdl(*clip), FromSdl(*within))) : *within;
+    if (clip && (clip->w <= 0 || clip->h <= 0)) return;
+    SDL_RenderSetClipRect(m.renderer, clip ? &*clip : nullptr);
+    switch (c.kind) {
+      case Command::Kind::CLEAR: ExecClear(c.color, within); break;
+      case Command::Kind::FILL: ExecFill(c.rect, c.color); break;
+      case Command::Kind::PICTURE: ExecPicture(c.picture); break;
+      case Command::Kind::TEXT: ExecText(c.text); break;
+    }
+  };
+  bool onBack = m.back && SDL_SetRenderTarget(m.renderer, m.back) == 0;
+  if (!onBack) todo.full = true;  // no back buffer: draw the whole frame on the window itself
+  if (todo.full) {
+    for (auto& c : m.commands) run(c, nullptr);
+    ++m.stats.fullRedraws;
+  } else {
+    for (auto& r : todo.rects) {
+      SDL_Rect within = ToSdl(r);
+      for (auto& c : m.commands)
+        if (!Intersect(c.bounds, r).Empty()) run(c, &within);
+    }
+    ++m.stats.partialRedraws;
+  }
+  SDL_RenderSetClipRect(m.renderer, nullptr);
+  if (onBack) {
+    SDL_SetRenderTarget(m.renderer, nullptr);
+    SDL_SetTextureBlendMode(m.back, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(m.renderer, m.back, nullptr, nullptr);
+  } else {
+    m.damage.Invalidate();
+  }
+  m.commands.clear();
+  m.clip.reset();
 }
 
 Vec2 SdlRenderer::MeasureText(const std::string& text, float pixelSize, float maxWidth) {

@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <fstream>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "platform/SceneLoader.h"
 #include "platform/World.h"
 #include "platform/sdl/DamageTracker.h"
+#include "platform/sdl/RasterCache.h"
 
 namespace dw {
 
@@ -163,6 +166,11 @@ struct Command {
   DamageRect bounds;
 };
 
+// The whole picture's pixel size along one side, of which `part` (0..1) is drawn `drawn` wide.
+int FullSide(float drawn, float part) {
+  return std::clamp(static_cast<int>(std::lround(drawn / part)), 1, kMaxRasterSide);
+}
+
 }  // namespace
 
 struct SdlRenderer::Impl {
@@ -175,6 +183,7 @@ struct SdlRenderer::Impl {
   int backW = 0, backH = 0;
 
   std::vector<std::string> artDirs;
+  RasterCache disk{""};
   SDL_Surface* surface = nullptr;    // off-screen target (owned), or null for a window renderer
   SDL_Renderer* renderer = nullptr;  // owned when off-screen
   bool owned = false;
@@ -272,50 +281,57 @@ struct SdlRenderer::Impl {
     return placeholder;
   }
 
-  // A texture of `picture` for drawing at w x h pixels; null when the picture is unusable.
-  Texture* Picture(const std::string& picture, int w, int h) {
-    const PictureFile& f = File(picture);
-    if (!f.ok) {
-      Report(picture, f.error);
-      return nullptr;
-    }
-    if (!f.svg) w = h = 0;  // bitmaps are loaded once at their own size and scaled
+  // The cache key for drawing `picture` at w x h: bitmaps have one size, and a picture already
+  // held at several sizes is rounded to a bucket.
+  SizeKey KeyFor(const std::string& picture, const PictureFile& f, int w, int h) {
+    if (!f.svg) return {picture, 0, 0};  // bitmaps are loaded once at their own size and scaled
     SizeKey key{picture, w, h};
-    auto it = pictures.find(key);
-    if (it == pictures.end() && f.svg && sizesPerPicture[picture] >= kExactSizesPerPicture) {
-      key.w = Bucket(w);
-      key.h = Bucket(h);
-      it = pictures.find(key);
-    }
-    if (it != pictures.end()) {
-      if (!it->second.tex) return nullptr;
-      it->second.lastUsed = frame;
-      return &it->second;
-    }
+    if (!pictures.count(key) && sizesPerPicture[picture] >= kExactSizesPerPicture) key = {picture, Bucket(w), Bucket(h)};
+    return key;
+  }
+
+  // An ARGB8888 surface of the picture for a key, from the disk cache or the rasteriser. Touches
+  // no renderer state, so start-up runs it on several threads at once.
+  SDL_Surface* Rasterise(const PictureFile& f, const SizeKey& key) const {
+    if (f.svg)
+      if (SDL_Surface* cached = disk.Load(f.bytes, key.w, key.h)) return cached;
     SDL_RWops* rw = SDL_RWFromConstMem(f.bytes.data(), static_cast<int>(f.bytes.size()));
-    SDL_Surface* raw = nullptr;
-    if (rw) {
-      raw = f.svg ? IMG_LoadSizedSVG_RW(rw, key.w, key.h) : IMG_Load_RW(rw, 0);
-      SDL_RWclose(rw);
-    }
+    if (!rw) return nullptr;
+    SDL_Surface* raw = f.svg ? IMG_LoadSizedSVG_RW(rw, key.w, key.h) : IMG_Load_RW(rw, 0);
+    SDL_RWclose(rw);
+    if (!raw) return nullptr;
+    // Blits between equal formats take SDL's fast path; the rasteriser hands out RGBA.
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+    if (s && f.svg) disk.Store(f.bytes, key.w, key.h, s);
+    return s;
+  }
+
+  // Makes the texture for a key from its surface (null: the picture is unreadable) and frees it.
+  Texture* Adopt(const std::string& picture, const SizeKey& key, SDL_Surface* s) {
     Texture t;
     t.lastUsed = frame;
-    if (!raw) {
+    if (!s) {
       Report(picture, std::string("not a readable picture: ") + IMG_GetError());
       files[picture].ok = false;
       files[picture].error = "not a readable picture";
       return nullptr;
     }
-    // Blits between equal formats take SDL's fast path; the rasteriser hands out RGBA.
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(raw);
-    if (s) {
-      Classify(s, t);
-      t.tex = SDL_CreateTextureFromSurface(renderer, s);
-      t.w = s->w;
-      t.h = s->h;
-      SDL_FreeSurface(s);
+    Classify(s, t);
+    t.w = s->w;
+    t.h = s->h;
+    if (t.uniform) {
+      // Drawn as a fill: one pixel of it is all a texture needs to hold (a screen-sized wash
+      // would otherwise keep megabytes for one colour).
+      SDL_Surface* one = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+      if (one) {
+        static_cast<Uint32*>(one->pixels)[0] = static_cast<const Uint32*>(s->pixels)[0];
+        SDL_FreeSurface(s);
+        s = one;
+      }
     }
+    t.tex = SDL_CreateTextureFromSurface(renderer, s);
+    SDL_FreeSurface(s);
     if (!t.tex) {
       Report(picture, std::string("no texture: ") + SDL_GetError());
       return nullptr;
@@ -324,8 +340,56 @@ struct SdlRenderer::Impl {
     SDL_SetTextureScaleMode(t.tex, SDL_ScaleModeLinear);
     ++stats.rasterised;
     ++sizesPerPicture[picture];
-    pictureBytes += static_cast<size_t>(t.w) * t.h * 4;
+    pictureBytes += t.uniform ? 4 : static_cast<size_t>(t.w) * t.h * 4;
     return &(pictures[key] = t);
+  }
+
+  // A texture of `picture` for drawing at w x h pixels; null when the picture is unusable.
+  Texture* Picture(const std::string& picture, int w, int h) {
+    const PictureFile& f = File(picture);
+    if (!f.ok) {
+      Report(picture, f.error);
+      return nullptr;
+    }
+    SizeKey key = KeyFor(picture, f, w, h);
+    auto it = pictures.find(key);
+    if (it != pictures.end()) {
+      if (!it->second.tex) return nullptr;
+      it->second.lastUsed = frame;
+      return &it->second;
+    }
+    return Adopt(picture, key, Rasterise(f, key));
+  }
+
+  // Makes every texture the given draws will ask for that is not held yet, the slow part (reading
+  // or rasterising) spread over worker threads. The first frame of a scene asks for dozens.
+  void Prepare(const std::vector<const PictureDraw*>& draws) {
+    std::vector<std::pair<SizeKey, const PictureFile*>> jobs;
+    std::set<SizeKey> queued;
+    for (const PictureDraw* d : draws) {
+      if (d->source.w <= 0 || d->source.h <= 0) continue;
+      const PictureFile& f = File(d->picture);
+      if (!f.ok) continue;
+      SizeKey key = KeyFor(d->picture, f, FullSide(d->dest.w, d->source.w), FullSide(d->dest.h, d->source.h));
+      if (pictures.count(key) || !queued.insert(key).second) continue;
+      jobs.emplace_back(key, &f);
+    }
+    if (jobs.size() < 2) return;
+    size_t workers = std::min<size_t>(jobs.size(), std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8));
+    // One picture per worker at a time, so few surfaces wait for their textures at once.
+    const size_t batch = workers;
+    for (size_t from = 0; from < jobs.size(); from += batch) {
+      size_t to = std::min(jobs.size(), from + batch);
+      std::vector<SDL_Surface*> made(to - from, nullptr);
+      std::atomic<size_t> next{from};
+      std::vector<std::thread> pool;
+      for (size_t i = 0; i < std::min(workers, to - from); ++i)
+        pool.emplace_back([&] {
+          for (size_t j; (j = next.fetch_add(1)) < to;) made[j - from] = Rasterise(*jobs[j].second, jobs[j].first);
+        });
+      for (auto& t : pool) t.join();
+      for (size_t j = from; j < to; ++j) Adopt(jobs[j].first.picture, jobs[j].first, made[j - from]);
+    }
   }
 
   TTF_Font* Font(int size) {
@@ -439,6 +503,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForRenderer(SDL_Renderer* renderer, st
   impl->artDirs = std::move(artDirs);
   impl->renderer = renderer;
   impl->retained = true;
+  impl->disk = RasterCache::ForUser();
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(impl)));
 }
@@ -501,9 +566,7 @@ void SdlRenderer::ExecPicture(const PictureDraw& d) {
   if (d.picture.empty() || d.dest.w <= 0 || d.dest.h <= 0 || d.tint.a <= 0) return;
   if (d.source.w <= 0 || d.source.h <= 0) return;
   // The whole picture's pixel size, of which `source` is the part shown.
-  int fullW = std::clamp(static_cast<int>(std::lround(d.dest.w / d.source.w)), 1, kMaxRasterSide);
-  int fullH = std::clamp(static_cast<int>(std::lround(d.dest.h / d.source.h)), 1, kMaxRasterSide);
-  Texture* t = m.Picture(d.picture, fullW, fullH);
+  Texture* t = m.Picture(d.picture, FullSide(d.dest.w, d.source.w), FullSide(d.dest.h, d.source.h));
   SDL_Texture* tex = t ? t->tex : m.Placeholder();
   if (!tex) return;
   int tw = t ? t->w : 16, th = t ? t->h : 16;
@@ -676,6 +739,10 @@ void SdlRenderer::Flush() {
     m.damage.Invalidate();
   }
   DamageTracker::Result todo = m.damage.End();
+  std::vector<const PictureDraw*> wanted;
+  for (auto& c : m.commands)
+    if (c.kind == Command::Kind::PICTURE) wanted.push_back(&c.picture);
+  m.Prepare(wanted);
   auto run = [&](const Command& c, const SDL_Rect* within) {
     std::optional<SDL_Rect> clip = c.clip;
     if (within) clip = clip ? ToSdl(Intersect(FromSdl(*clip), FromSdl(*within))) : *within;

@@ -21,6 +21,7 @@
 #include "platform/SceneLoader.h"
 #include "platform/World.h"
 #include "platform/sdl/DamageTracker.h"
+#include "platform/sdl/PngFile.h"
 #include "platform/sdl/RasterCache.h"
 
 namespace dw {
@@ -789,20 +790,23 @@ Vec2 SdlRenderer::MeasureText(const std::string& text, float pixelSize, float ma
 bool SdlRenderer::SavePng(const std::string& path) {
   Impl& m = *impl_;
   SDL_RenderFlush(m.renderer);
-  int rc;
+  std::string error;
+  bool ok = false;
   if (m.surface) {
-    rc = IMG_SavePNG(m.surface, path.c_str());
+    ok = WritePng(m.surface, path, error);
   } else {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(m.renderer, &w, &h);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return false;
-    rc = SDL_RenderReadPixels(m.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch);
-    if (rc == 0) rc = IMG_SavePNG(s, path.c_str());
+    if (SDL_RenderReadPixels(m.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0)
+      ok = WritePng(s, path, error);
+    else
+      error = SDL_GetError();
     SDL_FreeSurface(s);
   }
-  if (rc != 0) Log::Write("Renderer: cannot write '" + path + "': " + SDL_GetError());
-  return rc == 0;
+  if (!ok) Log::Write("Renderer: cannot write '" + path + "': " + error);
+  return ok;
 }
 
 void SdlRenderer::EndFrame() {

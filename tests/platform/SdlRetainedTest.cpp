@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <tuple>
 
 #include "Fixture.h"
 #include "platform/sdl/DamageTracker.h"
@@ -82,16 +83,17 @@ struct Case {
   bool walk, turn, relabel;
 };
 
-class Retained : public ::testing::TestWithParam<Case> {};
+class Retained : public ::testing::TestWithParam<std::tuple<Case, SdlRenderer::Keep>> {};
 
 TEST_P(Retained, EveryFrameMatchesAWholeRedraw) {
-  const Case& c = GetParam();
+  const Case& c = std::get<0>(GetParam());
+  const SdlRenderer::Keep keep = std::get<1>(GetParam());
   SDL_Surface* window = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
   ASSERT_TRUE(window);
   SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(window);
   ASSERT_TRUE(sdl);
   {
-    auto retained = SdlRenderer::ForRenderer(sdl, {kArt});
+    auto retained = SdlRenderer::ForRenderer(sdl, {kArt}, keep);
     auto whole = SdlRenderer::Offscreen(kW, kH, {kArt});
     for (int f = 0; f < 12; ++f) {
       Scene(*retained, f, c.walk, c.turn, c.relabel);
@@ -115,13 +117,15 @@ TEST_P(Retained, EveryFrameMatchesAWholeRedraw) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, Retained,
-                         ::testing::Values(Case{"still", false, false, false},
-                                           Case{"walker", true, false, false},
-                                           Case{"turning hand", false, true, false},
-                                           Case{"changing label", false, false, true},
-                                           Case{"all at once", true, true, true}),
+                         ::testing::Combine(::testing::Values(Case{"still", false, false, false},
+                                                              Case{"walker", true, false, false},
+                                                              Case{"turning hand", false, true, false},
+                                                              Case{"changing label", false, false, true},
+                                                              Case{"all at once", true, true, true}),
+                                            ::testing::Values(SdlRenderer::Keep::AUTO, SdlRenderer::Keep::BACK_BUFFER)),
                          [](const auto& info) {
-                           std::string n = info.param.name;
+                           std::string n = std::string(std::get<0>(info.param).name) +
+                                           (std::get<1>(info.param) == SdlRenderer::Keep::AUTO ? " in place" : " on a back buffer");
                            for (auto& ch : n)
                              if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
                            return n;

@@ -177,6 +177,7 @@ int FullSide(float drawn, float part) {
 struct SdlRenderer::Impl {
   // Window frames: the recorded calls, the back buffer they are drawn on and what changed.
   bool retained = false;
+  bool inPlace = false;  // the target keeps its pixels between frames: no back buffer
   std::optional<SDL_Rect> clip;
   std::vector<Command> commands;
   DamageTracker damage;
@@ -499,12 +500,16 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int w, int h, std::vector<st
   return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(impl)));
 }
 
-std::unique_ptr<SdlRenderer> SdlRenderer::ForRenderer(SDL_Renderer* renderer, std::vector<std::string> artDirs) {
+std::unique_ptr<SdlRenderer> SdlRenderer::ForRenderer(SDL_Renderer* renderer, std::vector<std::string> artDirs,
+                                                      Keep keep) {
   auto impl = std::make_unique<Impl>();
   impl->artDirs = std::move(artDirs);
   impl->renderer = renderer;
   impl->retained = true;
   impl->disk = RasterCache::ForUser();
+  SDL_RendererInfo info;
+  impl->inPlace = keep == Keep::AUTO && SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
+                  std::strcmp(info.name, "software") == 0;
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(impl)));
 }
@@ -731,7 +736,11 @@ void SdlRenderer::Flush() {
   if (!m.retained) return;
   Vec2 size = OutputSize();
   int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
-  if (!m.back || m.backW != w || m.backH != h) {
+  if (m.inPlace) {
+    if (m.backW != w || m.backH != h) m.damage.Invalidate();  // a new window surface
+    m.backW = w;
+    m.backH = h;
+  } else if (!m.back || m.backW != w || m.backH != h) {
     if (m.back) SDL_DestroyTexture(m.back);
     m.back = SDL_CreateTexture(m.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, std::max(1, w),
                                std::max(1, h));
@@ -756,8 +765,8 @@ void SdlRenderer::Flush() {
       case Command::Kind::TEXT: ExecText(c.text); break;
     }
   };
-  bool onBack = m.back && SDL_SetRenderTarget(m.renderer, m.back) == 0;
-  if (!onBack) todo.full = true;  // no back buffer: draw the whole frame on the window itself
+  bool onBack = !m.inPlace && m.back && SDL_SetRenderTarget(m.renderer, m.back) == 0;
+  if (!onBack && !m.inPlace) todo.full = true;  // no back buffer: draw the whole frame on the window itself
   if (todo.full) {
     for (auto& c : m.commands) run(c, nullptr);
     ++m.stats.fullRedraws;
@@ -774,7 +783,7 @@ void SdlRenderer::Flush() {
     SDL_SetRenderTarget(m.renderer, nullptr);
     SDL_SetTextureBlendMode(m.back, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(m.renderer, m.back, nullptr, nullptr);
-  } else {
+  } else if (!m.inPlace) {
     m.damage.Invalidate();
   }
   m.commands.clear();

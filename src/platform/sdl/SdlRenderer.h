@@ -31,7 +31,11 @@ class SdlRenderer : public Renderer {
   // Draws through a renderer the caller owns (the window's); it must outlive this object.
   // The window's frames are kept on a back buffer and only what changed is redrawn: drawing
   // calls are recorded, and Flush() puts the frame on the window.
-  static std::unique_ptr<SdlRenderer> ForRenderer(SDL_Renderer* renderer, std::vector<std::string> artDirs);
+  // SDL's software renderer keeps the window's pixels from frame to frame, so it redraws there;
+  // other renderers redraw on a back buffer and copy it (or `keep` asks for one).
+  enum class Keep { AUTO, BACK_BUFFER };
+  static std::unique_ptr<SdlRenderer> ForRenderer(SDL_Renderer* renderer, std::vector<std::string> artDirs,
+                                                  Keep keep = Keep::AUTO);
   // The art folders for a world: its loader's extra scene folders' art/, then assets/art.
   static std::vector<std::string> ArtDirsFor(const World& world);
   ~SdlRenderer() override;

@@ -42,6 +42,11 @@
 #include "time/DayClock.h"
 #include "time/EmotionHUDObj.h"
 #include "time/TimeDayOverlay.h"
+#include "tricks/GoodTextPanel.h"
+#include "tricks/TrainerHand.h"
+#include "tricks/TrickDog.h"
+#include "tricks/TrickGame.h"
+#include "tricks/TrickGroup.h"
 
 namespace dw {
 
@@ -120,6 +125,11 @@ void RegisterComponents(TypeRegistry& r) {
   r.Register<PathWalkerTest>("PathWalkerTest");
 
   // Game: menus and tricks
+  r.Register<TrickGame>("TrickGame");
+  r.Register<TrainerHand>("TrainerHand");
+  r.Register<TrickGroup>("TrickGroup");
+  r.Register<TrickDog>("TrickDog");
+  r.Register<GoodTextPanel>("GoodTextPanel");
 }
 
 }  // namespace dw

@@ -10,6 +10,8 @@
 #include "shell/HudGroupObj.h"
 #include "time/DayClock.h"
 #include "time/EmotionHUDObj.h"
+#include "tricks/TrainerHand.h"
+#include "tricks/TrickGame.h"
 
 namespace dw {
 namespace {
@@ -64,6 +66,12 @@ nlohmann::json GameProbe() {
   j["sounds"] = RecentSounds();
   j["paused"] = hud && hud->pauseMenu ? json(hud->pauseMenu->Object().ActiveSelf()) : json(nullptr);
   j["help"] = hud && hud->helpPanel ? json(hud->helpPanel->ActiveSelf()) : json(nullptr);
+  // Trick game (tricks): its state, the group being played and the trick waiting for an answer.
+  j["tricks"] = nullptr;
+  if (auto& game = TrickGame::staticThis)
+    j["tricks"] = {{"state", EnumName(game->currentState)},
+                   {"group", game->trickGroupIndex},
+                   {"trick", EnumName(game->trainerHand ? game->trainerHand->currentTrick : TrickGame::TRICKS::NONE)}};
   // Game: npc (the stand-in walker of the npc test scenes; the key is left out where there is none)
   if (World::Exists())
     if (auto w = World::Current().FindFirst<PathWalkerTest>()) {

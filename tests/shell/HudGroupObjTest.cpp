@@ -469,10 +469,13 @@ TEST_F(ShellTest, PauseTogglesTheMenuTheClockAndTheTimeScale) {
 TEST_F(ShellTest, PauseReachesALiveTrickGame) {
   StartReady();
   auto trick = AddLive<TrickGame>("Tricks");
+  auto canvas = std::make_shared<SceneObject>("TrickCanvas");
+  world->AddRoot(canvas);
+  trick->canvasTricks = Ref<SceneObject>(canvas);
   Hud().PauseGame();
-  EXPECT_FALSE(trick->canvasShown);
+  EXPECT_FALSE(canvas->ActiveSelf());
   Hud().PauseGame();
-  EXPECT_TRUE(trick->canvasShown);
+  EXPECT_TRUE(canvas->ActiveSelf());
 }
 
 TEST_F(ShellTest, ALoadEndsAPauseCarriedOver) {

@@ -74,7 +74,8 @@ struct GroupSpec {
 
 // The shipped rig with `groups` as its group list (up to the rig's three), optionally the cave
 // version with one animation object per entry of `animations`.
-inline std::string TrickScene(const std::vector<GroupSpec>& groups, bool cave = false, int animations = 0) {
+inline std::string TrickScene(const std::vector<GroupSpec>& groups, bool cave = false, int animations = 0,
+                              bool withHud = true) {
   std::string list, sets;
   for (size_t i = 0; i < groups.size(); ++i) {
     std::string g = "Group" + std::to_string(i + 1);
@@ -83,16 +84,18 @@ inline std::string TrickScene(const std::vector<GroupSpec>& groups, bool cave = 
             R"(, "canRandomize": )" + (groups[i].canRandomize ? "true" : "false") + R"(, "randomize": )" +
             (groups[i].randomize ? "true" : "false") + " } }";
   }
-  std::string anims, animRefs, animRoot;
+  std::string anims, animRefs;
   for (int i = 0; i < animations; ++i) {
     anims += std::string(i ? ", " : "") + R"({ "name": "Anim)" + std::to_string(i + 1) + R"(", "active": false })";
     animRefs += std::string(i ? ", " : "") + R"({ "ref": "/Anims/Anim)" + std::to_string(i + 1) + R"(" })";
   }
-  if (animations > 0) animRoot = R"(, { "name": "Anims", "children": [ )" + anims + " ] }";
-  return R"({ "objects": [ )" + TrickHud() + animRoot + R"(,
-    { "template": "TrickRig", "set": {
-      ".": { "TrickGame": { "caveVersion": )" + (cave ? "true" : "false") + R"(, "trickGroupList": [ )" + list +
-         R"( ], "animationList": [ )" + animRefs + " ] } }" + sets + " } } ] }";
+  std::string roots;
+  if (withHud) roots += TrickHud() + ", ";
+  if (animations > 0) roots += R"({ "name": "Anims", "children": [ )" + anims + " ] }, ";
+  roots += R"({ "template": "TrickRig", "set": {
+      ".": { "TrickGame": { "caveVersion": )" + std::string(cave ? "true" : "false") + R"(, "trickGroupList": [ )" +
+           list + R"( ], "animationList": [ )" + animRefs + " ] } }" + sets + " } }";
+  return R"({ "objects": [ )" + roots + " ] }";
 }
 
 class TrickTest : public WorldTest {
@@ -107,9 +110,15 @@ class TrickTest : public WorldTest {
     loader->AddSceneDir(dir.string());
   }
   // Loads the trick scene under its shipped name and runs frame 1 (the game's INIT frame).
-  void Start(const std::vector<GroupSpec>& groups, bool cave = false, int animations = 0) {
-    LoadNamed(cave ? "tricksCave" : "tricksMinigame", TrickScene(groups, cave, animations));
+  void Start(const std::vector<GroupSpec>& groups, bool cave = false, int animations = 0, bool withHud = true) {
+    LoadNamed(cave ? "tricksCave" : "tricksMinigame", TrickScene(groups, cave, animations, withHud));
     Frame();
+  }
+  // A fresh world for the next case of a table of whole runs.
+  void Restart() {
+    TearDown();
+    SetUp();
+    frame_ = 0;
   }
   void Frame(int n = 1) {
     Step(n, kDt);

@@ -157,9 +157,7 @@ TEST_F(TrickFlow, RecapPraisesMoreThanFortyPercentRight) {
   };
   for (const Case& c : std::vector<Case>{{0, "Oh no..."}, {2, "Oh no..."}, {3, "Good boy!"}, {5, "Good boy!"}}) {
     SCOPED_TRACE(c.right);
-    TearDown();
-    SetUp();
-    frame_ = 0;
+    Restart();
     Start({{{"JUMP", "JUMP", "JUMP", "JUMP", "JUMP"}}});
     for (int i = 0; i < 3; ++i) Game().NextTextButtonPressed();
     int answered = 0;
@@ -277,9 +275,7 @@ TEST_F(TrickFlow, ScenesWithoutPlayableTricksDoNotHang) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TearDown();
-    SetUp();
-    frame_ = 0;
+    Restart();
     Start(c.groups);
     for (int i = 0; i < 3; ++i) Game().NextTextButtonPressed();
     EXPECT_EQ(Game().currentState, c.afterIntro);

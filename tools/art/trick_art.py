@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Writes the trick scenes' pictures (assets/art/tricks/*.svg).
 
-- the trainer's hand: an idle pose and two frames for each of the five gestures (240x420 canvas:
-  the gesture in the top 240x240 around the wrist at (120, 214), the sleeve below), whose top
-  square is also used small on the trick buttons;
+- the trainer's hand: an idle pose and two frames for each of the five gestures (480x420 canvas:
+  the gesture in the square 120..360 x 0..240 around the wrist at (240, 214), the sleeve running
+  on below or to the side, off the view), whose gesture square is also used small on the buttons;
 - the trick dog: Alex facing the player, larger than in the house, with the frames of each trick
   (300x300 canvas, the paws' ground line at y 262 so every pose stands on the same spot);
 - the five trick buttons, the trainer's text box, the next arrow and the praise badge;
@@ -538,7 +538,7 @@ def cave_pull(frame):
 def main():
     # the arm runs on below the gesture, behind the buttons, so the hand never floats
     for name, body in hand_pictures().items():
-        write(name, 240, 420, body)
+        write(name, 480, 420, f'<g transform="translate(120 0)">\n{body}</g>\n')
     for name, body in dog_pictures().items():
         write(name, 300, 400, f'<g transform="translate(0 100)">\n{body}</g>\n')
     hand_for = {'jump': 'hand-jump-2', 'sit': 'hand-sit-2', 'crawl': 'hand-crawl-2', 'roll': 'hand-roll-1',

@@ -125,7 +125,7 @@ def rig():
                                                             label('Good!', 42, '#7A3F1D')]}]}]}
     stage = {'name': 'Stage', 'children': [
         {'name': 'Hand', 'position': [-4.6, -1.15, 0],
-         'components': [{'type': 'Sprite', 'sprite': 'tricks/hand-idle-1.svg', 'size': [4.4, 7.7], 'sortingOrder': 10},
+         'components': [{'type': 'Sprite', 'sprite': 'tricks/hand-idle-1.svg', 'size': [8.8, 7.7], 'sortingOrder': 10},
                         {'type': 'AnimationController', 'controller': 'trainerHand'},
                         {'type': 'TrainerHand', 'currentTrick': 'NONE'}]},
         {'name': 'Dog', 'position': [4.2, 0.6, 0],

@@ -14,7 +14,7 @@ class TextLabel;
 
 class GoodTextPanel : public Behaviour {
  public:
-  float aliveTime = 0;       // seconds shown so far
+  float aliveTime = 0;        // seconds shown so far
   float aliveTimeMax = 1.0f;  // seconds the pop-up stays
   Ref<TextLabel> goodText;
   std::vector<std::string> goodTextList{"Good!", "Super!", "Great!", "Nice!"};

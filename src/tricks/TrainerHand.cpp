@@ -20,7 +20,8 @@ void TrainerHand::StartTricks(Ref<TrickGroup> newTricks) {
 
 void TrainerHand::CorrectMovePerformed() {
   currentTrick = TRICKS::NONE;
-  if (HudGroupObj::staticThis && HudGroupObj::staticThis->emotionObj) HudGroupObj::staticThis->emotionObj->AddEmotion(1);
+  if (HudGroupObj::staticThis && HudGroupObj::staticThis->emotionObj)
+    HudGroupObj::staticThis->emotionObj->AddEmotion(1);
 }
 
 bool TrainerHand::TrickIndexInList() const {
@@ -40,8 +41,7 @@ void TrainerHand::SetState(STATES newState) {
       PlayTrickAnim();
       if (animator) animator->SetFlag(showingMoveParam, true);
       break;
-    case STATES::INIT:
-      break;
+    case STATES::INIT: break;
   }
 }
 
@@ -79,8 +79,7 @@ void TrainerHand::FrameUpdate() {
       }
       break;
     case STATES::INIT:
-    case STATES::END:
-      break;
+    case STATES::END: break;
   }
 }
 

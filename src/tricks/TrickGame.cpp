@@ -87,8 +87,7 @@ void TrickGame::SetState(STATES newState) {
       Show(canvasTricks, true);
       if (goodPanel) goodPanel->Object().SetActive(false);
       break;
-    case STATES::STARTING:
-      break;
+    case STATES::STARTING: break;
     case STATES::PLAY: {
       Ref<TrickGroup> group = CurrentGroup();
       group->Reset();
@@ -131,8 +130,7 @@ void TrickGame::FrameUpdate() {
       currentState = STATES::STARTING;
       currentStateTime = 0;
       break;
-    case STATES::STARTING:
-      break;
+    case STATES::STARTING: break;
     case STATES::PLAY:
       if (!trainerHand || trainerHand->TricksAreDone()) SetState(STATES::RECAP);
       break;
@@ -143,8 +141,7 @@ void TrickGame::FrameUpdate() {
         NextTextButtonPressed();
       }
       break;
-    case STATES::ENDING:
-      break;
+    case STATES::ENDING: break;
   }
 }
 
@@ -201,7 +198,8 @@ void TrickGame::CorrectMovePerformed() {
 
 void TrickGame::WrongTrick() {
   if (wrongTrick) return;
-  if (HudGroupObj::staticThis && HudGroupObj::staticThis->emotionObj) HudGroupObj::staticThis->emotionObj->AddEmotion(-1);
+  if (HudGroupObj::staticThis && HudGroupObj::staticThis->emotionObj)
+    HudGroupObj::staticThis->emotionObj->AddEmotion(-1);
   wrongTrick = true;
 }
 

@@ -47,8 +47,7 @@ class TrickGame : public Behaviour {
   int introIndex = 0;
   std::vector<std::string> introStrings{"Okay Alex, time to train!", "Let's learn some tricks.",
                                         "Match my hand gestures."};
-  std::vector<std::string> introStringsCave{"Alex, Grant is trapped!",
-                                            "You'll have to wriggle back there to save him.",
+  std::vector<std::string> introStringsCave{"Alex, Grant is trapped!", "You'll have to wriggle back there to save him.",
                                             "You can do it! Just match my hand gestures."};
   int goodIndex = 0;
   std::vector<std::string> goodStrings{"Good boy!", "Such a good boy!", "Wonderful!"};
@@ -65,7 +64,7 @@ class TrickGame : public Behaviour {
   std::vector<Ref<TrickGroup>> trickGroupList;  // played in order
   Ref<GoodTextPanel> goodPanel;
   std::vector<Ref<SceneObject>> animationList;  // cave version: one per group, outside canvasTricks
-  bool wrongTrick = false;  // a wrong press has already cost mood for the trick now shown
+  bool wrongTrick = false;                      // a wrong press has already cost mood for the trick now shown
 
   static void Describe(TypeBuilder<TrickGame>& t);
   static void ResetStatics() { staticThis.Reset(); }
@@ -101,8 +100,8 @@ class TrickGame : public Behaviour {
 template <>
 struct EnumNames<TrickGame::TRICKS> {
   using T = TrickGame::TRICKS;
-  static constexpr std::pair<T, const char*> entries[] = {{T::JUMP, "JUMP"},   {T::SIT, "SIT"},   {T::CRAWL, "CRAWL"},
-                                                          {T::ROLL, "ROLL"},   {T::BARK, "BARK"}, {T::NONE, "NONE"}};
+  static constexpr std::pair<T, const char*> entries[] = {{T::JUMP, "JUMP"}, {T::SIT, "SIT"},   {T::CRAWL, "CRAWL"},
+                                                          {T::ROLL, "ROLL"}, {T::BARK, "BARK"}, {T::NONE, "NONE"}};
 };
 template <>
 struct EnumNames<TrickGame::STATES> {

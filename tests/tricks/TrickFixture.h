@@ -66,7 +66,7 @@ inline std::string Tricks(const std::vector<std::string>& v) {
   return s + "]";
 }
 
-struct GroupSpec {
+struct GroupSetup {
   std::vector<std::string> tricks;
   bool canRandomize = false;  // fixed lists unless a test is about the random ones
   bool randomize = false;
@@ -74,7 +74,7 @@ struct GroupSpec {
 
 // The shipped rig with `groups` as its group list (up to the rig's three), optionally the cave
 // version with one animation object per entry of `animations`.
-inline std::string TrickScene(const std::vector<GroupSpec>& groups, bool cave = false, int animations = 0,
+inline std::string TrickScene(const std::vector<GroupSetup>& groups, bool cave = false, int animations = 0,
                               bool withHud = true) {
   std::string list, sets;
   for (size_t i = 0; i < groups.size(); ++i) {
@@ -93,8 +93,9 @@ inline std::string TrickScene(const std::vector<GroupSpec>& groups, bool cave = 
   if (withHud) roots += TrickHud() + ", ";
   if (animations > 0) roots += R"({ "name": "Anims", "children": [ )" + anims + " ] }, ";
   roots += R"({ "template": "TrickRig", "set": {
-      ".": { "TrickGame": { "caveVersion": )" + std::string(cave ? "true" : "false") + R"(, "trickGroupList": [ )" +
-           list + R"( ], "animationList": [ )" + animRefs + " ] } }" + sets + " } }";
+      ".": { "TrickGame": { "caveVersion": )" +
+           std::string(cave ? "true" : "false") + R"(, "trickGroupList": [ )" + list + R"( ], "animationList": [ )" +
+           animRefs + " ] } }" + sets + " } }";
   return R"({ "objects": [ )" + roots + " ] }";
 }
 
@@ -104,13 +105,13 @@ class TrickTest : public WorldTest {
   void AddScene(const std::string& name, const std::string& json) {
     namespace fs = std::filesystem;
     fs::path dir = fs::temp_directory_path() / ("dogweek-trick-scenes-" + std::to_string(++sceneDirs_) + "-" +
-                                                 std::to_string(reinterpret_cast<uintptr_t>(this)));
+                                                std::to_string(reinterpret_cast<uintptr_t>(this)));
     fs::create_directories(dir);
     std::ofstream(dir / (name + ".json")) << json;
     loader->AddSceneDir(dir.string());
   }
   // Loads the trick scene under its shipped name and runs frame 1 (the game's INIT frame).
-  void Start(const std::vector<GroupSpec>& groups, bool cave = false, int animations = 0, bool withHud = true) {
+  void Start(const std::vector<GroupSetup>& groups, bool cave = false, int animations = 0, bool withHud = true) {
     LoadNamed(cave ? "tricksCave" : "tricksMinigame", TrickScene(groups, cave, animations, withHud));
     Frame();
   }

@@ -32,11 +32,11 @@ struct Row {
   H hand;
   T trick;
   int mood;
-  const char* line = nullptr;      // the trainer's line, when it matters
-  std::optional<bool> playing{};   // buttons shown and text box hidden (true), or the reverse
-  const char* dogAnim = nullptr;   // the dog's animation state after the frame
-  const char* sound = nullptr;     // a one-shot heard during the frame
-  int good = -1;                   // right answers counted for the current group
+  const char* line = nullptr;     // the trainer's line, when it matters
+  std::optional<bool> playing{};  // buttons shown and text box hidden (true), or the reverse
+  const char* dogAnim = nullptr;  // the dog's animation state after the frame
+  const char* sound = nullptr;    // a one-shot heard during the frame
+  int good = -1;                  // right answers counted for the current group
 };
 
 class TrickFlow : public TrickTest {
@@ -108,8 +108,7 @@ TEST_F(TrickFlow, ATrainingRunsIntroGroupsRecapsAndTheClosingLine) {
       {50, Act::SIT, G::PLAY, H::PLAY, T::NONE, 71, nullptr, true, "trickDogSit", nullptr, 2},
       {71, Act::NONE, G::PLAY, H::WAIT, T::NONE, 71},
       {80, Act::NONE, G::PLAY, H::PLAY, T::CRAWL, 71},
-      // the group's last trick ran out unanswered: no cost. 2 of 3 right is above 40 %: praise;
-      // the buttons stay up through the recap
+      // the group's last trick ran out unanswered: no cost. 2 of 3 right is above 40 %: praise
       {106, Act::NONE, G::RECAP, H::END, T::CRAWL, 71, "Good boy!"},
       {108, Act::NEXT, G::PLAY, H::WAIT, T::CRAWL, 71, nullptr, true, nullptr, "menu-select", 0},
       {116, Act::NONE, G::PLAY, H::PLAY, T::ROLL, 71},
@@ -182,8 +181,7 @@ TEST_F(TrickFlow, RecapLinesCycleThroughTheirLists) {
   for (int i = 0; i < 4; ++i) Game().trickGroupList.push_back(Game().trickGroupList[0]);
   for (int i = 0; i < 3; ++i) Game().NextTextButtonPressed();
   const std::vector<std::pair<bool, const char*>> rounds = {
-      {true, "Good boy!"}, {false, "Oh no..."}, {true, "Such a good boy!"}, {true, "Wonderful!"},
-      {true, "Good boy!"}};
+      {true, "Good boy!"}, {false, "Oh no..."}, {true, "Such a good boy!"}, {true, "Wonderful!"}, {true, "Good boy!"}};
   for (size_t k = 0; k < rounds.size(); ++k) {
     SCOPED_TRACE(k);
     while (Hand().currentState != H::PLAY) Frame();
@@ -265,7 +263,7 @@ TEST_F(TrickFlow, PauseFreezesTheHandAndHidesTheTrickLayer) {
 TEST_F(TrickFlow, ScenesWithoutPlayableTricksDoNotHang) {
   struct Case {
     const char* name;
-    std::vector<GroupSpec> groups;
+    std::vector<GroupSetup> groups;
     G afterIntro;
   };
   const std::vector<Case> cases = {

@@ -2,9 +2,9 @@
 // group a random list.
 #include <gtest/gtest.h>
 
-#include "TrickFixture.h"
 #include <set>
 
+#include "TrickFixture.h"
 #include "platform/Random.h"
 
 namespace dw::test {
@@ -53,14 +53,14 @@ TEST_F(PraisePanel, ASecondAnswerWhileShownKeepsTheWordAndRestartsTheSecond) {
 class RandomGroups : public TrickTest {
  protected:
   // The group's list after the trick scene's first frame, with the controller (if any) on `day`.
-  std::vector<T> ListOn(int day, bool hud, GroupSpec spec, uint32_t seed) {
+  std::vector<T> ListOn(int day, bool hud, GroupSetup setup, uint32_t seed) {
     if (hud) {
       LoadNamed("house", R"({ "objects": [ )" + TrickHud() + " ] }");
       Step(2, kDt);
       HudGroupObj::staticThis->dayClock->calenderDayNum = day;
     }
     Random::Seed(seed);
-    Start({spec}, false, 0, hud);
+    Start({setup}, false, 0, hud);
     return Game().trickGroupList[0]->trickList;
   }
 };

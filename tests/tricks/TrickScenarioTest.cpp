@@ -1,9 +1,9 @@
 // A training through the headless runner: the shipped "tricksMinigame" scene, its buttons pressed
 // by `click`, the mood read from the probe, and the return to the house's evening after training.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -51,13 +51,13 @@ TEST(TrickScenario, ATrainingMovesTheMoodAndEndsInTheHouseAtEightInTheEvening) {
       "3 click Tricks/Canvas/Ui/TextBox/Next\n"
       "5 click Tricks/Canvas/Ui/TextBox/Next\n"
       "7 click Tricks/Canvas/Ui/TextBox/Next\n"
-      "17 click Tricks/Canvas/Ui/Buttons/Jump\n"   // JUMP shown: right
-      "51 click Tricks/Canvas/Ui/Buttons/Roll\n"   // SIT shown: wrong, then left unanswered
-      "85 click Tricks/Canvas/Ui/Buttons/Jump\n"   // JUMP shown: right
-      "181 click Tricks/Canvas/Ui/TextBox/Next\n"  // recap read: the second group, left alone
-      "355 click Tricks/Canvas/Ui/TextBox/Next\n"  // and the third
-      "529 click Tricks/Canvas/Ui/TextBox/Next\n"  // closing line
-      "532 click Tricks/Canvas/Ui/TextBox/Next\n"; // back to the house
+      "17 click Tricks/Canvas/Ui/Buttons/Jump\n"    // JUMP shown: right
+      "51 click Tricks/Canvas/Ui/Buttons/Roll\n"    // SIT shown: wrong, then left unanswered
+      "85 click Tricks/Canvas/Ui/Buttons/Jump\n"    // JUMP shown: right
+      "181 click Tricks/Canvas/Ui/TextBox/Next\n"   // recap read: the second group, left alone
+      "355 click Tricks/Canvas/Ui/TextBox/Next\n"   // and the third
+      "529 click Tricks/Canvas/Ui/TextBox/Next\n"   // closing line
+      "532 click Tricks/Canvas/Ui/TextBox/Next\n";  // back to the house
   RunOutput r = RunTraining(script, 545);
   ASSERT_EQ(r.probes.size(), 545u);
   auto at = [&](int frame) -> const nlohmann::json& { return r.probes[static_cast<size_t>(frame - 1)]; };

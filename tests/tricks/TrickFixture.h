@@ -72,14 +72,14 @@ struct GroupSetup {
   bool randomize = false;
 };
 
-// The shipped rig with `groups` as its group list (up to the rig's three), optionally the cave
-// version with one animation object per entry of `animations`.
+// The shipped rig with `groups` setting the lists of its first groups (up to its three), optionally
+// the cave version with one animation object per entry of `animations`. Start() then cuts the
+// rig's group list to `groups`.
 inline std::string TrickScene(const std::vector<GroupSetup>& groups, bool cave = false, int animations = 0,
                               bool withHud = true) {
-  std::string list, sets;
+  std::string sets;
   for (size_t i = 0; i < groups.size(); ++i) {
     std::string g = "Group" + std::to_string(i + 1);
-    list += std::string(i ? ", " : "") + R"({ "ref": "/Tricks/Groups/)" + g + R"(" })";
     sets += R"(, "Groups/)" + g + R"(": { "TrickGroup": { "trickList": )" + Tricks(groups[i].tricks) +
             R"(, "canRandomize": )" + (groups[i].canRandomize ? "true" : "false") + R"(, "randomize": )" +
             (groups[i].randomize ? "true" : "false") + " } }";
@@ -94,8 +94,7 @@ inline std::string TrickScene(const std::vector<GroupSetup>& groups, bool cave =
   if (animations > 0) roots += R"({ "name": "Anims", "children": [ )" + anims + " ] }, ";
   roots += R"({ "template": "TrickRig", "set": {
       ".": { "TrickGame": { "caveVersion": )" +
-           std::string(cave ? "true" : "false") + R"(, "trickGroupList": [ )" + list + R"( ], "animationList": [ )" +
-           animRefs + " ] } }" + sets + " } }";
+           std::string(cave ? "true" : "false") + R"(, "animationList": [ )" + animRefs + " ] } }" + sets + " } }";
   return R"({ "objects": [ )" + roots + " ] }";
 }
 
@@ -113,6 +112,9 @@ class TrickTest : public WorldTest {
   // Loads the trick scene under its shipped name and runs frame 1 (the game's INIT frame).
   void Start(const std::vector<GroupSetup>& groups, bool cave = false, int animations = 0, bool withHud = true) {
     LoadNamed(cave ? "tricksCave" : "tricksMinigame", TrickScene(groups, cave, animations, withHud));
+    // Cut in code, not with "set": the rig's own list is already waiting to be filled in when a
+    // "set" of a shorter reference list is read.
+    world->Find("Tricks")->Get<TrickGame>()->trickGroupList.resize(groups.size());
     Frame();
   }
   // A fresh world for the next case of a table of whole runs.

@@ -64,7 +64,7 @@ class MenuTest : public ShellTest {
           { "name": "P1", "components": [ { "type": "StoryPanel", "panelTime": 0.5 } ] } ] })");
     Write("cutscene2", "");
     Write("tricksMinigame", "");
-    loader->AddSceneDir(sceneDir);
+    loader->AddSceneDir(sceneDir);  // its animations folder
   }
   void TearDown() override {
     ShellTest::TearDown();
@@ -72,8 +72,13 @@ class MenuTest : public ShellTest {
     std::filesystem::remove_all(sceneDir, ec);
   }
 
+  // Each write goes to a folder of its own, searched first: the loader keeps what it read by path,
+  // so a scene rewritten after it was loaded must not reuse the path.
   void Write(const std::string& name, const std::string& extraRoots) {
-    std::ofstream(sceneDir + "/" + name + ".json") << MenuHudScene(extraRoots);
+    std::string dir = sceneDir + "/w" + std::to_string(++writes_);
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir + "/" + name + ".json") << MenuHudScene(extraRoots);
+    loader->AddSceneDir(dir);
   }
   // A new run of the game on the same data folder, opened on `scene`, its first load finished.
   void Launch(const std::string& scene = "mainMenu") {
@@ -119,6 +124,9 @@ class MenuTest : public ShellTest {
   }
 
   std::string sceneDir;
+
+ private:
+  int writes_ = 0;
 };
 
 }  // namespace dw::test

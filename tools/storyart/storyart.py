@@ -207,7 +207,8 @@ def c1p4():
 
 def c1p5():
     d, b = sky('#8FD3F4', '#D8F1FB')
-    bg = svg(b + iris(220, 520, 0.95, arm=2) + grant(590, 520, 1.0, arm=2, flip=True) + heart(400, 140, 1.2), d)
+    bg = svg(b + iris(200, 520, 0.95, arm=2) + grant(620, 520, 1.0, arm=2, flip=True) + dog(400, 545, 0.85, tail=2)
+             + heart(400, 140, 1.2), d)
     return bg, [], 0
 
 
@@ -249,7 +250,9 @@ def c2p4():
 def c3p1():
     d, b = sky('#6E8AB5', '#A9BFDD', ground='#5C8A48')
     bg = svg(b + cave(400, 470) + rocks(400, 470), d)
-    frames = [svg(f'<g transform="translate({330 + (i % 2) * 20} 250)">' + grant(0, 0, 0.35, arm=2 * (i % 2), face='sad') + '</g>') for i in range(6)]
+    # Grant peeks over the rocks in the cave mouth, waving for help.
+    frames = [svg(f'<g transform="translate({392 + (i % 2) * 12} 372)">' + grant(0, 0, 0.36, arm=2 * (i % 2), face='sad') + '</g>' + rocks(400, 470))
+              for i in range(6)]
     return bg, frames, 2
 
 
@@ -271,7 +274,7 @@ def c3p3():
 def c3p4():
     d, b = sky('#8FD3F4', '#D8F1FB')
     bg = svg(b + house(660, 430, 0.6, lit=True) + iris(280, 530, 1.0, arm=1) + grant(420, 530, 1.05, arm=2, flip=True) + dog(560, 560, 0.8, tail=2), d)
-    frames = [svg(''.join(heart(150 + k * 120, 150 - (i * 12 + k * 7) % 40, 0.6 + 0.1 * ((i + k) % 2)) for k in range(i % 6))) for i in range(1, 8)]
+    frames = [svg(''.join(heart(150 + k * 120, 150 - (i * 12 + k * 7) % 40, 0.6 + 0.1 * ((i + k) % 2)) for k in range(min(i, 5)))) for i in range(1, 8)]
     return bg, frames, 2
 
 

@@ -2,6 +2,7 @@
 // to the day and mood the next level restore brings back.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -67,6 +68,21 @@ INSTANTIATE_TEST_SUITE_P(
         MenuCase{"Credits", false, &MM::GotoCreditsMenu, "creditsScene", 0, 70, 0, true},
         MenuCase{"Training", false, &MM::GotoTrainingGame, "tricksMinigame", 0, 70, 0, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Only continue and the day buttons may take the day and mood from a level file: the opening
+// story's way into the house keeps the new game's Monday and mood, though an old file is there.
+TEST_F(MenuTest, ANewGameThroughTheOpeningStoryKeepsItsOwnDayAndMood) {
+  StoreWeek(2, 55);
+  std::filesystem::remove(dataDir + SaveSystem::playerFileName);
+  Launch();
+  Part<MainMenu>("Menu").PlayGame();
+  Step(1);
+  ASSERT_EQ(Scene(), "cutscene1");
+  Step(60);
+  ASSERT_EQ(Scene(), "house");
+  EXPECT_EQ(Day(), 0);
+  EXPECT_EQ(Mood(), 70);
+}
 
 TEST_F(MenuTest, TheTitleHoldsTimeStillAndHidesTheHudEveryFrame) {
   Launch();

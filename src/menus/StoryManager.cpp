@@ -38,8 +38,7 @@ void StoryManager::FrameUpdate() {
       if (currentStateTime > 0.5f) SetState(STATES::PANEL_SHOW);
       break;
     case STATES::PANEL_SHOW:
-    case STATES::ENDING:
-      break;
+    case STATES::ENDING: break;
   }
 }
 

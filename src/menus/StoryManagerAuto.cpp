@@ -40,8 +40,7 @@ void StoryManagerAuto::FrameUpdate() {
       if (p->AnimEmpty() ? currentStateTime > p->panelTime : p->AnimDone()) NextPanel();
       break;
     }
-    case STATES::ENDING:
-      break;
+    case STATES::ENDING: break;
   }
 }
 

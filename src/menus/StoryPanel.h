@@ -11,8 +11,8 @@ namespace dw {
 
 class StoryPanel : public Behaviour {
  public:
-  Ref<SceneObject> textBox;  // the caption box; may be absent
-  float panelTime = 2.0f;    // seconds a panel without animation stays (timed sequencer)
+  Ref<SceneObject> textBox;           // the caption box; may be absent
+  float panelTime = 2.0f;             // seconds a panel without animation stays (timed sequencer)
   Ref<AnimationController> animator;  // fetched when the panel is turned on
 
   static void Describe(TypeBuilder<StoryPanel>& t);

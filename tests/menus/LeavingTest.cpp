@@ -43,8 +43,8 @@ TEST_P(LeavingWritesTheLevelFile, OfTheSceneLeft) {
 INSTANTIATE_TEST_SUITE_P(
     Table, LeavingWritesTheLevelFile,
     ::testing::Values(
-        WayOut{"PauseMenuFromTheHouse", "house",
-               [](MenuTest&) { HudGroupObj::staticThis->pauseMenu->GotoMainMenu(); }, "mainMenu"},
+        WayOut{"PauseMenuFromTheHouse", "house", [](MenuTest&) { HudGroupObj::staticThis->pauseMenu->GotoMainMenu(); },
+               "mainMenu"},
         WayOut{"PauseMenuFromTheNeighborhood", "neighborhood",
                [](MenuTest&) { HudGroupObj::staticThis->pauseMenu->GotoMainMenu(); }, "mainMenu"},
         WayOut{"ControllerMainMenu", "house", [](MenuTest&) { HudGroupObj::staticThis->GotoMainMenu(); }, "mainMenu"},

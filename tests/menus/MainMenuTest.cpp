@@ -50,23 +50,23 @@ TEST_P(MainMenuOps, LoadsItsSceneWithTheDayAndMoodItPromises) {
 using MM = MainMenu;
 INSTANTIATE_TEST_SUITE_P(
     Table, MainMenuOps,
-    ::testing::Values(
-        MenuCase{"NewGameOpensTheOpeningStory", false, &MM::PlayGame, "cutscene1", 0, 70, 0, true},
-        MenuCase{"AProgressBelowZeroCountsAsNew", false,
-                 [](MM& m) {
-                   HudGroupObj::staticThis->playerProgress = -1;
-                   m.PlayGame();
-                 },
-                 "cutscene1", 0, 70, 0, true},
-        MenuCase{"ContinueBringsBackTheStoredDayMoodAndItems", true, &MM::PlayGame, "house", 2, 55, 6, false},
-        MenuCase{"MondayWithAStoredWeek", true, &MM::StartMonday, "house", 0, 55, 6, false},
-        MenuCase{"TuesdayOnAFreshInstall", false, &MM::StartTuesday, "house", 1, 70, 6, true},
-        MenuCase{"Wednesday", true, &MM::StartWednesday, "house", 2, 55, 6, false},
-        MenuCase{"Thursday", true, &MM::StartThursday, "house", 3, 55, 6, false},
-        MenuCase{"Friday", false, &MM::StartFriday, "house", 4, 70, 6, true},
-        MenuCase{"Options", true, &MM::GotoOptionsMenu, "optionsMenu", 2, 55, 0, true},
-        MenuCase{"Credits", false, &MM::GotoCreditsMenu, "creditsScene", 0, 70, 0, true},
-        MenuCase{"Training", false, &MM::GotoTrainingGame, "tricksMinigame", 0, 70, 0, true}),
+    ::testing::Values(MenuCase{"NewGameOpensTheOpeningStory", false, &MM::PlayGame, "cutscene1", 0, 70, 0, true},
+                      MenuCase{"AProgressBelowZeroCountsAsNew", false,
+                               [](MM& m) {
+                                 HudGroupObj::staticThis->playerProgress = -1;
+                                 m.PlayGame();
+                               },
+                               "cutscene1", 0, 70, 0, true},
+                      MenuCase{"ContinueBringsBackTheStoredDayMoodAndItems", true, &MM::PlayGame, "house", 2, 55, 6,
+                               false},
+                      MenuCase{"MondayWithAStoredWeek", true, &MM::StartMonday, "house", 0, 55, 6, false},
+                      MenuCase{"TuesdayOnAFreshInstall", false, &MM::StartTuesday, "house", 1, 70, 6, true},
+                      MenuCase{"Wednesday", true, &MM::StartWednesday, "house", 2, 55, 6, false},
+                      MenuCase{"Thursday", true, &MM::StartThursday, "house", 3, 55, 6, false},
+                      MenuCase{"Friday", false, &MM::StartFriday, "house", 4, 70, 6, true},
+                      MenuCase{"Options", true, &MM::GotoOptionsMenu, "optionsMenu", 2, 55, 0, true},
+                      MenuCase{"Credits", false, &MM::GotoCreditsMenu, "creditsScene", 0, 70, 0, true},
+                      MenuCase{"Training", false, &MM::GotoTrainingGame, "tricksMinigame", 0, 70, 0, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Only continue and the day buttons may take the day and mood from a level file: the opening
@@ -115,9 +115,9 @@ TEST_F(MenuTest, DayButtonsPutTheLiveDogAtItsStartBeforeTheHouseLoads) {
 }
 
 TEST_F(MenuTest, EveryButtonPlaysTheSelectSound) {
-  const std::vector<void (MainMenu::*)()> buttons = {
-      &MM::PlayGame,        &MM::GotoOptionsMenu, &MM::GotoTrainingGame, &MM::GotoCreditsMenu, &MM::StartMonday,
-      &MM::StartTuesday,    &MM::StartWednesday,  &MM::StartThursday,    &MM::StartFriday};
+  const std::vector<void (MainMenu::*)()> buttons = {&MM::PlayGame,        &MM::GotoOptionsMenu, &MM::GotoTrainingGame,
+                                                     &MM::GotoCreditsMenu, &MM::StartMonday,     &MM::StartTuesday,
+                                                     &MM::StartWednesday,  &MM::StartThursday,   &MM::StartFriday};
   for (auto press : buttons) {
     Launch();
     Sounds();

@@ -117,8 +117,10 @@ class MenuTest : public ShellTest {
   std::vector<std::string> Sounds() {
     std::vector<std::string> out;
     for (auto& c : Audio::Recorded())
-      if (c.op == "once" || c.op == "play") out.push_back(c.op + " " + c.clip);
-      else if (c.op == "stop") out.push_back("stop");
+      if (c.op == "once" || c.op == "play")
+        out.push_back(c.op + " " + c.clip);
+      else if (c.op == "stop")
+        out.push_back("stop");
     Audio::ClearRecorded();
     return out;
   }

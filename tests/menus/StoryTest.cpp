@@ -41,19 +41,23 @@ class StoryTest : public MenuTest {
       std::string n = "P" + std::to_string(i + 1);
       if (i) kids += ",";
       kids += R"({ "name": ")" + n + R"(", "components": [ )";
-      if (p.animated) kids += R"({ "type": "Sprite" }, { "type": "AnimationController", "controller": "story-test" }, )";
+      if (p.animated)
+        kids += R"({ "type": "Sprite" }, { "type": "AnimationController", "controller": "story-test" }, )";
       kids += R"({ "type": "StoryPanel", "panelTime": )" + std::to_string(p.panelTime);
       if (p.caption) kids += R"(, "textBox": { "ref": "Panels/)" + n + R"(/Caption" })";
       kids += R"( } ])";
       if (p.caption) kids += R"(, "children": [ { "name": "Caption" } ])";
       kids += " }";
     }
-    std::string sequencer = R"({ "type": ")" + std::string(kind) +
-                            R"(", "panelGroup": { "ref": "Panels" }, "nextButton": { "ref": "Next" }, "nextSceneName": "house")";
-    if (std::string(kind) == "StoryManagerAuto") sequencer += std::string(R"(, "deleteProgress": )") + (deleteProgress ? "true" : "false");
+    std::string sequencer =
+        R"({ "type": ")" + std::string(kind) +
+        R"(", "panelGroup": { "ref": "Panels" }, "nextButton": { "ref": "Next" }, "nextSceneName": "house")";
+    if (std::string(kind) == "StoryManagerAuto")
+      sequencer += std::string(R"(, "deleteProgress": )") + (deleteProgress ? "true" : "false");
     sequencer += " }";
     Write("cutscene1", R"(, { "name": "Story", "components": [ )" + sequencer + R"( ] }, { "name": "Next" },
-        { "name": "Panels", "children": [ )" + kids + extraChildren + " ] }");
+        { "name": "Panels", "children": [ )" +
+                           kids + extraChildren + " ] }");
   }
   void Open() {
     Launch("mainMenu");
@@ -86,7 +90,8 @@ TEST_F(StoryTest, TimedPanelsStayForTheirTimeOrUntilTheirAnimationHasNearlyPlaye
   float since = 0;
   ASSERT_EQ(current, 0);
   for (int frame = 0; frame < 200 && Scene() == "cutscene1"; ++frame) {
-    Ref<StoryPanel> before = current >= 0 ? world->Find("Panels/P" + std::to_string(current + 1))->Get<StoryPanel>() : Ref<StoryPanel>();
+    Ref<StoryPanel> before =
+        current >= 0 ? world->Find("Panels/P" + std::to_string(current + 1))->Get<StoryPanel>() : Ref<StoryPanel>();
     float anim = before && before->animator ? before->animator->NormalizedTime() : -1;
     Step(1, dt);
     since += dt;
@@ -208,7 +213,7 @@ TEST_F(StoryTest, AChildWithoutAPanelIsLeftOutAndTheStoryGoesOn) {
     Open();
     Step(1);
     size_t panels = std::string(kind) == "StoryManager" ? Part<StoryManager>("Story").panels.size()
-                                                         : Part<StoryManagerAuto>("Story").panels.size();
+                                                        : Part<StoryManagerAuto>("Story").panels.size();
     EXPECT_EQ(panels, 2u);
     EXPECT_TRUE(log.Contains("Story: Stray has no StoryPanel and is left out"));
   }

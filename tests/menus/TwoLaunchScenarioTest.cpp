@@ -7,11 +7,10 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "Fixture.h"
 
@@ -22,8 +21,8 @@ namespace fs = std::filesystem;
 
 std::map<long, nlohmann::json> Launch(const std::string& dataDir, const std::string& script, const char* frames) {
   std::string out, err;
-  int rc = RunBinary({"--headless", "--data-dir", dataDir, "--script", std::string(DOGWEEK_TEST_SCENES) + "/scripts/" + script,
-                      "--frames", frames},
+  int rc = RunBinary({"--headless", "--data-dir", dataDir, "--script",
+                      std::string(DOGWEEK_TEST_SCENES) + "/scripts/" + script, "--frames", frames},
                      out, err);
   EXPECT_EQ(rc, 0) << err;
   std::map<long, nlohmann::json> probes;
@@ -87,7 +86,8 @@ TEST(TwoLaunches, ContinueBringsBackTheDayAndMoodOfTheFirstRun) {
 TEST(TwoLaunches, TheCreditsLinkButtonAsksThePlatformToOpenItsLink) {
   std::string out, err;
   const std::string script = WriteTempFile("credits-link.txt", "3 click Credits/FontLink\n4 probe\n5 quit\n");
-  ASSERT_EQ(RunBinary({"--headless", "--scene", "creditsScene", "--script", script, "--frames", "5"}, out, err), 0) << err;
+  ASSERT_EQ(RunBinary({"--headless", "--scene", "creditsScene", "--script", script, "--frames", "5"}, out, err), 0)
+      << err;
   auto line = out.substr(out.find("PROBE ") + 6);
   auto probe = nlohmann::json::parse(line.substr(0, line.find('\n')));
   EXPECT_EQ(probe["links"], nlohmann::json::array({"https://dejavu-fonts.github.io/"}));

@@ -6,7 +6,15 @@
 #include "dog/PickupObj.h"
 #include "dog/PlayerDog.h"
 #include "dog/TouchDot.h"
+#include "menus/CreditsScene.h"
+#include "menus/LinkOpener.h"
+#include "menus/MainMenu.h"
+#include "menus/MovieNPC.h"
+#include "menus/OptionsMenu.h"
 #include "menus/PauseMenu.h"
+#include "menus/StoryManager.h"
+#include "menus/StoryManagerAuto.h"
+#include "menus/StoryPanel.h"
 #include "platform/Animation.h"
 #include "platform/Audio.h"
 #include "platform/Camera.h"
@@ -116,6 +124,16 @@ void RegisterComponents(TypeRegistry& r) {
   r.Register<FlowerVase>("FlowerVase");
   r.Register<CameraController>("CameraController");
   r.Register<ToggleVolume>("ToggleVolume");
+
+  // Game: menus and story scenes (menus)
+  r.Register<MainMenu>("MainMenu");
+  r.Register<OptionsMenu>("OptionsMenu");
+  r.Register<CreditsScene>("CreditsScene");
+  r.Register<LinkOpener>("LinkOpener");
+  r.Register<StoryManager>("StoryManager");
+  r.Register<StoryManagerAuto>("StoryManagerAuto");
+  r.Register<StoryPanel>("StoryPanel");
+  r.Register<MovieNPC>("MovieNPC");
 
   // Game: paths, characters, bubbles (npc)
   r.Register<PathNode>("PathNode");

@@ -6,6 +6,7 @@
 #include "npc/PathWalkerTest.h"
 #include "platform/Audio.h"
 #include "platform/Enum.h"
+#include "platform/Links.h"
 #include "platform/World.h"
 #include "shell/HudGroupObj.h"
 #include "time/DayClock.h"
@@ -72,6 +73,8 @@ nlohmann::json GameProbe() {
     j["tricks"] = {{"state", EnumName(game->currentState)},
                    {"group", game->trickGroupIndex},
                    {"trick", EnumName(game->trainerHand ? game->trainerHand->currentTrick : TrickGame::TRICKS::NONE)}};
+  // Links (menus): every link the recording backend was asked to open in this run.
+  j["links"] = Links::Recorded();
   // Game: npc (the stand-in walker of the npc test scenes; the key is left out where there is none)
   if (World::Exists())
     if (auto w = World::Current().FindFirst<PathWalkerTest>()) {

@@ -376,15 +376,14 @@ void HudGroupObj::LevelRestore() {
 // ---- scene changes --------------------------------------------------------------------------
 
 void HudGroupObj::GotoHome() {
-  // Leaving a gameplay scene writes its level file, as doors do, or the next visit would bring
-  // back an older state of it.
-  const std::string& scene = World::Current().ActiveSceneName();
-  if (scene == sceneNameHouse || scene == sceneNameNeighborhood || scene == sceneNameNeighborhoodEnding)
-    SaveSystem::SaveDataCurrentLevel();
+  SaveSystem::SaveDataOnLeaving();
   World::Current().RequestLoad(sceneNameHouse);
 }
 
-void HudGroupObj::GotoMainMenu() { World::Current().RequestLoad("mainMenu"); }
+void HudGroupObj::GotoMainMenu() {
+  SaveSystem::SaveDataOnLeaving();
+  World::Current().RequestLoad("mainMenu");
+}
 
 void HudGroupObj::SetAfterTraining() {
   Log::Write("SetAfterTraining");

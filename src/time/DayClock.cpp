@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "npc/IrisNPC.h"
+#include "persistence/SaveSystem.h"
 #include "platform/Sprite.h"
 #include "platform/Time.h"
 #include "platform/Ui.h"
@@ -136,6 +137,7 @@ void DayClock::FrameUpdate() {
     const std::string& scene = World::Current().ActiveSceneName();
     if (scene == "neighborhood" || scene == "house") {
       hud->StopMusic();
+      SaveSystem::SaveDataOnLeaving();
       World::Current().RequestLoad("cutscene2");
     }
   }

@@ -22,6 +22,7 @@
 #include "platform/TypeRegistry.h"
 #include "npc/PathManager.h"
 #include "npc/PathNode.h"
+#include "npc/IrisNPC.h"
 #include "npc/PathWalkerTest.h"
 #include "npc/TextBubble.h"
 #include "npc/ThoughtBubble.h"
@@ -118,6 +119,7 @@ void RegisterComponents(TypeRegistry& r) {
   r.Register<TextBubble>("TextBubble");
   r.Register<ThoughtBubble>("ThoughtBubble");
   r.Register<PathWalkerTest>("PathWalkerTest");
+  r.Register<IrisNPC>("IrisNPC");
 
   // Game: menus and tricks
 }

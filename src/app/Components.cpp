@@ -30,6 +30,7 @@
 #include "platform/TypeRegistry.h"
 #include "npc/PathManager.h"
 #include "npc/PathNode.h"
+#include "npc/IrisNPC.h"
 #include "npc/PathWalkerTest.h"
 #include "npc/TextBubble.h"
 #include "npc/ThoughtBubble.h"
@@ -141,6 +142,7 @@ void RegisterComponents(TypeRegistry& r) {
   r.Register<TextBubble>("TextBubble");
   r.Register<ThoughtBubble>("ThoughtBubble");
   r.Register<PathWalkerTest>("PathWalkerTest");
+  r.Register<IrisNPC>("IrisNPC");
 
   // Game: menus and tricks
   r.Register<TrickGame>("TrickGame");

@@ -3,6 +3,7 @@
 #include "dog/PickupObj.h"
 #include "dog/PlayerDog.h"
 #include "menus/PauseMenu.h"
+#include "npc/IrisNPC.h"
 #include "npc/PathWalkerTest.h"
 #include "platform/Audio.h"
 #include "platform/Enum.h"
@@ -58,7 +59,24 @@ nlohmann::json GameProbe() {
                 {"y", p.y},
                 {"mouth", EnumName(dog->pickupMouthObj ? dog->pickupMouthObj->itemType : ITEM_TYPE::NONE)}};
   }
+  // Iris (npc): null until one has lived in this run; after her scene has gone the state she last
+  // had (which the clock still reads), with present false and no position.
   j["iris"] = nullptr;
+  if (auto& iris = IrisNPC::staticThis; iris.IsSet()) {
+    const bool present = static_cast<bool>(iris);
+    json ij = {{"present", present}, {"state", EnumName(iris->currentState)}, {"x", nullptr}, {"y", nullptr},
+               {"thought", nullptr}, {"speech", nullptr}};
+    if (present) {
+      Vec3 p = iris->Object().Position();
+      ij["x"] = p.x;
+      ij["y"] = p.y;
+      ITEM_TYPE shown = iris->ShownThought();
+      if (shown != ITEM_TYPE::NONE) ij["thought"] = EnumName(shown);
+      std::string line = iris->ShownLine();
+      if (!line.empty()) ij["speech"] = line;
+    }
+    j["iris"] = ij;
+  }
   j["grant"] = nullptr;
   // Audio director (audio): the track and loop now started, by kind name; and the sounds the
   // recording backend saw since the previous probe line ("once CLIP", "play CLIP", "stop").

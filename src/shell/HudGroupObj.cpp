@@ -367,9 +367,14 @@ void HudGroupObj::LevelRestore() {
       if (staticThis) staticThis->OpenHelpPanel();
       SaveSystem::SaveDataPlayer();
     }
-    // characters: Iris picks up the evening where the dog left it (neighbourhood, ending)
+    // A fresh Iris picks up the day where the dog left it.
+    if (lastActiveSceneName == sceneNameNeighborhoodEnding)
+      IrisNPC::staticThis->FinishLoadingFromNeighborhoodEnding();
+    else if (lastActiveSceneName == sceneNameNeighborhood)
+      IrisNPC::staticThis->FinishLoadingFromNeighborhood();
   }
-  // characters: Grant likewise after the neighbourhood
+  if (GrantNPC::staticThis && lastActiveSceneName == sceneNameNeighborhood)
+    GrantNPC::staticThis->FinishLoadingFromNeighborhood();
   lastActiveSceneName = scene;
 }
 
@@ -388,7 +393,8 @@ void HudGroupObj::GotoMainMenu() {
 void HudGroupObj::SetAfterTraining() {
   Log::Write("SetAfterTraining");
   if (dayClock) dayClock->SetAfterTraining();
-  // Iris and Grant join the evening here once their schedules exist.
+  if (IrisNPC::staticThis) IrisNPC::staticThis->SetAfterTraining();
+  if (GrantNPC::staticThis) GrantNPC::staticThis->SetAfterTraining();
   if (PlayerDog::staticThis) PlayerDog::staticThis->SetAfterTraining();
 }
 

@@ -20,6 +20,7 @@
 #include "dog/ToggleVolume.h"
 #include "dog/WarpLevelObj.h"
 #include "platform/TypeRegistry.h"
+#include "npc/GrantNPC.h"
 #include "npc/PathManager.h"
 #include "npc/PathNode.h"
 #include "npc/PathWalkerTest.h"
@@ -118,6 +119,7 @@ void RegisterComponents(TypeRegistry& r) {
   r.Register<TextBubble>("TextBubble");
   r.Register<ThoughtBubble>("ThoughtBubble");
   r.Register<PathWalkerTest>("PathWalkerTest");
+  r.Register<GrantNPC>("GrantNPC");
 
   // Game: menus and tricks
 }

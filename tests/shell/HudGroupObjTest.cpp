@@ -416,7 +416,10 @@ TEST_F(EndOfDay, DayChangeLastsMoreThanThreeSecondsAndTheMorningMoreThanOne) {
   EXPECT_FALSE(Shown("Hud/Container/Clock/Night"));
   EXPECT_FALSE(Shown("Hud/Container/Clock/Morning"));
   EXPECT_EQ(iris->currentState, IrisNPC::STATES::RESET_DAY);
-  EXPECT_EQ(grant->currentState, GrantNPC::STATES::RESET_DAY);
+  // Grant may already have taken his reset to bed within the same frame.
+  EXPECT_TRUE(grant->currentState == GrantNPC::STATES::RESET_DAY || grant->currentState == GrantNPC::STATES::SLEEPING)
+      << EnumName(grant->currentState);
+  EXPECT_FALSE(grant->hasLeftForWork);
   EXPECT_EQ(log.CountStartingWith(" SaveData path "), writes + 1);  // the new day and mood are in the level file
   EXPECT_EQ(log.CountStartingWith(" SaveDataPlayer path "), 0);
   EXPECT_FALSE(Shown("Hud/Container/Meter"));

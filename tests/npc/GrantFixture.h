@@ -50,7 +50,7 @@ class GrantTest : public NpcTest {
 
   void SetUp() override {
     NpcTest::SetUp();
-    LoadNamed("house", R"({ "objects": [] })");
+    LoadNamed(SceneName(), R"({ "objects": [] })");
     BuildController();
     graph = BuildGraph({
         {"Door", {0, 0, 0}, {"Hall"}, PathNode::ATTR::FRONT_DOOR, 1, 2},
@@ -63,6 +63,7 @@ class GrantTest : public NpcTest {
     BuildDog();
     BuildGrant();
   }
+  virtual std::string SceneName() const { return "house"; }
   void TearDown() override {
     HudGroupObj::staticThis = {};
     NpcTest::TearDown();

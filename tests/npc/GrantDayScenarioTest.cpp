@@ -97,8 +97,10 @@ TEST(GrantDay, WithNobodyToTakeHimHeStillGoesToSchoolComesHomeAndSleepsThroughTh
 TEST(GrantDay, AMondayWithIrisTheyLeaveTogetherComeHomeTogetherAndSleep) {
   EnsureComponentsRegistered();
   if (!TypeRegistry::Instance().Find("IrisNPC")) GTEST_SKIP() << "waits for Iris's schedule in the house";
-  // The dog goes to its bed once the household turns in, so the all-asleep rule can end the day.
-  const std::string script = WriteTempFile("grant-monday.txt", "1 probe\n2300 tap-world 3.8 4.8\n");
+  // The dog goes to its bed in the living room at about 21:00 (at 1/8 s a frame, with the clock
+  // running a step a frame while the household is away), so the all-asleep rule can end the day.
+  const std::string script =
+      WriteTempFile("grant-monday.txt", "900 tap-world 6 0\n940 tap-world 6 3\n970 tap-world 3.8 4.8\n");
   auto probes = RunGame({"--headless", "--scene", "house", "--frames", "3000", "--dt", "0.125", "--probe-every", "1",
                      "--script", script});
   auto firstIris = [&](const std::string& state, size_t from) {

@@ -192,16 +192,30 @@ TEST_F(GrantDoorTest, HeWaitsFirstAndIrisTakesHimWithAFullGoodbye) {
   EXPECT_EQ(Said(), "");
 }
 
-TEST_F(GrantDoorTest, ALateIrisTakesHimStraightOutAndAnyOtherStateIgnoresHer) {
-  StartAt(8, 0);
+TEST_F(GrantDoorTest, ALateIrisAtTheDoorDrawsHimFromTheFarRoomAndTakesHimStraightOut) {
+  StartAt(8, 35);
   Put(G::IDLE);
-  grant->LeaveWithIris(true);
+  grant->LeaveWithIris(true);  // anywhere but at the door, her call changes nothing
   EXPECT_EQ(grant->currentState, G::IDLE);
 
-  WaitAtDoor();
-  if (IsSkipped()) return;
-  grant->LeaveWithIris(false);
+  iris->lateForWork = true;
+  iris->currentState = IrisNPC::STATES::FRONT_DOOR_WAIT;
+  if (!PutIrisAtHerDoor(*iris, N("Door"))) GTEST_SKIP() << "waits for Iris's target node";
+  grant->Object().SetPosition(N("Den")->Position());
+  grant->targetNode = N("Den");
+  grant->standingIdleTime = 50;  // he was settled in for a long stay
+  int waiting = -1;
+  for (int i = 1; i <= 80 && waiting < 0; ++i) {
+    Frames(1);
+    ASSERT_NE(grant->currentState, G::IDLE) << "no stopping on the way, frame " << i;
+    if (grant->currentState == G::FRONT_DOOR_WAIT) waiting = i;
+  }
+  ASSERT_GT(waiting, 0);
+  EXPECT_EQ(NameOf(grant->targetNode), "Door");
+
+  grant->LeaveWithIris(false);  // late: no goodbye
   EXPECT_EQ(grant->currentState, G::FRONT_DOOR_LEAVE);
+  EXPECT_EQ(FramesUntilAway(20), 13);
 }
 
 TEST_F(GrantDoorTest, LeftWaitingHeGoesOnHisOwnAfterHisFifthCount) {

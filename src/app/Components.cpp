@@ -28,6 +28,7 @@
 #include "dog/ToggleVolume.h"
 #include "dog/WarpLevelObj.h"
 #include "platform/TypeRegistry.h"
+#include "npc/GrantNPC.h"
 #include "npc/PathManager.h"
 #include "npc/PathNode.h"
 #include "npc/IrisNPC.h"
@@ -143,6 +144,7 @@ void RegisterComponents(TypeRegistry& r) {
   r.Register<ThoughtBubble>("ThoughtBubble");
   r.Register<PathWalkerTest>("PathWalkerTest");
   r.Register<IrisNPC>("IrisNPC");
+  r.Register<GrantNPC>("GrantNPC");
 
   // Game: menus and tricks
   r.Register<TrickGame>("TrickGame");

@@ -4,7 +4,9 @@
 #include "dog/PlayerDog.h"
 #include "menus/PauseMenu.h"
 #include "npc/IrisNPC.h"
+#include "npc/GrantNPC.h"
 #include "npc/PathWalkerTest.h"
+#include "npc/ThoughtBubble.h"
 #include "platform/Audio.h"
 #include "platform/Enum.h"
 #include "platform/Links.h"
@@ -78,6 +80,24 @@ nlohmann::json GameProbe() {
     j["iris"] = ij;
   }
   j["grant"] = nullptr;
+  // Grant (npc): once one has lived, his state and place; "present" is false after his scene has
+  // gone (the controller still reads the state he left with). "thought" is the item kind his
+  // thought bubble shows, or null.
+  if (auto& grant = GrantNPC::staticThis; grant.IsSet()) {
+    const bool present = static_cast<bool>(grant);
+    json x = nullptr, y = nullptr, thought = nullptr;
+    if (present) {  // a removed Grant's object is gone with his scene
+      Vec3 p = grant->Object().Position();
+      x = p.x;
+      y = p.y;
+      if (grant->thoughtBubble && grant->thoughtBubble->Object().ActiveInHierarchy()) {
+        auto& pictures = grant->thoughtBubble->itemList;
+        for (size_t i = 0; i < pictures.size(); ++i)
+          if (pictures[i] && pictures[i]->ActiveSelf()) thought = EnumName(static_cast<ITEM_TYPE>(i));
+      }
+    }
+    j["grant"] = {{"present", present}, {"state", EnumName(grant->currentState)}, {"x", x}, {"y", y}, {"thought", thought}};
+  }
   // Audio director (audio): the track and loop now started, by kind name; and the sounds the
   // recording backend saw since the previous probe line ("once CLIP", "play CLIP", "stop").
   j["music"] = hud ? json(EnumName(hud->currentMusicType)) : json(nullptr);

@@ -415,10 +415,12 @@ TEST_F(EndOfDay, DayChangeLastsMoreThanThreeSecondsAndTheMorningMoreThanOne) {
   EXPECT_EQ(DayClock::hourCount, 6);
   EXPECT_FALSE(Shown("Hud/Container/Clock/Night"));
   EXPECT_FALSE(Shown("Hud/Container/Clock/Morning"));
-  // Reset for the day; in the same frame her own update may already have laid her down again.
+  // Reset for the day; in the same frame their own updates may already have laid them down again.
   EXPECT_TRUE(iris->currentState == IrisNPC::STATES::RESET_DAY || iris->currentState == IrisNPC::STATES::SLEEPING)
       << EnumName(iris->currentState);
-  EXPECT_EQ(grant->currentState, GrantNPC::STATES::RESET_DAY);
+  EXPECT_TRUE(grant->currentState == GrantNPC::STATES::RESET_DAY || grant->currentState == GrantNPC::STATES::SLEEPING)
+      << EnumName(grant->currentState);
+  EXPECT_FALSE(grant->hasLeftForWork);
   EXPECT_EQ(log.CountStartingWith(" SaveData path "), writes + 1);  // the new day and mood are in the level file
   EXPECT_EQ(log.CountStartingWith(" SaveDataPlayer path "), 0);
   EXPECT_FALSE(Shown("Hud/Container/Meter"));

@@ -6,7 +6,15 @@
 #include "dog/PickupObj.h"
 #include "dog/PlayerDog.h"
 #include "dog/TouchDot.h"
+#include "menus/CreditsScene.h"
+#include "menus/LinkOpener.h"
+#include "menus/MainMenu.h"
+#include "menus/MovieNPC.h"
+#include "menus/OptionsMenu.h"
 #include "menus/PauseMenu.h"
+#include "menus/StoryManager.h"
+#include "menus/StoryManagerAuto.h"
+#include "menus/StoryPanel.h"
 #include "platform/Animation.h"
 #include "platform/Audio.h"
 #include "platform/Camera.h"
@@ -20,8 +28,10 @@
 #include "dog/ToggleVolume.h"
 #include "dog/WarpLevelObj.h"
 #include "platform/TypeRegistry.h"
+#include "npc/GrantNPC.h"
 #include "npc/PathManager.h"
 #include "npc/PathNode.h"
+#include "npc/IrisNPC.h"
 #include "npc/PathWalkerTest.h"
 #include "npc/TextBubble.h"
 #include "npc/ThoughtBubble.h"
@@ -42,6 +52,11 @@
 #include "time/DayClock.h"
 #include "time/EmotionHUDObj.h"
 #include "time/TimeDayOverlay.h"
+#include "tricks/GoodTextPanel.h"
+#include "tricks/TrainerHand.h"
+#include "tricks/TrickDog.h"
+#include "tricks/TrickGame.h"
+#include "tricks/TrickGroup.h"
 
 namespace dw {
 
@@ -112,14 +127,31 @@ void RegisterComponents(TypeRegistry& r) {
   r.Register<CameraController>("CameraController");
   r.Register<ToggleVolume>("ToggleVolume");
 
+  // Game: menus and story scenes (menus)
+  r.Register<MainMenu>("MainMenu");
+  r.Register<OptionsMenu>("OptionsMenu");
+  r.Register<CreditsScene>("CreditsScene");
+  r.Register<LinkOpener>("LinkOpener");
+  r.Register<StoryManager>("StoryManager");
+  r.Register<StoryManagerAuto>("StoryManagerAuto");
+  r.Register<StoryPanel>("StoryPanel");
+  r.Register<MovieNPC>("MovieNPC");
+
   // Game: paths, characters, bubbles (npc)
   r.Register<PathNode>("PathNode");
   r.Register<PathManager>("PathManager");
   r.Register<TextBubble>("TextBubble");
   r.Register<ThoughtBubble>("ThoughtBubble");
   r.Register<PathWalkerTest>("PathWalkerTest");
+  r.Register<IrisNPC>("IrisNPC");
+  r.Register<GrantNPC>("GrantNPC");
 
   // Game: menus and tricks
+  r.Register<TrickGame>("TrickGame");
+  r.Register<TrainerHand>("TrainerHand");
+  r.Register<TrickGroup>("TrickGroup");
+  r.Register<TrickDog>("TrickDog");
+  r.Register<GoodTextPanel>("GoodTextPanel");
 }
 
 }  // namespace dw

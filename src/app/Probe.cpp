@@ -3,13 +3,19 @@
 #include "dog/PickupObj.h"
 #include "dog/PlayerDog.h"
 #include "menus/PauseMenu.h"
+#include "npc/IrisNPC.h"
+#include "npc/GrantNPC.h"
 #include "npc/PathWalkerTest.h"
+#include "npc/ThoughtBubble.h"
 #include "platform/Audio.h"
 #include "platform/Enum.h"
+#include "platform/Links.h"
 #include "platform/World.h"
 #include "shell/HudGroupObj.h"
 #include "time/DayClock.h"
 #include "time/EmotionHUDObj.h"
+#include "tricks/TrainerHand.h"
+#include "tricks/TrickGame.h"
 
 namespace dw {
 namespace {
@@ -55,8 +61,43 @@ nlohmann::json GameProbe() {
                 {"y", p.y},
                 {"mouth", EnumName(dog->pickupMouthObj ? dog->pickupMouthObj->itemType : ITEM_TYPE::NONE)}};
   }
+  // Iris (npc): null until one has lived in this run; after her scene has gone the state she last
+  // had (which the clock still reads), with present false and no position.
   j["iris"] = nullptr;
+  if (auto& iris = IrisNPC::staticThis; iris.IsSet()) {
+    const bool present = static_cast<bool>(iris);
+    json ij = {{"present", present}, {"state", EnumName(iris->currentState)}, {"x", nullptr}, {"y", nullptr},
+               {"thought", nullptr}, {"speech", nullptr}};
+    if (present) {
+      Vec3 p = iris->Object().Position();
+      ij["x"] = p.x;
+      ij["y"] = p.y;
+      ITEM_TYPE shown = iris->ShownThought();
+      if (shown != ITEM_TYPE::NONE) ij["thought"] = EnumName(shown);
+      std::string line = iris->ShownLine();
+      if (!line.empty()) ij["speech"] = line;
+    }
+    j["iris"] = ij;
+  }
   j["grant"] = nullptr;
+  // Grant (npc): once one has lived, his state and place; "present" is false after his scene has
+  // gone (the controller still reads the state he left with). "thought" is the item kind his
+  // thought bubble shows, or null.
+  if (auto& grant = GrantNPC::staticThis; grant.IsSet()) {
+    const bool present = static_cast<bool>(grant);
+    json x = nullptr, y = nullptr, thought = nullptr;
+    if (present) {  // a removed Grant's object is gone with his scene
+      Vec3 p = grant->Object().Position();
+      x = p.x;
+      y = p.y;
+      if (grant->thoughtBubble && grant->thoughtBubble->Object().ActiveInHierarchy()) {
+        auto& pictures = grant->thoughtBubble->itemList;
+        for (size_t i = 0; i < pictures.size(); ++i)
+          if (pictures[i] && pictures[i]->ActiveSelf()) thought = EnumName(static_cast<ITEM_TYPE>(i));
+      }
+    }
+    j["grant"] = {{"present", present}, {"state", EnumName(grant->currentState)}, {"x", x}, {"y", y}, {"thought", thought}};
+  }
   // Audio director (audio): the track and loop now started, by kind name; and the sounds the
   // recording backend saw since the previous probe line ("once CLIP", "play CLIP", "stop").
   j["music"] = hud ? json(EnumName(hud->currentMusicType)) : json(nullptr);
@@ -64,6 +105,14 @@ nlohmann::json GameProbe() {
   j["sounds"] = RecentSounds();
   j["paused"] = hud && hud->pauseMenu ? json(hud->pauseMenu->Object().ActiveSelf()) : json(nullptr);
   j["help"] = hud && hud->helpPanel ? json(hud->helpPanel->ActiveSelf()) : json(nullptr);
+  // Trick game (tricks): its state, the group being played and the trick waiting for an answer.
+  j["tricks"] = nullptr;
+  if (auto& game = TrickGame::staticThis)
+    j["tricks"] = {{"state", EnumName(game->currentState)},
+                   {"group", game->trickGroupIndex},
+                   {"trick", EnumName(game->trainerHand ? game->trainerHand->currentTrick : TrickGame::TRICKS::NONE)}};
+  // Links (menus): every link the recording backend was asked to open in this run.
+  j["links"] = Links::Recorded();
   // Game: npc (the stand-in walker of the npc test scenes; the key is left out where there is none)
   if (World::Exists())
     if (auto w = World::Current().FindFirst<PathWalkerTest>()) {

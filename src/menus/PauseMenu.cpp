@@ -1,5 +1,6 @@
 #include "menus/PauseMenu.h"
 
+#include "persistence/SaveSystem.h"
 #include "platform/Time.h"
 #include "platform/World.h"
 #include "shell/HudGroupObj.h"
@@ -24,6 +25,7 @@ void PauseMenu::UnPauseGameInner() {
 
 void PauseMenu::GotoMainMenu() {
   if (HudGroupObj::staticThis) HudGroupObj::staticThis->PlaySound(HudGroupObj::AUDIO_CLIP_TYPE::MENU_SELECT, 1);
+  SaveSystem::SaveDataOnLeaving();
   World::Current().RequestLoad("mainMenu");
 }
 

@@ -1,15 +1,29 @@
-// Grant, the boy of the household.
-// (Skeleton: the state and the predicates that the controller reads; his day schedule, reactions
-// and dialogue come with the household's own work.)
+// GrantNPC: Grant, the boy of the household. His day follows Iris's: he gets up at 6:45, wanders,
+// goes to the front door once she is ready to leave, waits there until she takes him along, is
+// away at school, comes home at 17:30, wanders in the evening with a worry of his own and goes to
+// bed. He speaks only when the dog brings him something (GrantLines.h holds what he says).
 #pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "dog/ItemType.h"
+#include "npc/NpcWalker.h"
+#include "npc/PathNode.h"
 #include "platform/Behaviour.h"
 #include "platform/Enum.h"
+#include "platform/Math.h"
 #include "platform/Ref.h"
 #include "platform/TypeRegistry.h"
 
 namespace dw {
 
-class GrantNPC : public Behaviour {
+class BedSleepObj;
+class DoorObj;
+class TextBubble;
+class ThoughtBubble;
+
+class GrantNPC : public NpcWalker {
  public:
   enum class STATES {
     INIT = 0,
@@ -18,7 +32,7 @@ class GrantNPC : public Behaviour {
     WAKE_UP = 3,
     IDLE = 4,
     WALKING = 5,
-    GOT_CORRECT_ITEM = 6,
+    GOT_CORRECT_ITEM = 6,  // nothing leads here: he has no morning worry
     FRONT_DOOR_WAIT = 7,
     FRONT_DOOR_GOODBYE = 8,
     FRONT_DOOR_LEAVE = 9,
@@ -30,13 +44,55 @@ class GrantNPC : public Behaviour {
     GOT_CORRECT_ITEM_AFTER_WORK = 15
   };
 
+  // ---- scene wiring (the walking fields live in NpcWalker) ----
+  Ref<BedSleepObj> myBed;
+  Ref<DoorObj> frontDoor;
+  Ref<PathNode> frontDoorPathNode;  // must be set: the door and the away spot are measured from it
+  Ref<PathNode> bedPathNode;
+  Ref<ThoughtBubble> thoughtBubble;
+  Ref<TextBubble> textBubble;
+  std::vector<ITEM_TYPE> worryList;           // kept for the scenes; he has no morning worry
+  std::vector<ITEM_TYPE> worryListAfterWork;  // his evening worry by day index; NONE = none
+
+  // ---- state ----
+  STATES currentState = STATES::INIT;
+  float currentStateTime = 0;
+  ITEM_TYPE worryItem = ITEM_TYPE::NONE;  // stays NONE
+  ITEM_TYPE worryItemAfterWork = ITEM_TYPE::NONE;
+  static inline float closeRangeEmotionDist = 20;
+  float talkTimer = 0;
+  float talkTimeMax = 4;  // seconds between the counts while he waits at the door
+  float correctItemTime = 3;
+  int cantPlayTextIndex = 0;
+  int knifeTextIndex = 0;
+  int correctItemTextIndex = 0;  // the day index of the last evening item; kept for inspection
+  int playTextIndex = 0;
+  int mustGoToWorkIndex = 0;  // counts at the door today
+  int mustGoToWorkBadIndex = 0;
+  int goodbyeIndex = 0, helloBackHomeIndex = 0, helloGoodDogIndex = 0, helloNoDogIndex = 0, timeForBedIndex = 0;
+  bool hasLeftForWork = false;  // he has been away today
+  bool correctItemFound = true;  // no morning worry to settle
+  bool correctItemFoundAfterWork = false;
+  bool timeForBed = false;
+  bool startCalled = false;
+
   // The live Grant; the controller's sleep test reads the state the last one had.
   static inline Ref<GrantNPC> staticThis;
 
-  STATES currentState = STATES::INIT;
-  bool startCalled = false;
-  bool hasLeftForWork = false;
+  static void Describe(TypeBuilder<GrantNPC>& t);
+  static void ResetStatics() {
+    staticThis = {};
+    closeRangeEmotionDist = 20;
+  }
 
+  void Created() override;
+  void Started() override;
+  void FrameUpdate() override;
+  void CollisionEntered(const Contact& other) override;
+  void TriggerEntered(const Contact&) override {}
+
+  // ---- asked by the controller and by Iris ----
+  // Only the night's sleep counts: the morning lie-in is not the end of the day.
   bool IsSleeping() const { return currentState == STATES::BEDTIME_SLEEPING; }
   bool GoneToWork() const { return currentState == STATES::GONE_TO_WORK; }
   bool StartCalled() const { return startCalled; }
@@ -44,18 +100,48 @@ class GrantNPC : public Behaviour {
     return currentState == STATES::FRONT_DOOR_WAIT || currentState == STATES::FRONT_DOOR_GOODBYE ||
            currentState == STATES::FRONT_DOOR_LEAVE;
   }
+  void StartSleeping();
+  void ResetForNextDay();
+  // Iris's door talk: a full goodbye (her item was found) or straight out of the door. Only a
+  // waiting Grant goes along.
+  void LeaveWithIris(bool fullGoodbye);
+  void SetAfterTraining();
+  void FinishLoadingFromNeighborhood();
 
-  // Until the schedule lands these only record the state; its entry actions come with it.
-  void StartSleeping() {
-    if (currentState != STATES::BEDTIME_SLEEPING) currentState = STATES::BEDTIME_SLEEPING;
-  }
-  void ResetForNextDay() { currentState = STATES::RESET_DAY; }
-  // Called from Iris's door talk with her correctItemFound.
-  void LeaveWithIris(bool fullGoodbye) { (void)fullGoodbye; currentState = STATES::FRONT_DOOR_LEAVE; }
-  void SetAfterTraining() {}
-  void FinishLoadingFromNeighborhood() {}
+  void CheckWorryThought() {}  // no morning worry
+  void CheckWorryThoughtAfterWork();
+  void CheckForBedtime();
 
-  static void ResetStatics() { staticThis = {}; }
+ private:
+  void SetState(STATES newState);
+  void ExitState(STATES oldState);
+  void EnterState(STATES newState);
+  void GetUp();
+  void LieDown();
+  void HideThought();
+  void Say(const std::string& line, float seconds);
+  void PlayEffect(int clipType);
+  void SetAnimFlag(const char* name, bool value);
+  int DayIndex() const;
+  ITEM_TYPE AfterWorkItemForToday() const;
+
+  // walking, with his rules for choosing the next node and for what a finished leg means
+  void GetNextPathNode();
+  void GetNextNodeWalking();
+  void ResumeWalking();
+  void ArrivalDecision();
+  void DoorCount();
+  // Tested on every frame he stands or walks, not only when a leg ends: from 10:00 the clock
+  // runs a step per frame while Iris is away, and a test made only at the end of a leg would
+  // miss the two hours in which he still has to go.
+  bool MustLeaveNow() const;
+  bool IrisReady() const;
+  // Iris left for work this morning and he is still at home: he makes his own way out.
+  bool IrisGoneWithoutHim() const;
+  bool IrisReadyOrGone() const;
+  // Iris's own door test, but false once she has left: her target stays on the door after she
+  // has gone, and he would otherwise wait for someone who is no longer there.
+  bool IrisAtFrontDoor() const;
 };
 
 template <>

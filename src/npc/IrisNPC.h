@@ -1,17 +1,35 @@
-// Iris, the grown-up of the household.
-// (Skeleton: the state and the predicates that the controller, the clock and the camera read; her
-// day schedule, reactions and dialogue come with the household's own work.)
+// IrisNPC: Iris, the grown-up of the household. She lives by the game clock: asleep in bed, up at
+// 6:30, wandering the house, worrying about a mislaid belonging, out of the front door with Grant,
+// away at work, home at 17:30, the evening (training, her evening worry), then bed. In the ending
+// scene the same class walks to the cave and starts the rescue.
+//
+// One live Iris per scene that shows her (staticThis); a new scene brings a fresh one. What the day
+// has already settled (items received, the homecoming greeting) is class-wide, so a trip to the
+// neighbourhood and back neither repeats nor loses it; a new day clears it.
 #pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "dog/ItemType.h"
+#include "npc/NpcWalker.h"
+#include "npc/PathNode.h"
 #include "platform/Behaviour.h"
 #include "platform/Enum.h"
 #include "platform/Ref.h"
+#include "platform/SceneObject.h"
 #include "platform/TypeRegistry.h"
 
 namespace dw {
 
+class BedSleepObj;
+class DelayedRemove;
+class DoorObj;
 class FlowerVase;
+class TextBubble;
+class ThoughtBubble;
 
-class IrisNPC : public Behaviour {
+class IrisNPC : public NpcWalker {
  public:
   enum class STATES {
     INIT = 0,
@@ -40,19 +58,91 @@ class IrisNPC : public Behaviour {
     GOT_CORRECT_ITEM_AFTER_WORK = 23
   };
 
+  // ---- scene wiring ----
+  Ref<BedSleepObj> myBed;  // she sleeps at its position and gets up at its exitPos
+  Ref<DoorObj> frontDoor;  // its object is hidden while she walks out
+  Ref<PathNode> frontDoorPathNode;
+  Ref<PathNode> bedPathNode;
+  Ref<PathNode> cavePathNode;
+  Ref<FlowerVase> flowersVase;
+  Ref<SceneObject> whistleObj;
+  Ref<DelayedRemove> delayedRemove;  // may be none
+  Ref<ThoughtBubble> thoughtBubble;
+  Ref<TextBubble> textBubble;
+  std::vector<ITEM_TYPE> worryList;           // morning worry by day index
+  std::vector<ITEM_TYPE> worryListAfterWork;  // evening worry by day index; NONE = none that day
+  bool caveEndingWalk = false;                // this Iris plays the ending walk to the cave
+
+  // ---- state ----
+  STATES currentState = STATES::INIT;
+  float currentStateTime = 0;
+  ITEM_TYPE worryItem = ITEM_TYPE::NONE;
+  ITEM_TYPE worryItemAfterWork = ITEM_TYPE::NONE;
+  ITEM_TYPE lastItemType = ITEM_TYPE::NONE;  // the flowers last received
+  bool hasLeftForWork = false;  // she has been to work today; stays true through the evening
+  bool lateForWork = false;     // the late reaction has happened and she has not yet left
+  bool timeForBed = false;
+  bool timeForTraining = false;
+  bool doneTraining = false;
+  bool startCalled = false;
+
+  // The day's settled events, kept across scene changes (see the file comment).
+  static inline bool correctItemFound = false;           // the morning worry is settled
+  static inline bool correctItemFoundAfterWork = false;  // the evening worry is settled
+  static inline bool greetedHomeToday = false;           // the homecoming bonus has been paid
+  static inline ITEM_TYPE flowersToday = ITEM_TYPE::NONE;  // the flowers she put in the vase today
+
+  // ---- tuning ----
+  static inline float closeRangeEmotionDist = 20;
+  int emotionGoodAdd = 5;
+  int emotionBadSub = 1;
+  int emotionBadSubBig = 10;  // the late penalty, and the gain on reaching the cave
+  float talkTimer = 0;
+  float talkTimeMax = 4;
+  float gotFlowersTime = 2;
+  float correctItemTime = 3;
+
+  // ---- line counters (a fresh Iris starts every list from its first line) ----
+  int cantPlayTextIndex = 0;
+  int knifeTextIndex = 0;
+  int correctItemTextIndex = 0;
+  int playTextIndex = 0;
+  int mustGoToWorkIndex = 0;
+  int lateForWorkIndex = 0;
+  int goodbyeIndex = 0;
+  int helloBackHomeIndex = 0;
+  int helloGoodDogIndex = 0;
+  int helloNoDogIndex = 0;
+  int timeForBedIndex = 0;
+  int cavePrepIndex = 0;
+  int caveWaitIndex = 0;
+
+  // The announcements are made once per run of the program.
+  static inline bool didBackyard = false;
+  static inline bool didNeighborhood = false;
+
   // The live Iris. Deliberately read without a presence test by the clock's speed rule and the
   // controller's sleep test: after her scene unloads they see the state she last had.
   static inline Ref<IrisNPC> staticThis;
 
-  STATES currentState = STATES::INIT;
-  bool startCalled = false;
-  bool lateForWork = false;
-  bool correctItemFound = false;
-  bool hasLeftForWork = false;
-  Ref<FlowerVase> flowersVase;
+  static void Describe(TypeBuilder<IrisNPC>& t);
+  static void ResetStatics();
+  // A new day: nothing of it is settled yet.
+  static void StartNewDayProgress();
 
+  void Created() override;
+  void Started() override;
+  void FrameUpdate() override;
+  void CollisionEntered(const Contact& contact) override;
+  void DropReferences() override;
+
+  // ---- asked by the controller, the clock, the camera and Grant ----
   bool IsSleeping() const { return currentState == STATES::SLEEPING || currentState == STATES::BEDTIME_SLEEPING; }
   bool GoneToWork() const { return currentState == STATES::GONE_TO_WORK; }
+  bool ReadyToLeaveForWork() const { return lateForWork || (correctItemFound && !hasLeftForWork); }
+  bool StandingAtFrontDoor() const {
+    return targetNode.IsSet() && targetNode->specialAttribute == PathNode::ATTR::FRONT_DOOR;
+  }
   bool AtFlowerVase() const { return currentState == STATES::PUT_FLOWERS_IN_VASE; }
   bool CaveWait() const { return currentState == STATES::CAVE_PREP; }
   bool NeedsTraining() const { return currentState == STATES::TRAINING_PREP; }
@@ -61,19 +151,59 @@ class IrisNPC : public Behaviour {
   bool NeedsNeighborhood() const { return currentState == STATES::NEIGHBORHOOD_TEXT; }
   bool NeedsNeighborhood2() const { return currentState == STATES::NEIGHBORHOOD_TEXT2; }
   bool StartCalled() const { return startCalled; }
-  bool ReadyToLeaveForWork() const { return lateForWork || (correctItemFound && !hasLeftForWork); }
 
-  // Until the schedule lands these only record the state; its entry actions come with it.
-  void StartSleeping() {
-    if (currentState != STATES::BEDTIME_SLEEPING) currentState = STATES::BEDTIME_SLEEPING;
-  }
-  void ResetForNextDay() { currentState = STATES::RESET_DAY; }
-  bool StandingAtFrontDoor() const { return false; }
-  void SetAfterTraining() {}
-  void FinishLoadingFromNeighborhood() {}
-  void FinishLoadingFromNeighborhoodEnding() {}
+  // ---- told by the controller ----
+  void StartSleeping();
+  void ResetForNextDay();
+  void SetAfterTraining();
+  void FinishLoadingFromNeighborhood();
+  void FinishLoadingFromNeighborhoodEnding();
 
-  static void ResetStatics() { staticThis = {}; }
+  // What her bubbles show now (for the probe): the line up, or "" / the item kind thought of.
+  std::string ShownLine() const;
+  ITEM_TYPE ShownThought() const;
+
+ private:
+  void SetState(STATES newState);
+  void LeaveState(STATES oldState);
+  void EnterState(STATES newState);
+  void StateWork();
+  void Arrive();
+  void DoorTalk();
+  void CaveCountdown();
+
+  // walking (the shared rules, with her choice of the next node)
+  void GetNextPathNode();
+  void GetNextNodeWalking();
+  void ResumeWalking();
+
+  // reactions, worries, checks
+  void CheckWorryThought();
+  void CheckWorryThoughtAfterWork();
+  void CheckForBedtime();
+  void CheckForTrainingTime();
+  void CheckForLate();
+  bool DogIsCloseHappy() const;
+  void StartTrainingLevel();
+  void StartCaveLevel();
+  void LeaveForScene(const std::string& sceneName);
+
+  // helpers
+  int DayIndex() const;
+  ITEM_TYPE WorryOfDay(const std::vector<ITEM_TYPE>& list) const;
+  void Say(const std::string& line, float seconds);
+  void ShowThought(ITEM_TYPE item);
+  void HideThought();
+  void LieDown();
+  void GetUp();
+  void SetAnimFlag(const char* name, bool value);
+  void SetSorting(int order);
+  void PlaceAt(const Ref<SceneObject>& where);
+  void PlaceAtBed();
+  void PlaceAtBedExit();
+
+  bool sceneRequested_ = false;            // a training or rescue scene has been asked for
+  ITEM_TYPE thoughtShown_ = ITEM_TYPE::NONE;  // the item her thought bubble was last given
 };
 
 template <>

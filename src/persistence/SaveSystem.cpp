@@ -121,6 +121,14 @@ void SaveSystem::SaveDataCurrentLevel() {
   if (WriteRecord("SaveData", path, data.ToRecord())) Complete("SaveData");
 }
 
+void SaveSystem::SaveDataOnLeaving() {
+  if (!World::Exists()) return;
+  const std::string& scene = World::Current().ActiveSceneName();
+  if (scene == HudGroupObj::sceneNameHouse || scene == HudGroupObj::sceneNameNeighborhood ||
+      scene == HudGroupObj::sceneNameNeighborhoodEnding)
+    SaveDataCurrentLevel();
+}
+
 void SaveSystem::SaveDataPlayer() {
   std::string path = PlayerFilePath();
   Log::Write(" SaveDataPlayer path " + path);

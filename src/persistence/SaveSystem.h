@@ -30,6 +30,10 @@ class SaveSystem {
   static inline bool restoreDayAndMood = false;
 
   static void SaveDataCurrentLevel();
+  // Every way out of a gameplay scene (house or neighbourhood) that is not a door writes the
+  // level file of the scene left, as a door does: the main menu, the evening story, the forced
+  // way home. Otherwise a continue would bring back delivered items and an older mood.
+  static void SaveDataOnLeaving();
   static void SaveDataPlayer();
   static void SaveDataOptions();
   static void LoadDataCurrentLevel();

@@ -367,29 +367,34 @@ void HudGroupObj::LevelRestore() {
       if (staticThis) staticThis->OpenHelpPanel();
       SaveSystem::SaveDataPlayer();
     }
-    // characters: Iris picks up the evening where the dog left it (neighbourhood, ending)
+    // A fresh Iris picks up the day where the dog left it.
+    if (lastActiveSceneName == sceneNameNeighborhoodEnding)
+      IrisNPC::staticThis->FinishLoadingFromNeighborhoodEnding();
+    else if (lastActiveSceneName == sceneNameNeighborhood)
+      IrisNPC::staticThis->FinishLoadingFromNeighborhood();
   }
-  // characters: Grant likewise after the neighbourhood
+  if (GrantNPC::staticThis && lastActiveSceneName == sceneNameNeighborhood)
+    GrantNPC::staticThis->FinishLoadingFromNeighborhood();
   lastActiveSceneName = scene;
 }
 
 // ---- scene changes --------------------------------------------------------------------------
 
 void HudGroupObj::GotoHome() {
-  // Leaving a gameplay scene writes its level file, as doors do, or the next visit would bring
-  // back an older state of it.
-  const std::string& scene = World::Current().ActiveSceneName();
-  if (scene == sceneNameHouse || scene == sceneNameNeighborhood || scene == sceneNameNeighborhoodEnding)
-    SaveSystem::SaveDataCurrentLevel();
+  SaveSystem::SaveDataOnLeaving();
   World::Current().RequestLoad(sceneNameHouse);
 }
 
-void HudGroupObj::GotoMainMenu() { World::Current().RequestLoad("mainMenu"); }
+void HudGroupObj::GotoMainMenu() {
+  SaveSystem::SaveDataOnLeaving();
+  World::Current().RequestLoad("mainMenu");
+}
 
 void HudGroupObj::SetAfterTraining() {
   Log::Write("SetAfterTraining");
   if (dayClock) dayClock->SetAfterTraining();
-  // Iris and Grant join the evening here once their schedules exist.
+  if (IrisNPC::staticThis) IrisNPC::staticThis->SetAfterTraining();
+  if (GrantNPC::staticThis) GrantNPC::staticThis->SetAfterTraining();
   if (PlayerDog::staticThis) PlayerDog::staticThis->SetAfterTraining();
 }
 

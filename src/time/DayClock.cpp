@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "npc/IrisNPC.h"
+#include "persistence/SaveSystem.h"
 #include "platform/Sprite.h"
 #include "platform/Time.h"
 #include "platform/Ui.h"
@@ -136,6 +137,7 @@ void DayClock::FrameUpdate() {
     const std::string& scene = World::Current().ActiveSceneName();
     if (scene == "neighborhood" || scene == "house") {
       hud->StopMusic();
+      SaveSystem::SaveDataOnLeaving();
       World::Current().RequestLoad("cutscene2");
     }
   }
@@ -182,11 +184,14 @@ void DayClock::ResetDay() {
 }
 
 void DayClock::GameReset() {
+  IrisNPC::StartNewDayProgress();
   calenderDayNum = 0;
   ResetDay();
 }
 
 void DayClock::SetNextDay() {
+  // Also when Iris is not in the active scene: the day she settled is over wherever she is.
+  IrisNPC::StartNewDayProgress();
   calenderDayNum += 1;
   // Saturday is as far as the week goes; a day index from a bad save lands there too.
   int names = static_cast<int>(calendarDayNames.size());
@@ -198,6 +203,7 @@ void DayClock::SetNextDay() {
 }
 
 void DayClock::ForceDay(int dayIndex) {
+  IrisNPC::StartNewDayProgress();
   hourCount = 6;
   minuteCount = 0;
   calenderDayNum = dayIndex;

@@ -1,6 +1,7 @@
 // The dog in the shipped house: the template's wiring, the house's dog bed and items, and a
 // scripted run through the headless runner (walk to the toy, carry it, drop it on a table).
-// The scene holds just the house layout and the dog, so the checks see only their content.
+// The scene holds just the house layout, its mislaid things and the dog, so the checks see only
+// their content.
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -235,8 +235,8 @@ TEST_P(BadBindings, RejectedAtLoadNamingFileObjectAndField) {
 INSTANTIATE_TEST_SUITE_P(
     Table, BadBindings,
     ::testing::Values(
-        BadBinding{"UnknownComponent", R"({ "target": { "ref": "menu" }, "component": "MainMenu", "operation": "Play" })",
-                   "unknown component 'MainMenu'"},
+        BadBinding{"UnknownComponent", R"({ "target": { "ref": "menu" }, "component": "TitleScreen", "operation": "Play" })",
+                   "unknown component 'TitleScreen'"},
         BadBinding{"UnknownOperation",
                    R"({ "target": { "ref": "menu" }, "component": "ContactLogger", "operation": "Play" })",
                    "'ContactLogger' has no operation 'Play' (it has Clicked, Switched)"},

@@ -101,7 +101,9 @@ TEST(DayScenario, MondayRunsToTheForcedEndAndTuesdayMorningStartsWithItsPenalty)
 // than 3 s, the morning more than 1 s, and Tuesday starts with its penalty on the evening's mood.
 TEST(DayScenario, TheHouseRunsADayAndTheNextMorning) {
   const double dt = 0.125;
-  RunOutput r = RunScene({"--frames", "1900", "--dt", "0.125", "--probe-every", "1"}, "house");
+  // A new game's first house opens the help panel, which holds the game until it is closed.
+  std::string script = WriteTempFile("shell-close-help.txt", "3 click /HudGroup/Container/HelpPanel/Panel/Close\n");
+  RunOutput r = RunScene({"--frames", "1900", "--dt", "0.125", "--probe-every", "1", "--script", script}, "house");
   ASSERT_EQ(r.probes.size(), 1900u);
   EXPECT_EQ(r.probes[1]["hud"], "READY");
   EXPECT_EQ(r.probes[1]["day"], 0);

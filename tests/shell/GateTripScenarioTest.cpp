@@ -1,6 +1,8 @@
 // A day-spanning trip through the real scenes: neighbourhood -> house on Monday, two nights in the
 // house, then out through the garden gate on Wednesday and back. The neighbourhood's level file
 // was written on Monday; coming back must restore its objects but keep Wednesday and its mood.
+#include <algorithm>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -22,7 +24,7 @@ struct TripRun {
 TripRun Play() {
   std::string out, err;
   const std::string script = std::string(DOGWEEK_TEST_SCENES) + "/scripts/gate-trip.txt";
-  int rc = RunBinary({"--headless", "--scene", "neighborhood", "--script", script, "--frames", "28500"}, out, err);
+  int rc = RunBinary({"--headless", "--scene", "neighborhood", "--script", script, "--frames", "20580"}, out, err);
   EXPECT_EQ(rc, 0) << err;
   TripRun r;
   std::istringstream in(out);
@@ -35,6 +37,15 @@ TripRun Play() {
     }
   }
   return r;
+}
+
+// Level files are named by build index, which the build list decides.
+std::string LevelFileOf(const std::string& scene) {
+  std::ifstream in(std::string(DOGWEEK_ASSETS) + "/scenes/build.json");
+  auto list = nlohmann::json::parse(in).at("scenes").get<std::vector<std::string>>();
+  auto it = std::find(list.begin(), list.end(), scene);
+  EXPECT_NE(it, list.end()) << scene;
+  return "/data_" + std::to_string(it - list.begin()) + ".dat";
 }
 
 struct Expect {
@@ -53,10 +64,10 @@ TEST(GateTrip, DayAndMoodCarryForwardWhileObjectsComeBackFromTheLevelFile) {
       // Home on Monday with the neighbourhood's flowers.
       {800, "house", 0, 70, "DAY_TIME", "INDOOR_DAY_TIME"},
       // Two mornings later: Tuesday's and Wednesday's penalties.
-      {27000, "house", 2, 55, "NIGHT_TIME", "INDOOR_DAY_TIME"},
+      {19080, "house", 2, 35, "DAY_TIME", "INDOOR_DAY_TIME"},
       // The neighbourhood's Monday file does not put the calendar back.
-      {28050, "neighborhood", 2, 55, "DAY_TIME", "DAY_TIME"},
-      {28500, "house", 2, 55, "DAY_TIME", "INDOOR_DAY_TIME"},
+      {20130, "neighborhood", 2, 35, "DAY_TIME", "DAY_TIME"},
+      {20580, "house", 2, 35, "DAY_TIME", "INDOOR_DAY_TIME"},
   };
   for (const Expect& e : expected) {
     SCOPED_TRACE("frame " + std::to_string(e.frame));
@@ -86,12 +97,13 @@ TEST(GateTrip, DayAndMoodCarryForwardWhileObjectsComeBackFromTheLevelFile) {
       if (log[i].rfind(prefix, 0) == 0) return i;
     return log.size();
   };
+  const std::string neighborhoodFile = LevelFileOf("neighborhood");
   size_t saved = first(" SaveData path ", 0);
   ASSERT_LT(saved, log.size());
-  EXPECT_NE(log[saved].find("/data_1.dat"), std::string::npos) << log[saved];
+  EXPECT_NE(log[saved].find(neighborhoodFile), std::string::npos) << log[saved];
   size_t restored = log.size();
   for (size_t i = 0; i < log.size(); ++i)
-    if (log[i].rfind(" LoadData path ", 0) == 0 && log[i].find("/data_1.dat exists True") != std::string::npos)
+    if (log[i].rfind(" LoadData path ", 0) == 0 && log[i].find(neighborhoodFile + " exists True") != std::string::npos)
       restored = i;
   ASSERT_LT(restored, log.size()) << "the second visit finds Monday's file";
   size_t turned = first(" Turning on/off ", restored);

@@ -415,8 +415,12 @@ TEST_F(EndOfDay, DayChangeLastsMoreThanThreeSecondsAndTheMorningMoreThanOne) {
   EXPECT_EQ(DayClock::hourCount, 6);
   EXPECT_FALSE(Shown("Hud/Container/Clock/Night"));
   EXPECT_FALSE(Shown("Hud/Container/Clock/Morning"));
-  EXPECT_EQ(iris->currentState, IrisNPC::STATES::RESET_DAY);
-  EXPECT_EQ(grant->currentState, GrantNPC::STATES::RESET_DAY);
+  // Reset for the day; in the same frame their own updates may already have laid them down again.
+  EXPECT_TRUE(iris->currentState == IrisNPC::STATES::RESET_DAY || iris->currentState == IrisNPC::STATES::SLEEPING)
+      << EnumName(iris->currentState);
+  EXPECT_TRUE(grant->currentState == GrantNPC::STATES::RESET_DAY || grant->currentState == GrantNPC::STATES::SLEEPING)
+      << EnumName(grant->currentState);
+  EXPECT_FALSE(grant->hasLeftForWork);
   EXPECT_EQ(log.CountStartingWith(" SaveData path "), writes + 1);  // the new day and mood are in the level file
   EXPECT_EQ(log.CountStartingWith(" SaveDataPlayer path "), 0);
   EXPECT_FALSE(Shown("Hud/Container/Meter"));
@@ -469,10 +473,13 @@ TEST_F(ShellTest, PauseTogglesTheMenuTheClockAndTheTimeScale) {
 TEST_F(ShellTest, PauseReachesALiveTrickGame) {
   StartReady();
   auto trick = AddLive<TrickGame>("Tricks");
+  auto canvas = std::make_shared<SceneObject>("TrickCanvas");
+  world->AddRoot(canvas);
+  trick->canvasTricks = Ref<SceneObject>(canvas);
   Hud().PauseGame();
-  EXPECT_FALSE(trick->canvasShown);
+  EXPECT_FALSE(canvas->ActiveSelf());
   Hud().PauseGame();
-  EXPECT_TRUE(trick->canvasShown);
+  EXPECT_TRUE(canvas->ActiveSelf());
 }
 
 TEST_F(ShellTest, ALoadEndsAPauseCarriedOver) {

@@ -83,6 +83,7 @@ TEST_F(HudTemplate, PauseButtonsAndPanelButtonsCallTheirOperations) {
 
 TEST(HudTemplateRun, ThePauseButtonPausesTheHouseThroughTheRunner) {
   std::string script = WriteTempFile("shell-pause.txt",
+                                     "5 click HudGroup/Container/HelpPanel/Panel/Close\n"
                                      "10 click HudGroup/Container/PauseButton\n"
                                      "12 probe\n"
                                      "20 click HudGroup/Container/PauseMenu/Panel/Resume\n"

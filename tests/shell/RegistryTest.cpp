@@ -124,6 +124,7 @@ TEST_F(ShellTest, LoadWatcherWaitsForBothCharactersToStart) {
   auto grantObj = std::make_shared<SceneObject>("Grant");
   w->irisNPC = irisObj->Add<IrisNPC>();
   w->grantNPC = grantObj->Add<GrantNPC>();
+  grantObj->SetActive(false);  // Grant starts himself once his object is switched on
   world->AddRoot(irisObj);
   world->AddRoot(grantObj);
   Step(3);
@@ -131,8 +132,9 @@ TEST_F(ShellTest, LoadWatcherWaitsForBothCharactersToStart) {
   w->irisNPC->startCalled = true;
   Step();
   EXPECT_TRUE(watcher->ActiveSelf());  // Grant not started yet
-  w->grantNPC->startCalled = true;
-  Step();
+  grantObj->SetActive(true);
+  Step(2);
+  EXPECT_TRUE(w->grantNPC->StartCalled());
   EXPECT_FALSE(watcher->ActiveSelf());
 }
 

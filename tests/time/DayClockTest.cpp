@@ -114,6 +114,7 @@ class DayClockTest : public TimeHudTest {
     auto o = NewObject("Iris");
     auto iris = o->Add<IrisNPC>();
     iris->currentState = state;
+    iris->SetEnabled(false);  // the clock only reads her state: hold her in it
     IrisNPC::staticThis = iris;
     world->AddRoot(o);
     return iris;

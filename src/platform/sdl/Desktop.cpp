@@ -15,6 +15,7 @@
 #include "platform/Time.h"
 #include "platform/headless/ScriptPlayer.h"
 #include "platform/headless/Session.h"
+#include "platform/sdl/DesktopLinks.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlRenderer.h"
 
@@ -202,6 +203,7 @@ int RunDesktop(const RunnerOptions& o, const std::string& assetsDir, const Probe
   w.UpdateScreen();
   // Destroyed before the window, so the sound device closes before SDL shuts down.
   auto sound = InstallSdlAudio(assetsDir);
+  InstallDesktopLinks();
 
   Session session;
   if (int rc = session.Open(o, assetsDir, false)) return rc;

@@ -1,0 +1,87 @@
+#include "menus/MainMenu.h"
+
+#include "dog/PlayerDog.h"
+#include "menus/MenuCalls.h"
+#include "menus/OptionsMenu.h"
+#include "persistence/SaveSystem.h"
+#include "platform/Time.h"
+
+namespace dw {
+
+void MainMenu::Describe(TypeBuilder<MainMenu>& t) {
+  t.Op("PlayGame", &MainMenu::PlayGame)
+      .Op("GotoOptionsMenu", &MainMenu::GotoOptionsMenu)
+      .Op("GotoTrainingGame", &MainMenu::GotoTrainingGame)
+      .Op("GotoCreditsMenu", &MainMenu::GotoCreditsMenu)
+      .Op("StartMonday", &MainMenu::StartMonday)
+      .Op("StartTuesday", &MainMenu::StartTuesday)
+      .Op("StartWednesday", &MainMenu::StartWednesday)
+      .Op("StartThursday", &MainMenu::StartThursday)
+      .Op("StartFriday", &MainMenu::StartFriday);
+}
+
+void MainMenu::Started() {
+  SaveSystem::LoadDataOptions();
+  SaveSystem::LoadDataPlayer();
+  if (!OptionsMenu::musicVolumeOn && HudGroupObj::staticThis) HudGroupObj::staticThis->StopMusic();
+}
+
+void MainMenu::FrameUpdate() {
+  // The scene-loaded handler showed the HUD and set time running; the title holds both off.
+  if (HudGroupObj::staticThis) HudGroupObj::staticThis->SetMenuUse();
+  Time::SetScale(0);
+}
+
+void MainMenu::PlayOrContinue() {
+  HudGroupObj* hud = HudGroupObj::staticThis.Get();
+  if (!hud || hud->playerProgress <= 0) {
+    menu::Load("cutscene1");
+    return;
+  }
+  menu::Load(HudGroupObj::sceneNameHouse);
+  if (hud->dayClock) hud->dayClock->GameReset();
+  // Only a continue (or a chosen day) may take the day and mood from the house's level file.
+  SaveSystem::restoreDayAndMood = true;
+  hud->LoadNeeded();
+}
+
+void MainMenu::PlayGame() {
+  menu::SelectSound();
+  PlayOrContinue();
+}
+
+void MainMenu::GotoOptionsMenu() {
+  menu::SelectSound();
+  menu::Load("optionsMenu");
+}
+
+void MainMenu::GotoTrainingGame() {
+  menu::SelectSound();
+  menu::Load("tricksMinigame");
+}
+
+void MainMenu::GotoCreditsMenu() {
+  menu::SelectSound();
+  menu::Load("creditsScene");
+}
+
+void MainMenu::StartDay(int dayIndex) {
+  menu::SelectSound();
+  HudGroupObj::forceDayIndex = dayIndex;
+  CheatStartDay();
+}
+
+void MainMenu::StartMonday() { StartDay(0); }
+void MainMenu::StartTuesday() { StartDay(1); }
+void MainMenu::StartWednesday() { StartDay(2); }
+void MainMenu::StartThursday() { StartDay(3); }
+void MainMenu::StartFriday() { StartDay(4); }
+
+void MainMenu::CheatStartDay() {
+  menu::Load(HudGroupObj::sceneNameHouse);
+  // The mood stored with the house comes back; the forced day then replaces the stored day.
+  SaveSystem::restoreDayAndMood = true;
+  if (PlayerDog::staticThis) PlayerDog::staticThis->HackResetStartPos();
+}
+
+}  // namespace dw

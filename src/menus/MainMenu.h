@@ -1,0 +1,36 @@
+// MainMenu: the title screen. Play opens the opening story on a new game and continues the stored
+// week otherwise; the day buttons start a chosen weekday at 6:00; the others open training, the
+// options and the credits. While it is shown the game time stands still and the HUD is hidden.
+#pragma once
+#include "platform/Behaviour.h"
+#include "platform/TypeRegistry.h"
+
+namespace dw {
+
+class MainMenu : public Behaviour {
+ public:
+  static void Describe(TypeBuilder<MainMenu>& t);
+
+  void Started() override;
+  void FrameUpdate() override;
+
+  void PlayGame();
+  void GotoOptionsMenu();
+  void GotoTrainingGame();
+  void GotoCreditsMenu();
+  void StartMonday();
+  void StartTuesday();
+  void StartWednesday();
+  void StartThursday();
+  void StartFriday();
+
+  // The play decision, shared with the options screen's play button: with no progress the opening
+  // story, otherwise the house from Monday 6:00 with a load that puts back the stored day and mood.
+  static void PlayOrContinue();
+
+ private:
+  void StartDay(int dayIndex);
+  void CheatStartDay();
+};
+
+}  // namespace dw

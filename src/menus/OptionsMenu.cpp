@@ -1,0 +1,102 @@
+#include "menus/OptionsMenu.h"
+
+#include "menus/MainMenu.h"
+#include "menus/MenuCalls.h"
+#include "persistence/SaveSystem.h"
+#include "platform/Ui.h"
+
+namespace dw {
+
+using Clip = HudGroupObj::AUDIO_CLIP_TYPE;
+
+void OptionsMenu::Describe(TypeBuilder<OptionsMenu>& t) {
+  t.Field("toggleSFX", &OptionsMenu::toggleSFX)
+      .Field("toggleMusic", &OptionsMenu::toggleMusic)
+      .Field("holdResetButton", &OptionsMenu::holdResetButton)
+      .Field("resetClickText", &OptionsMenu::resetClickText);
+  t.Op("ResetGameProgressStart", &OptionsMenu::ResetGameProgressStart)
+      .Op("ReallyResetClick", &OptionsMenu::ReallyResetClick)
+      .Op("ToggleSfxVolume", &OptionsMenu::ToggleSfxVolume)
+      .Op("ToggleMusicVolume", &OptionsMenu::ToggleMusicVolume)
+      .Op("PlayGame", &OptionsMenu::PlayGame)
+      .Op("BacktoMainMenu", &OptionsMenu::BacktoMainMenu)
+      .Op("GotoOptionsMenu", &OptionsMenu::GotoOptionsMenu)
+      .Op("GotoCreditsMenu", &OptionsMenu::GotoCreditsMenu);
+}
+
+void OptionsMenu::ShowCount() {
+  if (resetClickText) resetClickText->text = "Really Reset Game? " + std::to_string(resetClick);
+}
+
+void OptionsMenu::Started() {
+  if (holdResetButton) holdResetButton->SetActive(false);
+  resetClick = 3;
+  ShowCount();
+  // Showing the stored values is not a change of them: no sound, no music restart.
+  if (toggleSFX) toggleSFX->SetIsOnWithoutNotify(sfxVolumeOn);
+  if (toggleMusic) toggleMusic->SetIsOnWithoutNotify(musicVolumeOn);
+  if (HudGroupObj::staticThis) HudGroupObj::staticThis->SetMenuUse();
+}
+
+void OptionsMenu::ResetGameProgressStart() {
+  menu::PlaySound(Clip::MENU_RESET_ASK);
+  if (holdResetButton) holdResetButton->SetActive(true);
+  resetClick = 3;
+  ShowCount();
+}
+
+void OptionsMenu::ReallyResetClick() {
+  if (resetClick <= 0) return;
+  if (resetClick != 1) {
+    menu::SelectSound();
+    resetClick -= 1;
+  } else {
+    resetClick = 0;
+  }
+  ShowCount();
+  if (resetClick > 0) return;
+  menu::PlaySound(Clip::MENU_RESET_DONE);
+  if (resetClickText) resetClickText->text = "Game is Reset";
+  SaveSystem::DeleteData();
+}
+
+void OptionsMenu::ToggleSfxVolume(bool on) {
+  sfxVolumeOn = on;
+  menu::SelectSound();  // refused by the switch just turned off
+}
+
+void OptionsMenu::ToggleMusicVolume(bool on) {
+  musicVolumeOn = on;
+  if (HudGroupObj* hud = HudGroupObj::staticThis.Get()) {
+    if (on)
+      hud->PlayMusic(HudGroupObj::MUSIC_TYPE::DAY_TIME);
+    else
+      hud->StopMusic();
+  }
+  menu::SelectSound();
+}
+
+void OptionsMenu::PlayGame() {
+  // The same decision as the title's play: the options can be opened in the middle of a day, and
+  // loading the house straight away would resume at whatever time the clock stood.
+  menu::SelectSound();
+  MainMenu::PlayOrContinue();
+}
+
+void OptionsMenu::BacktoMainMenu() {
+  menu::SelectSound();
+  menu::Load("mainMenu");
+  SaveSystem::SaveDataOptions();
+}
+
+void OptionsMenu::GotoOptionsMenu() {
+  menu::SelectSound();
+  menu::Load("optionsMenu");
+}
+
+void OptionsMenu::GotoCreditsMenu() {
+  menu::SelectSound();
+  menu::Load("creditsScene");
+}
+
+}  // namespace dw

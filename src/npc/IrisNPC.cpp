@@ -1,0 +1,751 @@
+#include "npc/IrisNPC.h"
+
+#include "dog/DelayedRemove.h"
+#include "dog/DoorObj.h"
+#include "dog/FlowerVase.h"
+#include "dog/PickupObj.h"
+#include "dog/PlayerDog.h"
+#include "dog/SleepSpots.h"
+#include "npc/GrantNPC.h"
+#include "npc/IrisLines.h"
+#include "npc/TextBubble.h"
+#include "npc/ThoughtBubble.h"
+#include "persistence/SaveSystem.h"
+#include "platform/Log.h"
+#include "platform/Sprite.h"
+#include "platform/Time.h"
+#include "platform/World.h"
+#include "shell/HudGroupObj.h"
+#include "time/DayClock.h"
+#include "time/EmotionHUDObj.h"
+
+namespace dw {
+
+namespace {
+
+using Clip = HudGroupObj::AUDIO_CLIP_TYPE;
+using Music = HudGroupObj::MUSIC_TYPE;
+
+HudGroupObj* Hud() {
+  auto& h = HudGroupObj::staticThis;
+  return h ? h.Get() : nullptr;
+}
+
+DayClock* Clock() {
+  HudGroupObj* h = Hud();
+  return h && h->dayClock ? h->dayClock.Get() : nullptr;
+}
+
+void Play(Clip clip) {
+  if (HudGroupObj* h = Hud()) h->PlaySound(clip, 1.0f);
+}
+
+void PlayMusic(Music music) {
+  if (HudGroupObj* h = Hud()) h->PlayMusic(music);
+}
+
+void StopMusic() {
+  if (HudGroupObj* h = Hud()) h->StopMusic();
+}
+
+void AddEmotion(int amount) {
+  if (HudGroupObj* h = Hud(); h && h->emotionObj) h->emotionObj->AddEmotion(amount);
+}
+
+bool InEndingScene() {
+  return World::Exists() && World::Current().ActiveSceneName() == HudGroupObj::sceneNameNeighborhoodEnding;
+}
+
+bool IsFlowers(ITEM_TYPE k) {
+  return k == ITEM_TYPE::FLOWERS1 || k == ITEM_TYPE::FLOWERS2 || k == ITEM_TYPE::FLOWERS3;
+}
+
+}  // namespace
+
+void IrisNPC::Describe(TypeBuilder<IrisNPC>& t) {
+  DescribeWalking(t);
+  t.Field("myBed", &IrisNPC::myBed)
+      .Field("frontDoor", &IrisNPC::frontDoor)
+      .Field("frontDoorPathNode", &IrisNPC::frontDoorPathNode)
+      .Field("bedPathNode", &IrisNPC::bedPathNode)
+      .Field("cavePathNode", &IrisNPC::cavePathNode)
+      .Field("flowersVase", &IrisNPC::flowersVase)
+      .Field("whistleObj", &IrisNPC::whistleObj)
+      .Field("delayedRemove", &IrisNPC::delayedRemove)
+      .Field("thoughtBubble", &IrisNPC::thoughtBubble)
+      .Field("textBubble", &IrisNPC::textBubble)
+      .Field("worryList", &IrisNPC::worryList)
+      .Field("worryListAfterWork", &IrisNPC::worryListAfterWork)
+      .Field("caveEndingWalk", &IrisNPC::caveEndingWalk);
+}
+
+void IrisNPC::ResetStatics() {
+  staticThis = {};
+  closeRangeEmotionDist = 20;
+  didBackyard = false;
+  didNeighborhood = false;
+  StartNewDayProgress();
+}
+
+void IrisNPC::StartNewDayProgress() {
+  correctItemFound = false;
+  correctItemFoundAfterWork = false;
+  greetedHomeToday = false;
+  flowersToday = ITEM_TYPE::NONE;
+}
+
+// ---- lifecycle ------------------------------------------------------------------------------
+
+void IrisNPC::Created() { staticThis = Object().Get<IrisNPC>(); }
+
+void IrisNPC::Started() {
+  Log::Write(Object().Name() + " Start ");
+  TakePathManager();
+  HideThought();
+  if (textBubble) textBubble->Object().SetActive(false);
+  timeForBed = false;
+  timeForTraining = false;
+  if (Clock()) {
+    worryItem = WorryOfDay(worryList);
+    worryItemAfterWork = WorryOfDay(worryListAfterWork);
+  }
+  // The bunch she put in the vase earlier today is still there after the dog's trip outside.
+  if (flowersVase && IsFlowers(flowersToday)) flowersVase->AddFlowers(flowersToday);
+  startCalled = true;
+}
+
+void IrisNPC::DropReferences() {
+  targetNode.Reset();
+  pathManager.Reset();
+  ClearVisitedNodes();
+}
+
+void IrisNPC::FrameUpdate() {
+  ApplyDepthRule();
+  currentStateTime += Time::Delta();
+  StateWork();
+}
+
+// ---- states ---------------------------------------------------------------------------------
+
+void IrisNPC::SetState(STATES newState) {
+  LeaveState(currentState);
+  currentState = newState;
+  currentStateTime = 0;
+  EnterState(newState);
+}
+
+void IrisNPC::LeaveState(STATES oldState) {
+  switch (oldState) {
+    case STATES::SLEEPING:
+      GetUp();
+      break;
+    case STATES::BEDTIME_SLEEPING:
+      GetUp();
+      timeForBed = false;
+      timeForTraining = false;
+      break;
+    case STATES::BEDTIME_PREP:
+      SetAnimFlag("pajamas", false);
+      break;
+    default:
+      break;
+  }
+}
+
+void IrisNPC::EnterState(STATES newState) {
+  switch (newState) {
+    case STATES::INIT:
+      break;
+    case STATES::RESET_DAY:
+      mustGoToWorkIndex = 0;
+      hasLeftForWork = false;
+      lateForWork = false;
+      timeForBed = false;
+      timeForTraining = false;
+      doneTraining = false;
+      StartNewDayProgress();
+      worryItem = WorryOfDay(worryList);
+      worryItemAfterWork = WorryOfDay(worryListAfterWork);
+      break;
+    case STATES::SLEEPING:
+      HideThought();
+      if (DayClock::NPC_TimeForBedIris()) Play(Clip::IRIS_SLEEP);
+      LieDown();
+      break;
+    case STATES::WAKE_UP:
+      Play(Clip::IRIS_WAKEUP);
+      // The night track from the evening before gives way to the day as soon as she is up.
+      PlayMusic(Music::DAY_TIME);
+      break;
+    case STATES::IDLE:
+    case STATES::GOT_FLOWERS:
+    case STATES::TRAINING_PREP:
+      StandStill();
+      break;
+    case STATES::WALKING:
+      SetWalkingFlag(true);
+      break;
+    case STATES::GOT_CORRECT_ITEM:
+      Play(Clip::THOUGHT_DISAPPEAR);
+      HideThought();
+      StandStill();
+      correctItemFound = true;
+      break;
+    case STATES::PUT_FLOWERS_IN_VASE:
+      if (flowersVase) {
+        flowersVase->AddFlowers(lastItemType);
+        Vec3 v = flowersVase->Object().Position();
+        Object().SetPosition({v.x, v.y - 4, v.z});
+      }
+      if (IsFlowers(lastItemType)) flowersToday = lastItemType;
+      Say(IrisLines::flowersVaseText, gotFlowersTime);
+      StandStill();
+      break;
+    case STATES::FRONT_DOOR_WAIT:
+      Play(Clip::FRONT_DOOR_OPEN);
+      talkTimer = talkTimeMax;
+      StandStill();
+      break;
+    case STATES::FRONT_DOOR_GOODBYE:
+      if (DogIsCloseHappy()) AddEmotion(emotionGoodAdd);
+      Say(IrisLines::NextWrapping(IrisLines::textGoodbye, goodbyeIndex), 2);
+      break;
+    case STATES::FRONT_DOOR_LEAVE:
+      SetWalkingFlag(true);
+      if (frontDoor) frontDoor->Object().SetActive(false);
+      break;
+    case STATES::GONE_TO_WORK: {
+      PlayMusic(Music::DAY_TIME);
+      if (HudGroupObj* h = Hud()) h->GoneToWork();
+      auto& dog = PlayerDog::staticThis;
+      if (frontDoorPathNode) {
+        Vec3 door = frontDoorPathNode->Position();
+        // Nobody stays outside the front door: the dog is let back in.
+        if (dog && dog->Object().Position().x < door.x) dog->Object().SetPosition(door);
+        Object().SetPosition(door + Vec3{-20, 0, 0});
+      }
+      HideThought();
+      correctItemFound = true;
+      hasLeftForWork = true;
+      lateForWork = false;
+      if (frontDoor) frontDoor->Object().SetActive(true);
+      StandStill();
+      if (dog && dog->currentState == PlayerDog::STATES::SLEEPING)
+        if (DayClock* c = Clock()) c->DogSleepingTimeSet();
+      break;
+    }
+    case STATES::BACK_HOME_HELLO:
+      if (HudGroupObj* h = Hud()) h->HomeFromWork();
+      if (frontDoorPathNode) Object().SetPosition(frontDoorPathNode->Position());
+      SetWalkingFlag(false);
+      if (frontDoor) frontDoor->Object().SetActive(true);
+      if (!InEndingScene())
+        if (auto* line = IrisLines::At(IrisLines::textHelloBackHome, DayIndex())) Say(*line, 2);
+      ++helloBackHomeIndex;
+      break;
+    case STATES::BACK_HOME_CHECK_DOG:
+      SetWalkingFlag(false);
+      if (DogIsCloseHappy()) {
+        // A second homecoming the same day (the dog went out and came back) is not paid again.
+        if (!greetedHomeToday) AddEmotion(emotionGoodAdd);
+        greetedHomeToday = true;
+        Say(IrisLines::NextWrapping(IrisLines::textHelloGoodDog, helloGoodDogIndex), 2);
+      } else {
+        Say(IrisLines::NextWrapping(IrisLines::textHelloNoDog, helloNoDogIndex), 2);
+      }
+      break;
+    case STATES::BEDTIME_PREP:
+      StandStill();
+      SetAnimFlag("pajamas", true);
+      HideThought();
+      correctItemFoundAfterWork = true;
+      Say(IrisLines::NextWrapping(IrisLines::textTimeForBed, timeForBedIndex), 2);
+      break;
+    case STATES::BEDTIME_SLEEPING:
+      HideThought();
+      SetWalkingFlag(false);
+      LieDown();
+      break;
+    case STATES::CAVE_PREP:
+      StopMusic();
+      StandStill();
+      break;
+    case STATES::BACKYARD_TEXT:
+      Say(IrisLines::backyardText, 2.5f);
+      break;
+    case STATES::NEIGHBORHOOD_TEXT:
+      Say(IrisLines::neighorbhoodText, 2.5f);
+      break;
+    case STATES::BACKYARD_TEXT2:
+    case STATES::NEIGHBORHOOD_TEXT2:
+      break;
+    case STATES::GOT_CORRECT_ITEM_AFTER_WORK:
+      Play(Clip::THOUGHT_DISAPPEAR);
+      HideThought();
+      StandStill();
+      correctItemFoundAfterWork = true;
+      break;
+  }
+}
+
+void IrisNPC::StateWork() {
+  const float t = currentStateTime;
+  switch (currentState) {
+    case STATES::INIT:
+      SetState(STATES::SLEEPING);
+      if (caveEndingWalk) {
+        if (pathManager) targetNode = pathManager->GetClosestNode();
+        SetState(STATES::IDLE);
+      } else {
+        PlaceAtBed();
+      }
+      break;
+    case STATES::RESET_DAY:
+      SetState(STATES::SLEEPING);
+      break;
+    case STATES::SLEEPING:
+      if (!Hud()) break;
+      PlaceAtBed();
+      if (DayClock::NPC_WakeUpTimeIris()) {
+        if (DayClock* c = Clock()) c->RegularTimeSet();
+        SetState(STATES::WAKE_UP);
+        PlaceAtBedExit();
+      }
+      break;
+    case STATES::WAKE_UP:
+      if (t > 2) {
+        int day = DayIndex();
+        if (day == 1 && !didBackyard) {
+          didBackyard = true;
+          SetState(STATES::BACKYARD_TEXT);
+        } else if (day == 2 && !didNeighborhood) {
+          didNeighborhood = true;
+          SetState(STATES::NEIGHBORHOOD_TEXT);
+        } else {
+          ResumeWalking();
+        }
+      }
+      break;
+    case STATES::IDLE:
+      CheckWorryThought();
+      CheckForTrainingTime();
+      CheckForBedtime();
+      CheckForLate();
+      if (currentState == STATES::IDLE && currentStateTime > standingIdleTime) GetNextNodeWalking();
+      break;
+    case STATES::WALKING:
+      CheckWorryThought();
+      CheckWorryThoughtAfterWork();
+      if (WalkStep(t)) Arrive();
+      break;
+    case STATES::GOT_CORRECT_ITEM:
+      if (t > correctItemTime) {
+        if (StandingAtFrontDoor()) {
+          SetState(STATES::FRONT_DOOR_WAIT);
+        } else {
+          Say(IrisLines::letsGoText, 2);
+          GetNextNodeWalking();
+        }
+      }
+      break;
+    case STATES::GOT_FLOWERS:
+      if (t > gotFlowersTime) SetState(STATES::PUT_FLOWERS_IN_VASE);
+      break;
+    case STATES::PUT_FLOWERS_IN_VASE:
+      if (t > gotFlowersTime) ResumeWalking();
+      break;
+    case STATES::FRONT_DOOR_WAIT:
+      DoorTalk();
+      break;
+    case STATES::FRONT_DOOR_GOODBYE:
+      if (t > 2) SetState(STATES::FRONT_DOOR_LEAVE);
+      break;
+    case STATES::FRONT_DOOR_LEAVE:
+      LeaveStep();
+      if (t > 3) {
+        Play(Clip::FRONT_DOOR_CLOSE);
+        SetState(STATES::GONE_TO_WORK);
+      }
+      break;
+    case STATES::GONE_TO_WORK:
+      if (DayIndex() == DayClock::lastDay) break;  // Friday: the evening story takes over
+      if (DayClock::NPC_BackHomeFromWork()) SetState(STATES::BACK_HOME_HELLO);
+      break;
+    case STATES::BACK_HOME_HELLO:
+      if (t > 2) SetState(STATES::BACK_HOME_CHECK_DOG);
+      break;
+    case STATES::BACK_HOME_CHECK_DOG:
+      if (t > 2) SetState(STATES::IDLE);
+      break;
+    case STATES::BEDTIME_PREP:
+      if (t > 2) SetState(STATES::BEDTIME_SLEEPING);
+      break;
+    case STATES::BEDTIME_SLEEPING:
+      PlaceAtBed();
+      break;
+    case STATES::TRAINING_PREP:
+      if (t > 3) StartTrainingLevel();
+      break;
+    case STATES::CAVE_PREP:
+      CaveCountdown();
+      break;
+    case STATES::BACKYARD_TEXT:
+      if (t > 3) SetState(STATES::BACKYARD_TEXT2);
+      break;
+    case STATES::BACKYARD_TEXT2:
+      if (t > 2) ResumeWalking();
+      break;
+    case STATES::NEIGHBORHOOD_TEXT:
+      if (t > 3) SetState(STATES::NEIGHBORHOOD_TEXT2);
+      break;
+    case STATES::NEIGHBORHOOD_TEXT2:
+      if (t > 2) ResumeWalking();
+      break;
+    case STATES::GOT_CORRECT_ITEM_AFTER_WORK:
+      // Back on the leg she was walking; only its timer starts again.
+      if (t > correctItemTime) SetState(STATES::WALKING);
+      break;
+  }
+}
+
+void IrisNPC::Arrive() {
+  using A = PathNode::ATTR;
+  const A attr = targetNode ? targetNode->specialAttribute : A::NONE;
+  if (attr == A::CAVE) {
+    AddEmotion(emotionBadSubBig);
+    if (caveWaitIndex < static_cast<int>(IrisLines::textCaveWait.size()))
+      Say(IrisLines::textCaveWait[static_cast<size_t>(caveWaitIndex)], 2);
+    ++caveWaitIndex;
+    SetState(STATES::CAVE_PREP);
+    return;
+  }
+  if (attr == A::FRONT_DOOR && !hasLeftForWork && (correctItemFound || lateForWork)) {
+    SetState(STATES::FRONT_DOOR_WAIT);
+    return;
+  }
+  if (DayClock::NPC_LateForceLeaveTimeIris()) {
+    SetState(STATES::GONE_TO_WORK);
+    return;
+  }
+  const bool mustSleep = DayClock::NPC_MustSleepIris();
+  if ((attr == A::BED || mustSleep) && (timeForBed || mustSleep)) {
+    SetState(STATES::BEDTIME_PREP);
+    return;
+  }
+  if (!targetNode || targetNode->stayTimeMin <= 0 || timeForBed || lateForWork ||
+      (correctItemFound && !hasLeftForWork)) {
+    GetNextNodeWalking();
+    return;
+  }
+  DrawStayTime();
+  SetState(STATES::IDLE);
+}
+
+void IrisNPC::DoorTalk() {
+  talkTimer += Time::Delta();
+  if (talkTimer <= talkTimeMax) return;
+  const int lines = static_cast<int>(IrisLines::textMustGoToWork.size());
+  if (mustGoToWorkIndex >= lines) return;
+  talkTimer = 0;
+  if (mustGoToWorkIndex < 0) mustGoToWorkIndex = 0;
+  Say(IrisLines::textMustGoToWork[static_cast<size_t>(mustGoToWorkIndex)], 2);
+  ++mustGoToWorkIndex;
+  auto& grant = GrantNPC::staticThis;
+  const bool grantWaiting = grant && grant->StandingAtFrontDoor();
+  if (mustGoToWorkIndex >= lines || grantWaiting) {
+    if (grant) grant->LeaveWithIris(correctItemFound);
+    SetState(correctItemFound ? STATES::FRONT_DOOR_GOODBYE : STATES::FRONT_DOOR_LEAVE);
+  }
+}
+
+void IrisNPC::CaveCountdown() {
+  if (currentStateTime < 2) return;
+  const int lines = static_cast<int>(IrisLines::textCaveWait.size());
+  if (caveWaitIndex >= 0 && caveWaitIndex < lines) Say(IrisLines::textCaveWait[static_cast<size_t>(caveWaitIndex)], 2);
+  ++caveWaitIndex;
+  if (caveWaitIndex <= lines)
+    SetState(STATES::CAVE_PREP);
+  else
+    StartCaveLevel();
+}
+
+// ---- walking --------------------------------------------------------------------------------
+
+void IrisNPC::GetNextPathNode() {
+  auto towards = [this](const Ref<PathNode>& goal) {
+    AimAt(goal ? NextNodeTowards(goal->Position().XY()) : NextNodeWandering());
+  };
+  if (caveEndingWalk) {
+    Say(IrisLines::NextWrapping(IrisLines::textCavePrep, cavePrepIndex), 1);
+    towards(cavePathNode);
+  } else if (hasLeftForWork && timeForBed) {
+    towards(bedPathNode);
+  } else if (hasLeftForWork) {
+    AimAt(NextNodeWandering());
+  } else if (correctItemFound || lateForWork) {
+    towards(frontDoorPathNode);
+  } else {
+    AimAt(NextNodeWandering());
+  }
+}
+
+void IrisNPC::GetNextNodeWalking() {
+  SetState(STATES::WALKING);
+  GetNextPathNode();
+  BeginLeg();
+  SetState(STATES::WALKING);
+}
+
+void IrisNPC::ResumeWalking() {
+  SetState(STATES::WALKING);
+  AimAtClosestNode();
+  GetNextNodeWalking();
+}
+
+// ---- reactions ------------------------------------------------------------------------------
+
+void IrisNPC::CollisionEntered(const Contact& contact) {
+  if (!contact.object) return;
+  auto dog = contact.object->Get<PlayerDog>();
+  if (!dog || !dog->pickupMouthObj) return;
+  if (currentState == STATES::SLEEPING || caveEndingWalk) return;
+  if (textBubble && textBubble->Object().ActiveSelf()) return;
+
+  const ITEM_TYPE k = dog->pickupMouthObj->itemType;
+  const int day = DayIndex();
+  if (hasLeftForWork && !timeForBed && k == worryItemAfterWork) {
+    AddEmotion(emotionGoodAdd);
+    if (auto* line = IrisLines::At(IrisLines::textCorrectItemAfterWork, day)) Say(*line, correctItemTime);
+    correctItemTextIndex = day;
+    dog->NPCTakesMouthItem();
+    SetState(STATES::GOT_CORRECT_ITEM_AFTER_WORK);
+  } else if (IsFlowers(k) && hasLeftForWork && !timeForTraining) {
+    AddEmotion(emotionGoodAdd);
+    Say(IrisLines::getFlowersText, gotFlowersTime);
+    lastItemType = k;
+    dog->NPCTakesMouthItem();
+    SetState(STATES::GOT_FLOWERS);
+  } else if (k == ITEM_TYPE::WHISTLE && hasLeftForWork && !timeForTraining) {
+    AddEmotion(emotionGoodAdd);
+    Say(IrisLines::trainingText, correctItemTime);
+    timeForTraining = true;
+    dog->NPCTakesMouthItem();
+    SetState(STATES::TRAINING_PREP);
+  } else if (hasLeftForWork || timeForTraining) {
+    if (timeForBed || timeForTraining) return;
+    const int kind = static_cast<int>(k);
+    if (kind < 0 || kind >= static_cast<int>(IrisLines::anyItemText.size())) return;
+    if (k == ITEM_TYPE::MAGAZINE)
+      Say(IrisLines::NextStopping(IrisLines::knifeItemText, knifeTextIndex), 2);
+    else
+      Say(IrisLines::anyItemText[static_cast<size_t>(kind)], 2);
+    AddEmotion(1);
+    if (textBubble) textBubble->JustSound();
+  } else if (k == worryItem) {
+    AddEmotion(emotionGoodAdd);
+    if (auto* line = IrisLines::At(IrisLines::textCorrectItem, day)) Say(*line, correctItemTime);
+    correctItemTextIndex = day;
+    dog->NPCTakesMouthItem();
+    SetState(STATES::GOT_CORRECT_ITEM);
+  } else {
+    AddEmotion(-emotionBadSub);
+    Say(IrisLines::NextWrapping(IrisLines::textResponseCantPlay, cantPlayTextIndex), 2);
+  }
+}
+
+void IrisNPC::CheckWorryThought() {
+  if (!DayClock::NPC_WorriedTimeIris() || correctItemFound || hasLeftForWork) return;
+  if (!thoughtBubble || thoughtBubble->Object().ActiveSelf()) return;
+  // A day without a morning worry shows nothing (the empty bubble would hide itself and come
+  // back with its sound every frame).
+  ITEM_TYPE item = WorryOfDay(worryList);
+  if (item == ITEM_TYPE::NONE) return;
+  worryItem = item;
+  ShowThought(worryItem);
+}
+
+void IrisNPC::CheckWorryThoughtAfterWork() {
+  if (DayIndex() < 1 || worryItemAfterWork == ITEM_TYPE::NONE) return;
+  if (!DayClock::NPC_WorriedTimeIrisAfterWork() || correctItemFoundAfterWork) return;
+  if (!thoughtBubble || thoughtBubble->Object().ActiveSelf()) return;
+  worryItemAfterWork = WorryOfDay(worryListAfterWork);
+  ShowThought(worryItemAfterWork);
+}
+
+void IrisNPC::CheckForBedtime() {
+  if (!DayClock::NPC_TimeForBedIris() || !hasLeftForWork || timeForBed) return;
+  timeForBed = true;
+  ClearVisitedNodes();
+  HideThought();
+  correctItemFoundAfterWork = true;
+  Say(IrisLines::NextWrapping(IrisLines::textTimeForBed, timeForBedIndex), 3);
+}
+
+void IrisNPC::CheckForTrainingTime() {
+  if (DayIndex() != 0 || !DayClock::NPC_TimeForTraining() || !hasLeftForWork || doneTraining || timeForTraining)
+    return;
+  timeForTraining = true;
+  Say(IrisLines::trainingText, 3);
+  SetState(STATES::TRAINING_PREP);
+}
+
+void IrisNPC::CheckForLate() {
+  if (!DayClock::NPC_LateMustLeaveTimeIris() || hasLeftForWork || correctItemFound || lateForWork) return;
+  PlayMusic(Music::GET_READY_FOR_WORK);
+  lateForWork = true;
+  AddEmotion(-emotionBadSubBig);
+  const std::string& line = IrisLines::NextWrapping(IrisLines::textLateForWork, lateForWorkIndex);
+  if (!InEndingScene()) Say(line, 3);
+}
+
+bool IrisNPC::DogIsCloseHappy() const {
+  auto& dog = PlayerDog::staticThis;
+  if (!dog) return false;
+  return Vec2::Distance(dog->Object().Position().XY(), Object().Position().XY()) < closeRangeEmotionDist;
+}
+
+void IrisNPC::StartTrainingLevel() { LeaveForScene("tricksMinigame"); }
+
+void IrisNPC::StartCaveLevel() { LeaveForScene("tricksCave"); }
+
+void IrisNPC::LeaveForScene(const std::string& sceneName) {
+  if (sceneRequested_) return;  // one request; the load replaces the scene before the next frame
+  sceneRequested_ = true;
+  StopMusic();
+  // As a door does: what the dog has delivered here must still be delivered when it comes back.
+  SaveSystem::SaveDataCurrentLevel();
+  if (World::Exists()) World::Current().RequestLoad(sceneName);
+}
+
+// ---- operations the controller calls ----------------------------------------------------------
+
+void IrisNPC::StartSleeping() {
+  if (currentState != STATES::BEDTIME_SLEEPING) SetState(STATES::BEDTIME_SLEEPING);
+}
+
+void IrisNPC::ResetForNextDay() { SetState(STATES::RESET_DAY); }
+
+void IrisNPC::SetAfterTraining() {
+  if (frontDoorPathNode) Object().SetPosition(frontDoorPathNode->Position());
+  if (pathManager) targetNode = pathManager->GetClosestNode();
+  SetState(STATES::IDLE);
+  timeForTraining = false;
+  hasLeftForWork = true;
+  doneTraining = true;
+  if (delayedRemove) delayedRemove->AddObj(whistleObj);
+}
+
+void IrisNPC::FinishLoadingFromNeighborhood() {
+  if (DayClock::NPC_TimeForBedIris()) {
+    PlayMusic(Music::NIGHT_TIME);
+    SetAnimFlag("isSleeping", false);
+    hasLeftForWork = true;
+    timeForBed = true;
+    correctItemFound = true;
+    SetState(STATES::IDLE);
+    SetState(STATES::SLEEPING);
+    PlaceAtBed();
+  } else if (DayClock::NPC_BackHomeFromWorkLoadCheck()) {
+    PlayMusic(Music::DAY_TIME);
+    SetAnimFlag("isSleeping", false);
+    hasLeftForWork = true;
+    correctItemFound = true;
+    SetState(STATES::IDLE);
+    SetState(STATES::BACK_HOME_HELLO);
+  } else if (DayClock::NPC_LateMustLeaveTimeIris()) {
+    PlayMusic(Music::GET_READY_FOR_WORK);
+    SetAnimFlag("isSleeping", false);
+    hasLeftForWork = true;
+    SetState(STATES::IDLE);
+    SetState(STATES::GONE_TO_WORK);
+  } else if (DayClock::NPC_WakeUpTimeIris()) {
+    PlayMusic(Music::DAY_TIME);
+    SetAnimFlag("isSleeping", false);
+    SetState(STATES::IDLE);
+    SetState(STATES::WAKE_UP);
+    PlaceAtBedExit();
+  }
+}
+
+void IrisNPC::FinishLoadingFromNeighborhoodEnding() {
+  PlayMusic(Music::DAY_TIME);
+  SetAnimFlag("isSleeping", false);
+  hasLeftForWork = true;
+  lateForWork = false;
+  SetState(STATES::IDLE);
+}
+
+// ---- probe ------------------------------------------------------------------------------------
+
+std::string IrisNPC::ShownLine() const {
+  if (!textBubble || !textBubble->Object().ActiveSelf() || !textBubble->textObj) return "";
+  return textBubble->textObj->text;
+}
+
+ITEM_TYPE IrisNPC::ShownThought() const {
+  if (!thoughtBubble || !thoughtBubble->Object().ActiveSelf()) return ITEM_TYPE::NONE;
+  return thoughtShown_;
+}
+
+// ---- helpers ----------------------------------------------------------------------------------
+
+int IrisNPC::DayIndex() const {
+  DayClock* c = Clock();
+  return c ? c->calenderDayNum : 0;
+}
+
+ITEM_TYPE IrisNPC::WorryOfDay(const std::vector<ITEM_TYPE>& list) const {
+  int day = DayIndex();
+  if (day < 0 || day >= static_cast<int>(list.size())) return ITEM_TYPE::NONE;
+  return list[static_cast<size_t>(day)];
+}
+
+void IrisNPC::Say(const std::string& line, float seconds) {
+  if (textBubble) textBubble->SetText(line, seconds);
+}
+
+void IrisNPC::ShowThought(ITEM_TYPE item) {
+  Play(Clip::THOUGHT_APPEAR);
+  thoughtBubble->Object().SetActive(true);
+  thoughtShown_ = item;
+  thoughtBubble->SetItemType(item);
+}
+
+void IrisNPC::HideThought() {
+  if (thoughtBubble) thoughtBubble->Object().SetActive(false);
+}
+
+void IrisNPC::LieDown() {
+  SetSorting(PickupObj::onTopSorting);
+  moveVec = {};
+  SetAnimFlag("isSleeping", true);
+}
+
+void IrisNPC::GetUp() {
+  SetSorting(PickupObj::defaultingSorting);
+  SetAnimFlag("isSleeping", false);
+  SetAnimFlag("pajamas", false);
+}
+
+void IrisNPC::SetAnimFlag(const char* name, bool value) {
+  if (animator) animator->SetFlag(name, value);
+}
+
+void IrisNPC::SetSorting(int order) {
+  if (auto sprite = Object().Get<Sprite>()) sprite->sortingOrder = order;
+}
+
+void IrisNPC::PlaceAt(const Ref<SceneObject>& where) {
+  if (where) Object().SetPosition(where->Position());
+}
+
+void IrisNPC::PlaceAtBed() {
+  if (myBed) PlaceAt(myBed->ObjectRef());
+}
+
+void IrisNPC::PlaceAtBedExit() {
+  if (myBed) PlaceAt(myBed->exitPos);
+}
+
+}  // namespace dw

@@ -1,0 +1,76 @@
+#include "platform/Links.h"
+
+#include "platform/Log.h"
+
+namespace dw {
+namespace {
+
+class RecordingLinks : public LinkBackend {
+ public:
+  void Open(const std::string& url) override { requests.push_back(url); }
+  std::vector<std::string> requests;
+};
+
+RecordingLinks* recorder = nullptr;
+
+std::unique_ptr<LinkBackend>& Current() {
+  static std::unique_ptr<LinkBackend> backend;
+  if (!backend) {
+    auto r = std::make_unique<RecordingLinks>();
+    recorder = r.get();
+    backend = std::move(r);
+  }
+  return backend;
+}
+
+// The refused text goes into the log, which must stay one short printable line.
+std::string Printable(const std::string& text) {
+  std::string out;
+  for (char c : text.substr(0, 120)) {
+    auto u = static_cast<unsigned char>(c);
+    out += (u < 0x20 || u == 0x7f) ? '?' : c;
+  }
+  if (text.size() > 120) out += "...";
+  return out;
+}
+
+}  // namespace
+
+bool Links::IsOpenable(const std::string& url) {
+  static const std::string scheme = "https://";
+  if (url.size() > kMaxLength || url.compare(0, scheme.size(), scheme) != 0) return false;
+  if (url.size() == scheme.size() || url[scheme.size()] == '/') return false;  // no host
+  for (char c : url) {
+    auto u = static_cast<unsigned char>(c);
+    // Spaces and control characters have no place in a link, and would let one text read as two.
+    if (u <= 0x20 || u == 0x7f) return false;
+  }
+  return true;
+}
+
+bool Links::Open(const std::string& url) {
+  if (!IsOpenable(url)) {
+    Log::Write("Links: refused to open '" + Printable(url) + "' (only https:// links open)");
+    return false;
+  }
+  Current()->Open(url);
+  return true;
+}
+
+void Links::SetBackend(std::unique_ptr<LinkBackend> backend) {
+  recorder = nullptr;
+  Current() = std::move(backend);
+}
+
+const std::vector<std::string>& Links::Recorded() {
+  static const std::vector<std::string> none;
+  Current();
+  return recorder ? recorder->requests : none;
+}
+
+void Links::ResetStatics() {
+  Current().reset();
+  Current();
+}
+
+}  // namespace dw

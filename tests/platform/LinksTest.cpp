@@ -1,0 +1,111 @@
+// Opening web links: only https:// links reach a backend, the headless one records them, and the
+// desktop one starts its opener with the link as one argument, never through a shell.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Fixture.h"
+#include "platform/Links.h"
+#include "platform/sdl/DesktopLinks.h"
+
+namespace dw::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class LinksTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Links::ResetStatics(); }
+  void TearDown() override { Links::ResetStatics(); }
+  LogCapture log;
+};
+
+TEST_F(LinksTest, OnlyHttpsLinksWithAHostAndNoSpacesOpen) {
+  struct Case {
+    std::string link;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"https://dejavu-fonts.github.io/", true},
+      {"https://example.org/a?b=c&d=$(x);e", true},  // odd characters are the browser's business
+      {"http://example.org/", false},
+      {"HTTPS://example.org/", false},
+      {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},
+      {"-https://example.org/", false},
+      {" https://example.org/", false},
+      {"https://", false},
+      {"https:///etc", false},
+      {"https://example.org/a b", false},
+      {"https://example.org/\n--help", false},
+      {std::string("https://example.org/\0x", 21), false},
+      {"", false},
+      {"https://example.org/" + std::string(Links::kMaxLength, 'a'), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.link.substr(0, 60));
+    log.Clear();
+    EXPECT_EQ(Links::Open(c.link), c.opens);
+    if (c.opens) {
+      ASSERT_FALSE(Links::Recorded().empty());
+      EXPECT_EQ(Links::Recorded().back(), c.link);
+      EXPECT_TRUE(log.Lines().empty());
+    } else {
+      ASSERT_EQ(log.Lines().size(), 1u) << "one line per refusal";
+      EXPECT_EQ(log.Lines()[0].rfind("Links: refused to open '", 0), 0u) << log.Lines()[0];
+      EXPECT_LT(log.Lines()[0].size(), 200u);
+      EXPECT_EQ(log.Lines()[0].find('\n'), std::string::npos);
+    }
+  }
+  EXPECT_EQ(Links::Recorded().size(), 2u) << "refused links never reach the backend";
+}
+
+// The opener here is a script that writes out how many arguments it got and the first one; a
+// link read by a shell would have run the commands inside it.
+TEST_F(LinksTest, TheDesktopStartsItsOpenerWithTheLinkAsOneArgument) {
+  fs::path dir = fs::temp_directory_path() / ("dogweek-links-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const fs::path out = dir / "args.txt", marker = dir / "ran";
+  const fs::path opener = dir / "opener";
+  {
+    std::ofstream s(opener);
+    s << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > '" << out.string() << "'\n";
+  }
+  fs::permissions(opener, fs::perms::owner_all);
+  fs::remove(marker);
+
+  // Quotes of both kinds, so no way of quoting the link for a shell would keep it whole.
+  const std::string m = marker.string();
+  const std::string link = "https://example.org/'$(touch${IFS}" + m + ")'\"$(touch${IFS}" + m + ")\";touch${IFS}" + m +
+                           "&`touch${IFS}" + m + "`";
+  auto backend = std::make_unique<DesktopLinkBackend>(opener.string());
+  DesktopLinkBackend* desktop = backend.get();
+  Links::SetBackend(std::move(backend));
+  EXPECT_TRUE(Links::Open(link));
+  desktop->WaitForOpeners();
+
+  std::ifstream in(out);
+  std::string count, first;
+  std::getline(in, count);
+  std::getline(in, first);
+  EXPECT_EQ(count, "1");
+  EXPECT_EQ(first, link);
+  EXPECT_FALSE(fs::exists(marker));
+  EXPECT_TRUE(Links::Recorded().empty()) << "a real backend records nothing";
+  fs::remove_all(dir);
+}
+
+TEST_F(LinksTest, AMissingOpenerIsLoggedNotFatal) {
+  Links::SetBackend(std::make_unique<DesktopLinkBackend>("/nonexistent/opener"));
+  EXPECT_TRUE(Links::Open("https://example.org/"));
+  bool logged = false;
+  for (auto& l : log.Lines()) logged |= l.rfind("Links: could not start /nonexistent/opener", 0) == 0;
+  EXPECT_TRUE(logged);
+}
+
+}  // namespace
+}  // namespace dw::test

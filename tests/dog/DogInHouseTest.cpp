@@ -106,6 +106,20 @@ std::vector<nlohmann::json> Probes(const std::string& out) {
   return v;
 }
 
+TEST(DogScenario, AQuickClickInOneFrameWalksTheDog) {
+  // Down and up before the frame runs, as a quick mouse click or a touchpad tap arrives.
+  std::string script = WriteTempFile("dog-quick-click.txt", "10 down-world 19 0\n10 up\n100 probe\n");
+  std::string out, err;
+  int rc = RunBinary({"--headless", "--scene", std::string(DOGWEEK_TEST_SCENES) + "/dog/dog_house.json", "--frames",
+                      "100", "--script", script},
+                     out, err);
+  ASSERT_EQ(rc, 0) << err << out;
+  auto probes = Probes(out);
+  ASSERT_EQ(probes.size(), 1u) << out;
+  EXPECT_NEAR(probes[0]["dog"]["x"].get<float>(), 19.0f, 0.2f);
+  EXPECT_EQ(probes[0]["dog"]["state"], "IDLE");
+}
+
 TEST(DogScenario, WalksToTheToyCarriesItAndDropsItOnTheCoffeeTable) {
   std::string script = WriteTempFile("dog-carry.txt", R"(# down the hallway to the living room door, up to the toy
 1 tap-world 6.0 0.0

@@ -24,6 +24,20 @@ TEST_F(DogTest, WalksToThePressedPointAndStandsThereWithDepthEqualToY) {
   EXPECT_EQ(Dog().MoveVec(), Vec2{}) << "no step once the walk is over";
 }
 
+TEST_F(DogTest, AQuickClickWalksTheDogLikeAHeldPress) {
+  // Pressed and released before the frame ran: a quick mouse click or a touchpad tap.
+  LoadRoom("");
+  Frame();
+  Frame([&] {
+    Input::PointerDown(ToScreen({5, 0}));
+    Input::PointerUp();
+  });
+  EXPECT_EQ(Dog().currentState, S::WALKING);
+  Frames(90);
+  EXPECT_NEAR(DogPos().x, 5, 0.1f);
+  EXPECT_FALSE(Input::PointerHeld());
+}
+
 TEST_F(DogTest, HeldPointerKeepsSteeringTheDog) {
   LoadRoom("");
   Hold({5, 0}, 20);

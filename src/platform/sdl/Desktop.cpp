@@ -15,6 +15,7 @@
 #include "platform/Time.h"
 #include "platform/headless/ScriptPlayer.h"
 #include "platform/headless/Session.h"
+#include "platform/sdl/EventPump.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlRenderer.h"
 
@@ -47,91 +48,11 @@ struct Window {
     if (window) SDL_DestroyWindow(window);
     SDL_Quit();
   }
-  Vec2 Scale() const {  // window points to output pixels (high-DPI screens have more pixels)
-    int ww = 1, wh = 1, pw = 1, ph = 1;
-    SDL_GetWindowSize(window, &ww, &wh);
-    SDL_GetRendererOutputSize(sdl, &pw, &ph);
-    return {static_cast<float>(pw) / std::max(1, ww), static_cast<float>(ph) / std::max(1, wh)};
-  }
   void UpdateScreen() const {
     int pw = 1, ph = 1;
     SDL_GetRendererOutputSize(sdl, &pw, &ph);
     Screen::Set(pw, ph);
   }
-  void ToggleFullscreen() const {
-    bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  }
-};
-
-// Feeds one event to Input. Returns false when the window is closed.
-class EventPump {
- public:
-  explicit EventPump(const Window& w) : w_(w) {}
-  bool Poll() {
-    SDL_Event e;
-    bool open = true;
-    while (SDL_PollEvent(&e)) {
-      switch (e.type) {
-        case SDL_QUIT: open = false; break;
-        case SDL_MOUSEBUTTONDOWN:
-          // Touches arrive as finger events; SDL's mouse copies of them would press twice.
-          if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && finger_ < 0)
-            Input::PointerDown(Pixels(e.button.x, e.button.y));
-          break;
-        case SDL_MOUSEBUTTONUP:
-          if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && finger_ < 0) {
-            Input::PointerMove(Pixels(e.button.x, e.button.y));
-            Input::PointerUp();
-          }
-          break;
-        case SDL_MOUSEMOTION:
-          if (e.motion.which != SDL_TOUCH_MOUSEID && finger_ < 0) Input::PointerMove(Pixels(e.motion.x, e.motion.y));
-          break;
-        case SDL_FINGERDOWN:
-          if (finger_ < 0 && !Input::PointerHeld()) {
-            finger_ = e.tfinger.fingerId;
-            Input::PointerDown(Normalized(e.tfinger.x, e.tfinger.y));
-          }
-          break;
-        case SDL_FINGERMOTION:
-          if (e.tfinger.fingerId == finger_) Input::PointerMove(Normalized(e.tfinger.x, e.tfinger.y));
-          break;
-        case SDL_FINGERUP:
-          if (e.tfinger.fingerId == finger_) {
-            Input::PointerMove(Normalized(e.tfinger.x, e.tfinger.y));
-            Input::PointerUp();
-            finger_ = -1;
-          }
-          break;
-        case SDL_KEYDOWN: {
-          if (e.key.repeat) break;
-          SDL_Keycode k = e.key.keysym.sym;
-          if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) Input::Escape();
-          if (k == SDLK_F11 || ((k == SDLK_RETURN || k == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT)))
-            w_.ToggleFullscreen();
-          break;
-        }
-        case SDL_WINDOWEVENT:
-          if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::SetFocus(false);
-          if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Input::SetFocus(true);
-          break;
-        default: break;
-      }
-    }
-    return open;
-  }
-
- private:
-  Vec2 Pixels(int x, int y) const {
-    Vec2 s = w_.Scale();
-    return {static_cast<float>(x) * s.x, static_cast<float>(y) * s.y};
-  }
-  Vec2 Normalized(float x, float y) const {
-    return {x * static_cast<float>(Screen::Width()), y * static_cast<float>(Screen::Height())};
-  }
-  const Window& w_;
-  SDL_FingerID finger_ = -1;
 };
 
 bool OpenWindow(const RunnerOptions& o, Window& w) {
@@ -207,7 +128,7 @@ int RunDesktop(const RunnerOptions& o, const std::string& assetsDir, const Probe
   if (int rc = session.Open(o, assetsDir, false)) return rc;
   World& world = session.GetWorld();
   w.renderer = SdlRenderer::ForRenderer(w.sdl, SdlRenderer::ArtDirsFor(world));
-  EventPump events(w);
+  EventPump events(w.window, w.sdl);
 
   // A run that ends in a snapshot steps by the fixed --dt, so it shows what the headless runner
   // shows for the same scene, script and frame count.

@@ -65,18 +65,25 @@ void PlayerDog::FrameUpdate() {
   pos.z = pos.y;
   self.SetPosition(pos);
 
+  justWoke_ = false;
   // A press that went to a button (pause, help) is not an order for the dog.
   const bool held = Input::PointerHeld() && !Input::PressTakenByUi();
   const bool released = Input::PointerReleased();
   if (held && currentState != STATES::JUST_DROPPED && currentState != STATES::SLEEPING_STARTED) {
     Vec2 pointer;
     if (PointerWorld(pointer)) {
+      if (currentState == STATES::SLEEPING) {
+        // Getting up and setting off are one press: the walk below starts from where it stands.
+        self.SetPosition(lastSafePos);
+        SetState(STATES::IDLE);
+        justWoke_ = true;
+        pos = self.Position();
+      }
       targetMovePos = {pointer.x, pointer.y, pos.z};
       Vec2 dir = pointer - pos.XY();
       float dist = Vec3::Distance(targetMovePos, pos);
-      if (currentState == STATES::SLEEPING) {
-        self.SetPosition(lastSafePos);
-        SetState(STATES::IDLE);
+      if (justWoke_) {
+        WalkTowards(pos, dir, dist);  // neither a bark nor a drop: the press woke the dog
       } else if (dist < barkRadius && !HasMouthItem() && !mouseIsDown &&
                  (currentState == STATES::IDLE || currentState == STATES::WALKING)) {
         SetState(STATES::BARK);
@@ -85,16 +92,7 @@ void PlayerDog::FrameUpdate() {
         TryPickupDrop();
         SetState(STATES::JUST_DROPPED);
       } else {
-        if (dist > 0) {
-          auto hit = Physics::Raycast(pos.XY(), dir.Normalized(), dist, Layers::Mask({"Default"}));
-          // The clipped target keeps the dog's own depth: the walk is measured in 3D, and a
-          // target at depth 0 would leave a dog away from y = 0 pushing into the wall.
-          if (hit && hit->collider && !hit->collider->isTrigger) targetMovePos = {hit->point.x, hit->point.y, pos.z};
-        }
-        startMovePos = pos;
-        float d2 = Vec3::Distance(targetMovePos, pos);
-        walkTime = d2 / walkSpeed;
-        if (d2 >= minWalkDistance) SetState(STATES::WALKING);
+        WalkTowards(pos, dir, dist);
       }
     }
     mouseIsDown = true;
@@ -144,6 +142,19 @@ void PlayerDog::FrameUpdate() {
       if (currentStateTime > barkTime) SetState(STATES::IDLE);
       break;
   }
+}
+
+void PlayerDog::WalkTowards(Vec3 pos, Vec2 dir, float dist) {
+  if (dist > 0) {
+    auto hit = Physics::Raycast(pos.XY(), dir.Normalized(), dist, Layers::Mask({"Default"}));
+    // The clipped target keeps the dog's own depth: the walk is measured in 3D, and a target at
+    // depth 0 would leave a dog away from y = 0 pushing into the wall.
+    if (hit && hit->collider && !hit->collider->isTrigger) targetMovePos = {hit->point.x, hit->point.y, pos.z};
+  }
+  startMovePos = pos;
+  float d2 = Vec3::Distance(targetMovePos, pos);
+  walkTime = d2 / walkSpeed;
+  if (d2 >= minWalkDistance) SetState(STATES::WALKING);
 }
 
 void PlayerDog::TriggerEntered(const Contact& other) {
@@ -208,6 +219,8 @@ void PlayerDog::TryPickupObj(Ref<Collider> collider) {
 
 void PlayerDog::TrySleepObj(Ref<Collider> collider) {
   if (currentState == STATES::SLEEPING_STARTED || currentState == STATES::SLEEPING || !collider) return;
+  // Getting up beside a bed touches its area: that is no order to lie down again.
+  if (justWoke_) return;
   SceneObject& spot = collider->Object();
   if (!spot.Get<DogSleepObj>()) return;
   sleepPosObj = spot.Self();
@@ -245,7 +258,9 @@ void PlayerDog::StartSleeping() {
   if (currentState == STATES::SLEEPING) return;
   for (auto& bed : World::Current().FindAllWithTag("dogBed")) {
     bedObj = bed->Get<DogSleepObj>();
-    lastSafePos = bed->Position();
+    // The dog gets up beside its bed, where one press lets it walk off carrying what it carried;
+    // up in the bed itself it would lie straight down again.
+    lastSafePos = bedObj && bedObj->exitPos ? bedObj->exitPos->Position() : bed->Position();
   }
   SetState(STATES::SLEEPING);
 }

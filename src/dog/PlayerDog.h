@@ -79,6 +79,8 @@ class PlayerDog : public Behaviour {
  private:
   void SetState(STATES newState);
   void TrySleepObj(Ref<Collider> collider);
+  // Heads for targetMovePos, pulled back to the first wall on the way; a short step is no walk.
+  void WalkTowards(Vec3 pos, Vec2 dir, float dist);
   void ForceDropPickup();
   void TryPickupDrop();
   bool HasMouthItem() const;
@@ -86,6 +88,7 @@ class PlayerDog : public Behaviour {
   // The world point (x, y) under the pointer, through the main camera; false without a camera.
   static bool PointerWorld(Vec2& out);
   void PlaceKeepingDepth(Vec2 xy);
+  bool justWoke_ = false;  // woken in this frame's update; its physics step follows
 };
 
 template <>

@@ -14,9 +14,11 @@
 #include "dog/PlayerDog.h"
 #include "dog/SleepSpots.h"
 #include "platform/Camera.h"
+#include "platform/Input.h"
 #include "platform/Layers.h"
 #include "platform/Physics.h"
 #include "platform/Sprite.h"
+#include "platform/Time.h"
 
 namespace dw::test {
 namespace {
@@ -84,6 +86,41 @@ TEST_F(HouseDog, HouseHasADogBedMainCameraAndItemsOnTheirOwnLayer) {
   for (int k = 0; k <= 18; ++k)
     EXPECT_TRUE(kinds.count(static_cast<ITEM_TYPE>(k))) << "no " << EnumName(static_cast<ITEM_TYPE>(k));
 }
+
+TEST_F(HouseDog, AWalkFromTheDogBedStillStopsAtTheFurniture) {
+  // The walk ray reads the first thing it meets; a bed on the ray's layer would hide the table.
+  auto bed = world->FindAllWithTag("dogBed").front();
+  PlayerDog& dog = *PlayerDog::staticThis;
+  dog.Object().SetPosition(bed->Position());
+  Step(60);
+  ASSERT_TRUE(dog.IsSleeping());
+  ASSERT_TRUE(Camera::Main());
+  // Through the coffee table, towards the wall beyond it.
+  Vec2 target{13, 1.9f};
+  Input::BeginFrame();
+  Input::PointerDown(Camera::Main()->WorldToScreen(target));
+  Time::BeginFrame(1.0f / 60);
+  world->Frame();
+  EXPECT_EQ(dog.currentState, PlayerDog::STATES::WALKING);
+  EXPECT_LT(dog.targetMovePos.x, 9.6f) << "pulled back to the coffee table's edge";
+}
+
+// Every shipped gameplay scene: its trigger areas lie outside the layer the walk ray reads.
+class ShippedScene : public WorldTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ShippedScene, NoTriggerAreaLiesOnTheWalkRaysLayer) {
+  world->LoadNow(GetParam());
+  Step();
+  int triggers = 0;
+  for (auto& c : world->FindAll<Collider>(true)) {
+    if (!c->isTrigger) continue;
+    ++triggers;
+    EXPECT_NE(c->Object().Layer(), Layers::kDefault) << c->Object().Path();
+  }
+  EXPECT_GT(triggers, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dog, ShippedScene, ::testing::Values("house", "neighborhood"));
 
 TEST(ItemArt, EveryKindHasItsPictureAndThoughtPicture) {
   namespace fs = std::filesystem;

@@ -460,7 +460,8 @@ def layout():
             {"type": "BedSleepObj", "exitPos": {"ref": "Beds/GrantBed/Exit"}}],
          "children": [{"name": "Exit", "position": [-2.2, -0.6, 0]}]},
     ]}
-    dog_bed = {"name": "DogBed", "tag": "dogBed", "position": [3.8, 4.8, 4.8], "components": [
+    # Trigger areas stay off "Default", which the dog's walk ray reads as walls.
+    dog_bed = {"name": "DogBed", "tag": "dogBed", "layer": "Doors", "position": [3.8, 4.8, 4.8], "components": [
         sprite("dog-bed", 2.4, 1.6, 1),
         {"type": "BoxCollider", "size": [1.4, 0.8], "isTrigger": True},
         {"type": "DogSleepObj", "exitPos": {"ref": "DogBed/Exit"}}],

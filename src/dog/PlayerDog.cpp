@@ -118,6 +118,7 @@ void PlayerDog::FrameUpdate() {
       float d = Vec3::Distance(targetMovePos, now);
       if (d > arriveRadius && currentStateTime < walkTime + 0.001f) {
         moveVec = (targetMovePos.XY() - now.XY()).Normalized();
+        facing_ = moveVec;
         if (animator) {
           animator->SetNumber("speedX", moveVec.x);
           animator->SetNumber("speedY", moveVec.y);

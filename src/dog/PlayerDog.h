@@ -69,6 +69,9 @@ class PlayerDog : public Behaviour {
   // ---- called on staticThis by the controller, the characters and the items ----
   void FinishLoading(Ref<SceneObject> loadInPos);
   Vec2 MoveVec() const { return moveVec; }
+  // The way the dog looks: its last walking direction (unit length), down before its first walk.
+  // A carried item stays at the mouth of this facing while the dog stands.
+  Vec2 Facing() const { return facing_; }
   void TryPickupObj(Ref<Collider> collider);
   void StartSleeping();
   void NPCTakesMouthItem();
@@ -89,6 +92,7 @@ class PlayerDog : public Behaviour {
   static bool PointerWorld(Vec2& out);
   void PlaceKeepingDepth(Vec2 xy);
   bool justWoke_ = false;  // woken in this frame's update; its physics step follows
+  Vec2 facing_{0, -1};
 };
 
 template <>

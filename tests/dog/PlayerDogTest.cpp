@@ -336,7 +336,9 @@ TEST_P(Arrival, OnlyFlowersCrossInTheMouthAndStoryAndTrickScenesHideTheDog) {
                                                            : c.mouthAfter == ITEM_TYPE::FLOWERS2 ? 1
                                                                                                  : 2]);
     Frame();
-    EXPECT_NEAR(Dog().pickupMouthObj->Object().Position().y, DogPos().y - 0.4f, 1e-4f) << "held at the mouth";
+    // It walked right to fetch the item, and still looks that way.
+    EXPECT_NEAR(Dog().pickupMouthObj->Object().Position().x, DogPos().x + 1.3f, 1e-4f) << "held at the mouth";
+    EXPECT_NEAR(Dog().pickupMouthObj->Object().Position().y, DogPos().y, 1e-4f);
   }
   for (auto& item : Dog().transferItemList)
     if (item != Dog().pickupMouthObj) {

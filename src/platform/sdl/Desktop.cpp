@@ -157,6 +157,7 @@ int RunDesktop(const RunnerOptions& o, const std::string& assetsDir, const Probe
 
     DrawFrame(world, *w.renderer);
     bool quit = script.EndFrame([&] { Session::PrintProbe(frame, probe); }, o.snapshotDir);
+    if (script.SnapshotFailed()) return 1;
     if (fixedStep && frame == o.frames) {
       if (!RunnerServices::snapshot || !RunnerServices::snapshot(o.snapshotFile)) {
         std::cerr << "dogweek: snapshot '" << o.snapshotFile << "' could not be written\n";

@@ -16,6 +16,7 @@
 #include "platform/headless/ScriptPlayer.h"
 #include "platform/headless/Session.h"
 #include "platform/sdl/EventPump.h"
+#include "platform/sdl/FramePacer.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlRenderer.h"
 
@@ -41,7 +42,8 @@ struct Window {
   SDL_Window* window = nullptr;
   SDL_Renderer* sdl = nullptr;
   std::unique_ptr<SdlRenderer> renderer;
-  bool vsync = false;
+  bool vsync = false;     // the renderer says its present waits for the display
+  bool software = false;  // SDL's software renderer, whose vsync is only reported
   ~Window() {
     renderer.reset();
     if (sdl) SDL_DestroyRenderer(sdl);
@@ -106,7 +108,10 @@ bool OpenWindow(const RunnerOptions& o, Window& w) {
     return false;
   }
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(w.sdl, &info) == 0) w.vsync = info.flags & SDL_RENDERER_PRESENTVSYNC;
+  if (SDL_GetRendererInfo(w.sdl, &info) == 0) {
+    w.vsync = info.flags & SDL_RENDERER_PRESENTVSYNC;
+    w.software = info.flags & SDL_RENDERER_SOFTWARE;
+  }
   return true;
 }
 
@@ -134,9 +139,8 @@ int RunDesktop(const RunnerOptions& o, const std::string& assetsDir, const Probe
   // shows for the same scene, script and frame count.
   bool fixedStep = !o.snapshotFile.empty();
   bool limited = o.framesGiven || fixedStep;
-  // Without vsync, pace to the display's refresh rate instead of spinning.
   SDL_DisplayMode mode;
-  int hz = SDL_GetWindowDisplayMode(w.window, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+  FramePacer pacer(SDL_GetWindowDisplayMode(w.window, &mode) == 0 ? mode.refresh_rate : 0, w.vsync, w.software);
   const Uint64 freq = SDL_GetPerformanceFrequency();
   Uint64 last = SDL_GetPerformanceCounter();
 
@@ -168,10 +172,9 @@ int RunDesktop(const RunnerOptions& o, const std::string& assetsDir, const Probe
     w.renderer->EndFrame();
     if (quit || Application::QuitRequested()) break;
 
-    if (!w.vsync && !fixedStep) {
+    if (!fixedStep) {
       double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(freq);
-      double wait = 1.0 / hz - spent;
-      if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
+      if (double wait = pacer.WaitAfter(spent); wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000));
     }
   }
   return 0;

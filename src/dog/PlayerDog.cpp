@@ -1,5 +1,7 @@
 #include "dog/PlayerDog.h"
 
+#include <algorithm>
+
 #include "dog/SleepSpots.h"
 #include "dog/PickupObj.h"
 #include "npc/IrisNPC.h"
@@ -116,15 +118,23 @@ void PlayerDog::FrameUpdate() {
     case STATES::WALKING: {
       Vec3 now = self.Position();
       float d = Vec3::Distance(targetMovePos, now);
-      if (d > arriveRadius && currentStateTime < walkTime + 0.001f) {
+      // Sliding round a doorway's corner takes longer than the straight line, so the budget
+      // stretches; a dog that stopped getting anywhere (against a wall) ends its walk instead.
+      if (d > arriveRadius && currentStateTime < walkTime * walkTimeStretch + 0.001f && !Blocked(now.XY(), dt)) {
         moveVec = (targetMovePos.XY() - now.XY()).Normalized();
-        facing_ = moveVec;
-        if (animator) {
-          animator->SetNumber("speedX", moveVec.x);
-          animator->SetNumber("speedY", moveVec.y);
+        float full = walkSpeed * dt;
+        float left = Vec2::Distance(targetMovePos.XY(), now.XY());
+        // A last short step settles the dog on its target, without turning it round should it
+        // have come a hair past.
+        if (left >= full) {
+          facing_ = moveVec;
+          if (animator) {
+            animator->SetNumber("speedX", moveVec.x);
+            animator->SetNumber("speedY", moveVec.y);
+          }
         }
-        moveVec = moveVec * (walkSpeed * dt);
-        self.SetPosition({now.x + moveVec.x, now.y + moveVec.y, now.z});
+        moveVec = moveVec * std::min(full, left);
+        TakeStep(moveVec, dt);
       } else {
         SetState(STATES::IDLE);
       }
@@ -143,6 +153,31 @@ void PlayerDog::FrameUpdate() {
       if (currentStateTime > barkTime) SetState(STATES::IDLE);
       break;
   }
+}
+
+void PlayerDog::TakeStep(Vec2 step, float dt) {
+  // Driven by speed, the body meets walls and furniture in the physics step and slides along
+  // them, round a doorway's corner too; moved by hand it would be pushed back and catch there.
+  auto body = Object().Get<Body>();
+  if (body && body->IsActiveAndEnabled() && dt > 0) {
+    body->SetVelocity(step * (1.0f / dt));
+    return;
+  }
+  Vec3 now = Object().Position();
+  Object().SetPosition({now.x + step.x, now.y + step.y, now.z});
+}
+
+bool PlayerDog::Blocked(Vec2 now, float dt) {
+  progressTime_ += dt;
+  if (progressTime_ < progressWindow) return false;
+  bool stuck = Vec2::Distance(now, progressFrom_) < 0.25f * walkSpeed * progressTime_;
+  progressFrom_ = now;
+  progressTime_ = 0;
+  return stuck;
+}
+
+void PlayerDog::HoldStill() {
+  if (auto body = Object().Get<Body>(); body && body->IsActiveAndEnabled()) body->SetVelocity({});
 }
 
 void PlayerDog::WalkTowards(Vec3 pos, Vec2 dir, float dist) {
@@ -170,6 +205,7 @@ void PlayerDog::SetState(STATES newState) {
   auto clock = HudGroupObj::staticThis ? HudGroupObj::staticThis->dayClock : Ref<DayClock>();
   if (currentState == STATES::WALKING) {
     moveVec = {};
+    HoldStill();
     if (animator) animator->SetFlag("isWalking", false);
   } else if (currentState == STATES::SLEEPING) {
     if (clock) clock->RegularTimeSet();
@@ -185,6 +221,8 @@ void PlayerDog::SetState(STATES newState) {
       break;
     case STATES::WALKING:
       if (animator) animator->SetFlag("isWalking", true);
+      progressFrom_ = Object().Position().XY();
+      progressTime_ = 0;
       break;
     case STATES::SLEEPING_STARTED:
       lastSafePos = Object().Position();
@@ -282,6 +320,8 @@ void PlayerDog::FinishLoading(Ref<SceneObject> loadInPos) {
   for (auto& item : transferItemList)
     if (item) item->Object().SetActive(false);
   if (loadInPos) self.SetPosition(loadInPos->Position());
+  // A walk aimed at a point of the scene left behind has no meaning here.
+  if (currentState == STATES::WALKING) SetState(STATES::IDLE);
 
   const std::string& scene = World::Current().ActiveSceneName();
   if (scene == HudGroupObj::sceneNameNeighborhoodEnding) {

@@ -33,7 +33,9 @@ class PlayerDog : public Behaviour {
   static constexpr float minWalkDistance = 1.0f;
   static constexpr float arriveRadius = 0.05f;
   static constexpr float barkTime = 1.0f;
-  static constexpr float lieDownTime = 0.5f;  // lying on a spot this long (pointer lifted) means asleep
+  static constexpr float lieDownTime = 0.5f;
+  static constexpr float walkTimeStretch = 1.5f;  // a walk may take this much longer than its budget
+  static constexpr float progressWindow = 0.15f;  // seconds over which a walk must get somewhere  // lying on a spot this long (pointer lifted) means asleep
   static constexpr Vec3 startPos{15, 0, 5};   // where the house puts the dog after training or a new day
 
   static inline Ref<PlayerDog> staticThis;
@@ -84,6 +86,11 @@ class PlayerDog : public Behaviour {
   void TrySleepObj(Ref<Collider> collider);
   // Heads for targetMovePos, pulled back to the first wall on the way; a short step is no walk.
   void WalkTowards(Vec3 pos, Vec2 dir, float dist);
+  // This frame's walking step: through the body's speed where the dog has a body.
+  void TakeStep(Vec2 step, float dt);
+  void HoldStill();
+  // Whether the walk has stopped getting anywhere over the last progressWindow.
+  bool Blocked(Vec2 now, float dt);
   void ForceDropPickup();
   void TryPickupDrop();
   bool HasMouthItem() const;
@@ -93,6 +100,8 @@ class PlayerDog : public Behaviour {
   void PlaceKeepingDepth(Vec2 xy);
   bool justWoke_ = false;  // woken in this frame's update; its physics step follows
   Vec2 facing_{0, -1};
+  Vec2 progressFrom_{};
+  float progressTime_ = 0;
 };
 
 template <>

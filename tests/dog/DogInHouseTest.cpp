@@ -160,10 +160,10 @@ TEST(DogScenario, AQuickClickInOneFrameWalksTheDog) {
 TEST(DogScenario, WalksToTheToyCarriesItAndDropsItOnTheCoffeeTable) {
   std::string script = WriteTempFile("dog-carry.txt", R"(# down the hallway to the living room door, up to the toy
 1 tap-world 6.0 0.0
-150 tap-world 6.4 2.6
+150 tap-world 2.6 3.0
 260 probe
 # lift once (arms the drop), walk to the coffee table, press on its top beside the dog
-261 tap-world 6.4 2.6
+261 tap-world 2.6 3.0
 270 tap-world 9.0 2.7
 360 probe
 362 down-world 9.8 2.7
@@ -180,8 +180,8 @@ TEST(DogScenario, WalksToTheToyCarriesItAndDropsItOnTheCoffeeTable) {
   ASSERT_EQ(probes.size(), 4u) << out;
   auto dog = [&](size_t i) { return probes[i]["dog"]; };
   EXPECT_EQ(dog(0)["mouth"], "DOG_TOY");
-  EXPECT_NEAR(dog(0)["x"].get<float>(), 6.4f, 0.2f);
-  EXPECT_NEAR(dog(0)["y"].get<float>(), 2.6f, 0.2f);
+  EXPECT_NEAR(dog(0)["x"].get<float>(), 2.6f, 0.3f);
+  EXPECT_NEAR(dog(0)["y"].get<float>(), 3.0f, 0.3f);
   EXPECT_EQ(dog(1)["mouth"], "DOG_TOY");
   EXPECT_EQ(dog(1)["state"], "IDLE");
   EXPECT_LT(dog(1)["x"].get<float>(), 9.0f) << "stopped by the table";

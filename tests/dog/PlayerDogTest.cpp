@@ -107,6 +107,17 @@ TEST_F(DogTest, ClippedWalkAwayFromY0EndsWithinItsBudget) {
   EXPECT_EQ(Dog().currentState, S::IDLE);
 }
 
+TEST_F(DogTest, ASlantedWalkThroughADoorwaySlidesRoundItsCornerAndArrives) {
+  // A wall along y 1..2 with a doorway x -2..2, the dog below and to the right of it.
+  LoadRoom(BoxJson("WallLeft", -10, 1, -2, 2) + "," + BoxJson("WallRight", 2, 1, 10, 2), {2.5f, -1});
+  Frame();
+  Tap({-1.5f, 4.5f});
+  Frames(150);
+  EXPECT_EQ(Dog().currentState, S::IDLE);
+  EXPECT_NEAR(DogPos().x, -1.5f, 0.1f) << "caught on the doorway's corner";
+  EXPECT_NEAR(DogPos().y, 4.5f, 0.1f);
+}
+
 TEST_F(DogTest, NothingMovesAtTimeScaleZeroButPressesAreRead) {
   LoadRoom("");
   Time::SetScale(0);

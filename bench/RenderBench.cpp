@@ -4,8 +4,8 @@
 //    and quit, against bare_sdl_first_frame (window, renderer, one frame, quit);
 //  - frame CPU: one frame of a busy scene (200 semi-transparent sprites, frame loop included)
 //    through SdlRenderer, against bare SDL2 copying one 64x64 alpha texture 200 times;
-//  - idle CPU: the desktop game left alone in the house for three seconds, as the share of one
-//    core it used (the loop must wait for the display, not spin).
+//  - idle CPU: the desktop game left alone in the house, as the share of one core it uses once
+//    started (the loop must wait for the display, not spin).
 // Both frame measurements draw into an off-screen surface with SDL's software renderer.
 // Without a display the spawned programs run on SDL's dummy video driver.
 #include <SDL.h>
@@ -62,8 +62,8 @@ double SpawnSeconds(const std::vector<std::string>& args) {
   return std::chrono::duration<double>(end - start).count();
 }
 
-// Runs a program to its end; its CPU seconds (user + system) over its wall-clock seconds, or -1.
-double SpawnCpuShare(const std::vector<std::string>& args) {
+// Runs a program to its end: its CPU seconds (user + system) and wall-clock seconds.
+bool SpawnCpu(const std::vector<std::string>& args, double& cpu, double& wall) {
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
@@ -78,10 +78,11 @@ double SpawnCpuShare(const std::vector<std::string>& args) {
   bool ran = posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), environ) == 0 && wait4(pid, &status, 0, &usage) == pid;
   auto end = std::chrono::steady_clock::now();
   posix_spawn_file_actions_destroy(&fa);
-  if (!ran || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+  if (!ran || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
   auto seconds = [](timeval t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
-  double wall = std::chrono::duration<double>(end - start).count();
-  return wall > 0 ? (seconds(usage.ru_utime) + seconds(usage.ru_stime)) / wall : -1;
+  cpu = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+  wall = std::chrono::duration<double>(end - start).count();
+  return true;
 }
 
 void FirstFrame(benchmark::State& state, const std::vector<std::string>& args) {
@@ -119,16 +120,20 @@ BENCHMARK(BM_FirstFrame_BareSdl)->UseManualTime()->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_FirstFrame_GameHouse)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(12);
 BENCHMARK(BM_FirstFrame_GameBusyScene)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(12);
 
-// Start-up is part of the three seconds, so the figure errs high.
+// Two runs, one second and five seconds long: the difference leaves start-up out.
 void BM_IdleCpu_GameHouse(benchmark::State& state) {
   double share = 0;
   for (auto _ : state) {
-    share = SpawnCpuShare({DOGWEEK_BINARY, "--scene", "house", "--frames", "180", "--screen", "1280x720",
-                           "--data-dir", DataDir()});
-    if (share < 0) {
-      state.SkipWithError("could not run the game");
-      break;
-    }
+    double cpu[2], wall[2];
+    const char* frames[2] = {"60", "300"};
+    for (int i = 0; i < 2; ++i)
+      if (!SpawnCpu({DOGWEEK_BINARY, "--scene", "house", "--frames", frames[i], "--screen", "1280x720", "--data-dir",
+                     DataDir()},
+                    cpu[i], wall[i])) {
+        state.SkipWithError("could not run the game");
+        return;
+      }
+    share = wall[1] > wall[0] ? (cpu[1] - cpu[0]) / (wall[1] - wall[0]) : -1;
   }
   state.counters["core_share"] = share;
   idleCoreShare = share;

@@ -204,11 +204,11 @@ def furniture_art():
     box_furniture('bench', 3.0, 1.1, '#B07A4F', '#7A4A2E',
                   ''.join(f'<path d="M10 {22 + i * 18} H290" stroke="#8A5A3C" stroke-width="3"/>\n' for i in range(4)))
     box_furniture('side-table', 1.4, 1.1, '#C28A5C', '#8A5A3C')
-    # the kitchen counter keeps left of the doorway
+    # the kitchen counter keeps left of the doorway; the knife lies on the board at its right end
     box_furniture('counter', 3.6, 1.3, '#E8E1D3', '#8A5A3C',
-                  f'<rect x="206" y="18" width="120" height="72" rx="8" fill="#4A4A55"/>\n'
-                  + ''.join(f'<circle cx="{236 + (i % 2) * 60}" cy="{38 + (i // 2) * 34}" r="13" fill="none" stroke="#8A8F99" stroke-width="5"/>\n' for i in range(4))
-                  + f'<rect x="40" y="24" width="110" height="60" rx="10" fill="#C5CAD3" {st(2)}/>\n')
+                  f'<rect x="30" y="18" width="120" height="72" rx="8" fill="#4A4A55"/>\n'
+                  + ''.join(f'<circle cx="{60 + (i % 2) * 60}" cy="{38 + (i // 2) * 34}" r="13" fill="none" stroke="#8A8F99" stroke-width="5"/>\n' for i in range(4))
+                  + f'<rect x="206" y="24" width="120" height="60" rx="10" fill="#C5CAD3" {st(2)}/>\n')
     box_furniture('kitchen-table', 3.0, 1.7, '#E0B07E', '#B07A4F',
                   f'<ellipse cx="150" cy="64" rx="110" ry="44" fill="none" stroke="#FFF4E0" stroke-width="6"/>\n')
     box_furniture('sink', 1.6, 1.1, '#FFFFFF', '#C5CAD3',

@@ -16,6 +16,10 @@ int main(int argc, char** argv) {
     std::cerr << "dogweek: " << error << "\n";
     return 2;
   }
+  if (options->help) {
+    std::cout << dw::Usage() << "\n";
+    return 0;
+  }
   dw::RegisterComponents(dw::TypeRegistry::Instance());
   dw::ConfigureGameLayers();
   std::string assets = dw::FindAssets(*options, argc > 0 ? argv[0] : nullptr);

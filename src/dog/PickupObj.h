@@ -51,7 +51,11 @@ class PickupObj : public Behaviour {
   static inline int onTopSorting = 6;
   static inline int sortingOrderMouth = 0;
   static inline Vec2 mouthOffsetIdle{0.2f, 0.5f};
+  // Where the head trigger reaches, by DIRECTION: ahead of the dog on the floor.
   static inline std::array<Vec2, 4> mouthOffsets{Vec2{1.3f, 0}, Vec2{-1.3f, 0}, Vec2{0, 0.5f}, Vec2{0, -0.4f}};
+  // Where a carried item is drawn, by the dog's facing: at the muzzle of that picture. Facing
+  // the viewer the muzzle is drawn above the dog's feet, so the item does not sit on its belly.
+  static inline std::array<Vec2, 4> carryOffsets{Vec2{1.3f, 0}, Vec2{-1.3f, 0}, Vec2{0, 0.5f}, Vec2{0, 0.35f}};
   Vec3 startingPos{};
 
   static void Describe(TypeBuilder<PickupObj>& t);

@@ -138,6 +138,7 @@ void HudGroupObj::SetState(STATES newState) {
 
 void HudGroupObj::FrameUpdate() {
   if (IsCopy()) return;
+  PauseOnFocusLoss();
   AudioFrameUpdate();
   currentStateTime += Time::Delta();
   switch (currentState) {
@@ -254,6 +255,14 @@ void HudGroupObj::PauseGame() {
   if (TrickGame::staticThis) TrickGame::staticThis->PauseGame();
   ShowPart(pauseMenu, true);
   Time::SetScale(0);
+}
+
+void HudGroupObj::PauseOnFocusLoss() {
+  if (!Input::FocusLost() || Time::Scale() == 0.0f) return;  // already still: pausing would resume
+  // Only where the player could press a pause button to come back from it.
+  bool button = (pauseButtonReg && pauseButtonReg->ActiveInHierarchy()) ||
+                (pauseButtonTrick && pauseButtonTrick->ActiveInHierarchy());
+  if (button) PauseGame();
 }
 
 void HudGroupObj::PauseGameTime() { Time::SetScale(0); }

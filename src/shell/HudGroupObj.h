@@ -177,6 +177,8 @@ class HudGroupObj : public Behaviour {
   void SetState(STATES newState);
   // READY work; answers false when the game was sent home and the rest of the frame is skipped.
   bool EndOfDayCheck();
+  // A player who switches away or takes a call comes back to a paused game.
+  void PauseOnFocusLoss();
   // The arrival door's exit point after a door crossing (none otherwise); clears the crossing.
   Ref<SceneObject> TakeArrivalPoint();
   // LOADING work, done once.

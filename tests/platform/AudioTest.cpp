@@ -226,5 +226,36 @@ TEST_F(SdlAudioTest, InstallReplacesTheRecorderUntilReleased) {
   Audio::ResetStatics();
 }
 
+// A device backend that only counts what reaches it.
+class CountingBackend : public AudioBackend {
+ public:
+  explicit CountingBackend(int& onces) : onces_(onces) {}
+  void Play(int, const AudioClip&, bool, float) override {}
+  void Stop(int) override {}
+  void SetVolume(int, float) override {}
+  void PlayOnce(int, const AudioClip&, float) override { ++onces_; }
+  bool IsPlaying(int) const override { return false; }
+
+ private:
+  int& onces_;
+};
+
+TEST(AudioBackendSwap, ADeviceInstalledBeforeAnySoundLeavesNoRecorderBehind) {
+  // The desktop installs its device before the first sound, when no recorder exists yet; the
+  // probe then asks for the recording. It must find none, not the freed stand-in.
+  int onces = 0;
+  Audio::SetBackend(nullptr);
+  Audio::SetBackend(std::make_unique<CountingBackend>(onces));
+  EXPECT_TRUE(Audio::Recorded().empty());
+  Audio::ClearRecorded();
+  Audio::Backend().PlayOnce(1, "x.wav", 1.0f);
+  EXPECT_EQ(onces, 1);
+  EXPECT_TRUE(Audio::Recorded().empty());
+  Audio::SetBackend(nullptr);
+  Audio::Backend().PlayOnce(1, "x.wav", 1.0f);
+  EXPECT_EQ(Audio::Recorded().size(), 1u) << "released: the recorder is back";
+  Audio::ResetStatics();
+}
+
 }  // namespace
 }  // namespace dw::test

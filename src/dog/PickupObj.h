@@ -9,13 +9,13 @@
 
 #include "dog/ItemType.h"
 #include "platform/Behaviour.h"
+#include "platform/Describe.h"
 #include "platform/Enum.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
 #include "platform/SceneObject.h"
 #include "platform/Sprite.h"
-#include "platform/TypeRegistry.h"
-#include "shell/HudGroupObj.h"
+#include "shell/AudioClipType.h"
 
 namespace dw {
 
@@ -32,7 +32,7 @@ class PickupObj : public Behaviour {
   static constexpr float droppedGlowTime = 1.0f;
 
   Ref<SceneObject> itemGlow;
-  HudGroupObj::AUDIO_CLIP_TYPE grabbedSound = HudGroupObj::AUDIO_CLIP_TYPE::NO_SOUND;
+  AUDIO_CLIP_TYPE grabbedSound = AUDIO_CLIP_TYPE::NO_SOUND;
   float volumeScale = 1;
   OWNER_TYPE ownerType = OWNER_TYPE::NONE;
   ITEM_TYPE itemType = ITEM_TYPE::NONE;

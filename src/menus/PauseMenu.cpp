@@ -1,8 +1,10 @@
 #include "menus/PauseMenu.h"
 
 #include "platform/Time.h"
+#include "platform/TypeBuilder.h"
 #include "platform/World.h"
 #include "shell/HudGroupObj.h"
+#include "time/DayClock.h"
 #include "tricks/TrickGame.h"
 
 namespace dw {

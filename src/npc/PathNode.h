@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "platform/Behaviour.h"
+#include "platform/Describe.h"
 #include "platform/Enum.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
 #include "platform/SceneObject.h"
-#include "platform/TypeRegistry.h"
 
 namespace dw {
 
@@ -51,20 +51,6 @@ class PathNode : public Behaviour {
 };
 
 inline Ref<PathNode> NodeLink::Get() const { return Ref<PathNode>(node_.lock()); }
-
-// Scene files write a connection like any component reference: { "ref": "Paths/Hall" }.
-template <>
-struct FieldCodec<NodeLink> {
-  static constexpr const char* name = "component reference";
-  static void Read(const Json& j, NodeLink& out, LoadContext& ctx) {
-    ReadObjectRef(j, [&out](Ref<SceneObject> r, LoadContext& at) {
-      if (!r) { out = {}; return; }
-      auto node = r->Get<PathNode>();
-      if (!node) at.Fail("object '" + r->Path() + "' has no PathNode");
-      out = NodeLink(node);
-    }, ctx);
-  }
-};
 
 template <>
 struct EnumNames<PathNode::ATTR> {

@@ -11,8 +11,8 @@
 #include "npc/NpcWalker.h"
 #include "npc/TextBubble.h"
 #include "npc/ThoughtBubble.h"
+#include "platform/Describe.h"
 #include "platform/Enum.h"
-#include "platform/TypeRegistry.h"
 
 namespace dw {
 

@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "platform/Behaviour.h"
+#include "platform/Describe.h"
 #include "platform/Enum.h"
 #include "platform/Ref.h"
-#include "platform/TypeRegistry.h"
 #include "platform/Ui.h"
 
 namespace dw {

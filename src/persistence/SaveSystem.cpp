@@ -15,6 +15,8 @@
 #include "platform/nrbf/Reader.h"
 #include "platform/nrbf/Writer.h"
 #include "shell/HudGroupObj.h"
+#include "time/DayClock.h"
+#include "time/EmotionHUDObj.h"
 
 namespace dw {
 namespace {

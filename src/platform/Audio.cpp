@@ -1,5 +1,7 @@
 #include "platform/Audio.h"
 
+#include "platform/TypeBuilder.h"
+
 #include <map>
 
 namespace dw {

@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "platform/Behaviour.h"
+#include "platform/Describe.h"
+#include "platform/Enum.h"
 #include "platform/Math.h"
-#include "platform/TypeRegistry.h"
 
 namespace dw {
 

@@ -9,8 +9,10 @@
 #include <string>
 
 #include "platform/Behaviour.h"
+#include "platform/Describe.h"
+#include "platform/Enum.h"
 #include "platform/Math.h"
-#include "platform/TypeRegistry.h"
+#include "platform/OpArg.h"
 
 namespace dw {
 
@@ -88,12 +90,6 @@ struct OpBinding {
   // Calls the operation (Toggle passes its new value instead of `argument` to a bool operation).
   // A target or component removed since load is skipped silently.
   void Invoke(const OpArg& overrideArg = std::monostate{}) const;
-};
-
-template <>
-struct FieldCodec<OpBinding> {
-  static constexpr const char* name = "operation binding";
-  static void Read(const Json& j, OpBinding& out, LoadContext& ctx);
 };
 
 class Button : public Behaviour {

@@ -11,8 +11,11 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
+#include "platform/TypeBuilder.h"
 #include "platform/World.h"
 #include "shell/DayLivePicker.h"
+#include "time/DayClock.h"
+#include "time/EmotionHUDObj.h"
 #include "tricks/TrickGame.h"
 
 namespace dw {

@@ -9,17 +9,18 @@
 #include "dog/ItemType.h"
 #include "platform/Audio.h"
 #include "platform/Behaviour.h"
+#include "platform/Describe.h"
 #include "platform/Enum.h"
 #include "platform/Ref.h"
 #include "platform/SceneObject.h"
-#include "platform/TypeRegistry.h"
-#include "time/DayClock.h"
-#include "time/EmotionHUDObj.h"
+#include "shell/AudioClipType.h"
 
 namespace dw {
 
-class TouchDot;
+class DayClock;
+class EmotionHUDObj;
 class PauseMenu;
+class TouchDot;
 
 class HudGroupObj : public Behaviour {
  public:
@@ -55,23 +56,7 @@ class HudGroupObj : public Behaviour {
   // ---- audio director: fields (operations in AudioDirector.cpp) ----
   // All sound goes through these three channels. Other parts ask by kind; a kind indexes the
   // matching clip table set in the HUD template, and 500 (NO_SOUND) is no sound.
-  enum class AUDIO_CLIP_TYPE {
-    MENU_UNCHECK_BOX = 0,
-    MENU_CHECK_BOX = 1,
-    MENU_RESET_ASK = 2,
-    MENU_RESET_DONE = 3,
-    MENU_SELECT = 4,
-    IRIS_WAKEUP = 5,
-    THOUGHT_APPEAR = 6,
-    THOUGHT_DISAPPEAR = 7,
-    IRIS_SLEEP = 8,
-    FRONT_DOOR_OPEN = 9,
-    FRONT_DOOR_CLOSE = 10,
-    DOG_BARK = 11,
-    DOG_FOOTSTEPS_INDOORS = 12,
-    DOG_FOOTSTEPS_OUTDOORS = 13,
-    NO_SOUND = 500,
-  };
+  using AUDIO_CLIP_TYPE = dw::AUDIO_CLIP_TYPE;
   enum class MUSIC_TYPE { DAY_TIME = 0, NIGHT_TIME = 1, GET_READY_FOR_WORK = 2, NO_SOUND = 500 };
   enum class AMBIENT_TYPE { DAY_TIME = 0, NIGHT_TIME = 1, INDOOR_DAY_TIME = 2, INDOOR_NIGHT_TIME = 3, NO_SOUND = 500 };
 
@@ -198,27 +183,6 @@ struct EnumNames<HudGroupObj::STATES> {
 };
 
 // ---- audio director: value names for scene files and probe lines ----
-template <>
-struct EnumNames<HudGroupObj::AUDIO_CLIP_TYPE> {
-  using T = HudGroupObj::AUDIO_CLIP_TYPE;
-  static constexpr std::pair<T, const char*> entries[] = {
-      {T::MENU_UNCHECK_BOX, "MENU_UNCHECK_BOX"},
-      {T::MENU_CHECK_BOX, "MENU_CHECK_BOX"},
-      {T::MENU_RESET_ASK, "MENU_RESET_ASK"},
-      {T::MENU_RESET_DONE, "MENU_RESET_DONE"},
-      {T::MENU_SELECT, "MENU_SELECT"},
-      {T::IRIS_WAKEUP, "IRIS_WAKEUP"},
-      {T::THOUGHT_APPEAR, "THOUGHT_APPEAR"},
-      {T::THOUGHT_DISAPPEAR, "THOUGHT_DISAPPEAR"},
-      {T::IRIS_SLEEP, "IRIS_SLEEP"},
-      {T::FRONT_DOOR_OPEN, "FRONT_DOOR_OPEN"},
-      {T::FRONT_DOOR_CLOSE, "FRONT_DOOR_CLOSE"},
-      {T::DOG_BARK, "DOG_BARK"},
-      {T::DOG_FOOTSTEPS_INDOORS, "DOG_FOOTSTEPS_INDOORS"},
-      {T::DOG_FOOTSTEPS_OUTDOORS, "DOG_FOOTSTEPS_OUTDOORS"},
-      {T::NO_SOUND, "NO_SOUND"},
-  };
-};
 template <>
 struct EnumNames<HudGroupObj::MUSIC_TYPE> {
   using T = HudGroupObj::MUSIC_TYPE;

@@ -5,6 +5,7 @@
 #include "npc/IrisNPC.h"
 #include "platform/Sprite.h"
 #include "platform/Time.h"
+#include "platform/TypeBuilder.h"
 #include "platform/Ui.h"
 #include "platform/World.h"
 #include "shell/HudGroupObj.h"

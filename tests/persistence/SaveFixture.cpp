@@ -7,6 +7,8 @@
 #include "menus/OptionsMenu.h"
 #include "platform/SceneLoader.h"
 #include "platform/Storage.h"
+#include "time/DayClock.h"
+#include "time/EmotionHUDObj.h"
 
 namespace dw::test {
 namespace fs = std::filesystem;

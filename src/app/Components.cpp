@@ -42,6 +42,12 @@
 #include "time/DayClock.h"
 #include "time/EmotionHUDObj.h"
 #include "time/TimeDayOverlay.h"
+// classes with class-wide values that are not registered parts
+#include "menus/OptionsMenu.h"
+#include "npc/GrantNPC.h"
+#include "npc/IrisNPC.h"
+#include "persistence/SaveSystem.h"
+#include "tricks/TrickGame.h"
 
 namespace dw {
 
@@ -120,6 +126,14 @@ void RegisterComponents(TypeRegistry& r) {
   r.Register<PathWalkerTest>("PathWalkerTest");
 
   // Game: menus and tricks
+
+  // Class-wide values of classes that are not (yet) registered parts. Registering a class adds
+  // its reset by itself, so a line here may stay when the class is registered above.
+  r.AddReset(&SaveSystem::ResetStatics);
+  r.AddReset(&IrisNPC::ResetStatics);
+  r.AddReset(&GrantNPC::ResetStatics);
+  r.AddReset(&TrickGame::ResetStatics);
+  r.AddReset(&OptionsMenu::ResetStatics);
 }
 
 }  // namespace dw

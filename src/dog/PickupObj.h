@@ -24,9 +24,9 @@ class PlayerDog;
 class PickupObj : public Behaviour {
  public:
   using ITEM_TYPE = dw::ITEM_TYPE;
-  enum class OWNER_TYPE { NONE = 0, ALEX_DOG = 1, IRIS_GRANDMA = 2, GRANT_BOY = 3 };
-  enum class STATES { ON_GROUND = 0, TAPPED = 1, PLAYER_MOUTH = 2, JUST_DROPPED = 3 };
-  enum class DIRECTION { RIGHT = 0, LEFT = 1, UP = 2, DOWN = 3 };
+  DW_NESTED_ENUM(OWNER_TYPE, int, NONE = 0, ALEX_DOG = 1, IRIS_GRANDMA = 2, GRANT_BOY = 3);
+  DW_NESTED_ENUM(STATES, int, ON_GROUND = 0, TAPPED = 1, PLAYER_MOUTH = 2, JUST_DROPPED = 3);
+  DW_NESTED_ENUM(DIRECTION, int, RIGHT = 0, LEFT = 1, UP = 2, DOWN = 3);
 
   static constexpr float tappedGlowTime = 0.75f;
   static constexpr float droppedGlowTime = 1.0f;
@@ -80,27 +80,6 @@ class PickupObj : public Behaviour {
  private:
   void SetState(STATES newState);
   void SetGlow(bool on);
-  bool started_ = false;
-};
-
-template <>
-struct EnumNames<PickupObj::OWNER_TYPE> {
-  using O = PickupObj::OWNER_TYPE;
-  static constexpr std::pair<O, const char*> entries[] = {
-      {O::NONE, "NONE"}, {O::ALEX_DOG, "ALEX_DOG"}, {O::IRIS_GRANDMA, "IRIS_GRANDMA"}, {O::GRANT_BOY, "GRANT_BOY"}};
-};
-template <>
-struct EnumNames<PickupObj::STATES> {
-  using S = PickupObj::STATES;
-  static constexpr std::pair<S, const char*> entries[] = {
-      {S::ON_GROUND, "ON_GROUND"}, {S::TAPPED, "TAPPED"}, {S::PLAYER_MOUTH, "PLAYER_MOUTH"},
-      {S::JUST_DROPPED, "JUST_DROPPED"}};
-};
-template <>
-struct EnumNames<PickupObj::DIRECTION> {
-  using D = PickupObj::DIRECTION;
-  static constexpr std::pair<D, const char*> entries[] = {
-      {D::RIGHT, "RIGHT"}, {D::LEFT, "LEFT"}, {D::UP, "UP"}, {D::DOWN, "DOWN"}};
 };
 
 }  // namespace dw

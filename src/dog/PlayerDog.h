@@ -24,7 +24,7 @@ class PickupObj;
 
 class PlayerDog : public Behaviour {
  public:
-  enum class STATES { IDLE = 0, JUST_DROPPED = 1, WALKING = 2, SLEEPING_STARTED = 3, SLEEPING = 4, BARK = 5 };
+  DW_NESTED_ENUM(STATES, int, IDLE = 0, JUST_DROPPED = 1, WALKING = 2, SLEEPING_STARTED = 3, SLEEPING = 4, BARK = 5);
 
   // Tuning: a fresh press closer than barkRadius barks, a press closer than dropRadius puts the
   // mouth item down (once armed), and a walk shorter than minWalkDistance is not started.
@@ -86,14 +86,6 @@ class PlayerDog : public Behaviour {
   // The world point (x, y) under the pointer, through the main camera; false without a camera.
   static bool PointerWorld(Vec2& out);
   void PlaceKeepingDepth(Vec2 xy);
-};
-
-template <>
-struct EnumNames<PlayerDog::STATES> {
-  using S = PlayerDog::STATES;
-  static constexpr std::pair<S, const char*> entries[] = {
-      {S::IDLE, "IDLE"},         {S::JUST_DROPPED, "JUST_DROPPED"}, {S::WALKING, "WALKING"},
-      {S::SLEEPING_STARTED, "SLEEPING_STARTED"}, {S::SLEEPING, "SLEEPING"}, {S::BARK, "BARK"}};
 };
 
 }  // namespace dw

@@ -36,7 +36,7 @@ class NodeLink {
 class PathNode : public Behaviour {
  public:
   // The node's role for the characters' goals.
-  enum class ATTR : int { NONE = 0, FRONT_DOOR = 1, BED = 2, CAVE = 3 };
+  DW_NESTED_ENUM(ATTR, int, NONE = 0, FRONT_DOOR = 1, BED = 2, CAVE = 3);
 
   // Where one may go from here, in the order that breaks ties. Need not be symmetric.
   std::vector<NodeLink> nodeConnections;
@@ -51,13 +51,5 @@ class PathNode : public Behaviour {
 };
 
 inline Ref<PathNode> NodeLink::Get() const { return Ref<PathNode>(node_.lock()); }
-
-template <>
-struct EnumNames<PathNode::ATTR> {
-  static constexpr std::pair<PathNode::ATTR, const char*> entries[] = {{PathNode::ATTR::NONE, "NONE"},
-                                                                       {PathNode::ATTR::FRONT_DOOR, "FRONT_DOOR"},
-                                                                       {PathNode::ATTR::BED, "BED"},
-                                                                       {PathNode::ATTR::CAVE, "CAVE"}};
-};
 
 }  // namespace dw

@@ -18,7 +18,7 @@ namespace dw {
 
 class PathWalkerTest : public NpcWalker {
  public:
-  enum class STATES : int { IDLE = 0, WALKING = 1 };
+  DW_NESTED_ENUM(STATES, int, IDLE = 0, WALKING = 1);
 
   std::vector<Ref<PathNode>> goalNodes;  // visited in order before wandering
   std::vector<std::string> lines;        // said in turn at lingering nodes (wrapping)
@@ -47,12 +47,6 @@ class PathWalkerTest : public NpcWalker {
   void Linger();
   void HideThought();
   void Note(const std::string& what) const;
-};
-
-template <>
-struct EnumNames<PathWalkerTest::STATES> {
-  static constexpr std::pair<PathWalkerTest::STATES, const char*> entries[] = {
-      {PathWalkerTest::STATES::IDLE, "IDLE"}, {PathWalkerTest::STATES::WALKING, "WALKING"}};
 };
 
 }  // namespace dw

@@ -14,7 +14,7 @@ namespace dw {
 
 class TextBubble : public Behaviour {
  public:
-  enum class STATES : int { SHOW = 0, OFF = 1 };
+  DW_NESTED_ENUM(STATES, int, SHOW = 0, OFF = 1);
 
   Ref<TextLabel> textObj;  // the world-space label inside the bubble
   STATES currentState = STATES::SHOW;
@@ -31,12 +31,6 @@ class TextBubble : public Behaviour {
 
  private:
   void SetState(STATES newState);
-};
-
-template <>
-struct EnumNames<TextBubble::STATES> {
-  static constexpr std::pair<TextBubble::STATES, const char*> entries[] = {{TextBubble::STATES::SHOW, "SHOW"},
-                                                                           {TextBubble::STATES::OFF, "OFF"}};
 };
 
 }  // namespace dw

@@ -232,7 +232,7 @@ std::string DescribeFieldType() {
   if constexpr (NamedEnum<F>) {
     std::string s = "one of ";
     bool first = true;
-    for (auto& e : EnumNames<F>::entries) {
+    for (auto& e : EnumEntries<F>()) {
       s += first ? "" : ", ";
       s += e.second;
       first = false;
@@ -312,6 +312,9 @@ class TypeRegistry {
     info->is = [](const Behaviour& b) { return dynamic_cast<const T*>(&b) != nullptr; };
     TypeBuilder<T> builder(*info);
     if constexpr (requires { T::Describe(builder); }) T::Describe(builder);
+    // A class with class-wide values resets them through its ResetStatics; registering the class
+    // is what puts that reset on the list ResetStatics() runs, so no list is kept by hand.
+    if constexpr (requires { T::ResetStatics(); }) AddReset(&T::ResetStatics);
     byType_[typeid(T)] = raw;
     byName_[name] = std::move(info);
   }
@@ -320,9 +323,16 @@ class TypeRegistry {
   std::vector<const TypeInfo*> All() const;
   // Creates a part by type name, tagged with its TypeInfo (nullptr for an unknown name).
   std::shared_ptr<Behaviour> Make(std::string_view name) const;
-  void Clear() { byName_.clear(); byType_.clear(); }
+  void Clear() { byName_.clear(); byType_.clear(); resets_.clear(); }
+
+  // Class-wide values. A class that is not a registered part but keeps such values adds its
+  // reset here; a reset added twice (a class and the subclass that inherits it) runs once.
+  void AddReset(void (*reset)());
+  // Runs every reset, in the order the classes were registered (tests, between cases).
+  void ResetStatics() const;
 
  private:
+  std::vector<void (*)()> resets_;
   std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> byName_;
   std::unordered_map<std::type_index, const TypeInfo*> byType_;
 };

@@ -1,5 +1,6 @@
 #include "platform/TypeRegistry.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace dw {
@@ -7,6 +8,14 @@ namespace dw {
 TypeRegistry& TypeRegistry::Instance() {
   static TypeRegistry registry;
   return registry;
+}
+
+void TypeRegistry::AddReset(void (*reset)()) {
+  if (std::find(resets_.begin(), resets_.end(), reset) == resets_.end()) resets_.push_back(reset);
+}
+
+void TypeRegistry::ResetStatics() const {
+  for (auto reset : resets_) reset();
 }
 
 const TypeInfo* TypeRegistry::Find(std::string_view name) const {

@@ -33,13 +33,7 @@ class UiRect : public Behaviour {
   static void Describe(TypeBuilder<UiRect>& t);
 };
 
-enum class TextAlign { LEFT, CENTER, RIGHT };
-template <>
-struct EnumNames<TextAlign> {
-  static constexpr std::pair<TextAlign, const char*> entries[] = {
-      {TextAlign::LEFT, "LEFT"}, {TextAlign::CENTER, "CENTER"}, {TextAlign::RIGHT, "RIGHT"}};
-};
-
+DW_ENUM(TextAlign, int, LEFT, CENTER, RIGHT);
 // Text on the HUD (inside a UiRect) or in the world (no canvas above it: size in world units).
 class TextLabel : public Behaviour {
  public:
@@ -53,13 +47,7 @@ class TextLabel : public Behaviour {
   static void Describe(TypeBuilder<TextLabel>& t);
 };
 
-enum class FillMethod { HORIZONTAL, VERTICAL, RADIAL };
-template <>
-struct EnumNames<FillMethod> {
-  static constexpr std::pair<FillMethod, const char*> entries[] = {
-      {FillMethod::HORIZONTAL, "HORIZONTAL"}, {FillMethod::VERTICAL, "VERTICAL"}, {FillMethod::RADIAL, "RADIAL"}};
-};
-
+DW_ENUM(FillMethod, int, HORIZONTAL, VERTICAL, RADIAL);
 // A picture filling its UiRect, cut to fillAmount (0..1) along fillMethod.
 class FillImage : public Behaviour {
  public:

@@ -24,17 +24,16 @@ class TouchDot;
 
 class HudGroupObj : public Behaviour {
  public:
-  enum class STATES {
-    READY = 0,
-    SAVE_NEEDED = 1,
-    SAVING = 2,
-    SAVE_FINISHED = 3,
-    LOAD_NEEDED = 4,
-    LOADING = 5,
-    DAY_CHANGE = 6,
-    MORNING_STARTS = 7,
-    FIRST_MORNING = 8,
-  };
+  DW_NESTED_ENUM(STATES, int,
+                 READY = 0,
+                 SAVE_NEEDED = 1,
+                 SAVING = 2,
+                 SAVE_FINISHED = 3,
+                 LOAD_NEEDED = 4,
+                 LOADING = 5,
+                 DAY_CHANGE = 6,
+                 MORNING_STARTS = 7,
+                 FIRST_MORNING = 8);
 
   // ---- scene wiring and per-instance state (declaration order is the documented order) ----
   Ref<SceneObject> containerObj;  // every gameplay HUD element lives under it
@@ -57,8 +56,13 @@ class HudGroupObj : public Behaviour {
   // All sound goes through these three channels. Other parts ask by kind; a kind indexes the
   // matching clip table set in the HUD template, and 500 (NO_SOUND) is no sound.
   using AUDIO_CLIP_TYPE = dw::AUDIO_CLIP_TYPE;
-  enum class MUSIC_TYPE { DAY_TIME = 0, NIGHT_TIME = 1, GET_READY_FOR_WORK = 2, NO_SOUND = 500 };
-  enum class AMBIENT_TYPE { DAY_TIME = 0, NIGHT_TIME = 1, INDOOR_DAY_TIME = 2, INDOOR_NIGHT_TIME = 3, NO_SOUND = 500 };
+  DW_NESTED_ENUM(MUSIC_TYPE, int, DAY_TIME = 0, NIGHT_TIME = 1, GET_READY_FOR_WORK = 2, NO_SOUND = 500);
+  DW_NESTED_ENUM(AMBIENT_TYPE, int,
+                 DAY_TIME = 0,
+                 NIGHT_TIME = 1,
+                 INDOOR_DAY_TIME = 2,
+                 INDOOR_NIGHT_TIME = 3,
+                 NO_SOUND = 500);
 
   Ref<AudioChannel> audioSource;  // effects: one-shots that overlap; taken from our own object
   Ref<AudioChannel> audioSourceMusic;    // one looping track
@@ -171,34 +175,6 @@ class HudGroupObj : public Behaviour {
   void PlayFromPool(const std::vector<AudioClip>& pool);
   bool ambientSfxSeen_ = true;  // the effects switch as the ambient watch last saw it
   int ambientHourSeen_ = -1;    // the hour as the ambient watch last saw it; -1 before StartAudio
-};
-
-template <>
-struct EnumNames<HudGroupObj::STATES> {
-  using S = HudGroupObj::STATES;
-  static constexpr std::pair<S, const char*> entries[] = {
-      {S::READY, "READY"},         {S::SAVE_NEEDED, "SAVE_NEEDED"},       {S::SAVING, "SAVING"},
-      {S::SAVE_FINISHED, "SAVE_FINISHED"}, {S::LOAD_NEEDED, "LOAD_NEEDED"}, {S::LOADING, "LOADING"},
-      {S::DAY_CHANGE, "DAY_CHANGE"}, {S::MORNING_STARTS, "MORNING_STARTS"}, {S::FIRST_MORNING, "FIRST_MORNING"}};
-};
-
-// ---- audio director: value names for scene files and probe lines ----
-template <>
-struct EnumNames<HudGroupObj::MUSIC_TYPE> {
-  using T = HudGroupObj::MUSIC_TYPE;
-  static constexpr std::pair<T, const char*> entries[] = {{T::DAY_TIME, "DAY_TIME"},
-                                                          {T::NIGHT_TIME, "NIGHT_TIME"},
-                                                          {T::GET_READY_FOR_WORK, "GET_READY_FOR_WORK"},
-                                                          {T::NO_SOUND, "NO_SOUND"}};
-};
-template <>
-struct EnumNames<HudGroupObj::AMBIENT_TYPE> {
-  using T = HudGroupObj::AMBIENT_TYPE;
-  static constexpr std::pair<T, const char*> entries[] = {{T::DAY_TIME, "DAY_TIME"},
-                                                          {T::NIGHT_TIME, "NIGHT_TIME"},
-                                                          {T::INDOOR_DAY_TIME, "INDOOR_DAY_TIME"},
-                                                          {T::INDOOR_NIGHT_TIME, "INDOOR_NIGHT_TIME"},
-                                                          {T::NO_SOUND, "NO_SOUND"}};
 };
 
 }  // namespace dw

@@ -112,7 +112,7 @@ TEST(WalkScenario, SnapshotShowsTheLongestLineWrappedInsideTheBubble) {
   EnsureComponentsRegistered();
   if (!TypeRegistry::Instance().Find("TextLabel")) GTEST_SKIP() << "text labels are not in the build yet";
   namespace fs = std::filesystem;
-  fs::path dir = fs::temp_directory_path() / ("dogweek-npc-snap-" + std::to_string(::getpid()));
+  fs::path dir = TestTempDir("npc-snap");
   fs::create_directories(dir);
   std::string script = WriteTempFile("npc_walk_snap.txt", "70 probe\n70 snapshot bubble\n");
   std::string out, err;

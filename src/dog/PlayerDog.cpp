@@ -11,6 +11,7 @@
 #include "platform/TypeBuilder.h"
 #include "platform/World.h"
 #include "shell/HudGroupObj.h"
+#include "shell/SceneNames.h"
 #include "time/DayClock.h"
 
 namespace dw {
@@ -275,7 +276,7 @@ void PlayerDog::FinishLoading(Ref<SceneObject> loadInPos) {
     SetState(STATES::IDLE);
     return;
   }
-  if (scene.find("cutscene") != std::string::npos || scene.find("tricks") != std::string::npos) {
+  if (SceneNames::IsCutsceneOrTricks(scene)) {
     self.SetActive(false);
     return;
   }

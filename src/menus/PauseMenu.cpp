@@ -4,6 +4,7 @@
 #include "platform/TypeBuilder.h"
 #include "platform/World.h"
 #include "shell/HudGroupObj.h"
+#include "shell/SceneNames.h"
 #include "time/DayClock.h"
 #include "tricks/TrickGame.h"
 
@@ -26,7 +27,7 @@ void PauseMenu::UnPauseGameInner() {
 
 void PauseMenu::GotoMainMenu() {
   if (HudGroupObj::staticThis) HudGroupObj::staticThis->PlaySound(HudGroupObj::AUDIO_CLIP_TYPE::MENU_SELECT, 1);
-  World::Current().RequestLoad("mainMenu");
+  World::Current().RequestLoad(SceneNames::mainMenu);
 }
 
 }  // namespace dw

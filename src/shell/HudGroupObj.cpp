@@ -352,7 +352,7 @@ void HudGroupObj::LevelRestore() {
     if (staticThis) staticThis->SetAfterTraining();
     resetAfterTraining = false;
   }
-  if (scene.find("cutscene") == std::string::npos && scene.find("tricks") == std::string::npos) {
+  if (!SceneNames::IsCutsceneOrTricks(scene)) {
     PlayMusic(MUSIC_TYPE::DAY_TIME);
     PlayAmbient(AMBIENT_TYPE::INDOOR_DAY_TIME);
   }
@@ -387,7 +387,7 @@ void HudGroupObj::GotoHome() {
   World::Current().RequestLoad(sceneNameHouse);
 }
 
-void HudGroupObj::GotoMainMenu() { World::Current().RequestLoad("mainMenu"); }
+void HudGroupObj::GotoMainMenu() { World::Current().RequestLoad(SceneNames::mainMenu); }
 
 void HudGroupObj::SetAfterTraining() {
   Log::Write("SetAfterTraining");

@@ -14,6 +14,7 @@
 #include "platform/Ref.h"
 #include "platform/SceneObject.h"
 #include "shell/AudioClipType.h"
+#include "shell/SceneNames.h"
 
 namespace dw {
 
@@ -90,9 +91,9 @@ class HudGroupObj : public Behaviour {
   static inline const std::string dayLiveTag = "DayLive";
   static inline bool resetAfterTraining = false;  // one-shot request for the next level restore
   static inline int forceDayIndex = -1;           // one-shot request; -1 = none
-  static inline const std::string sceneNameHouse = "house";
-  static inline const std::string sceneNameNeighborhood = "neighborhood";
-  static inline const std::string sceneNameNeighborhoodEnding = "neighborhood_Ending";
+  static inline const std::string sceneNameHouse = SceneNames::house;
+  static inline const std::string sceneNameNeighborhood = SceneNames::neighborhood;
+  static inline const std::string sceneNameNeighborhoodEnding = SceneNames::neighborhoodEnding;
 
   static void Describe(TypeBuilder<HudGroupObj>& t);
   static void ResetStatics();

@@ -9,6 +9,7 @@
 #include "platform/Ui.h"
 #include "platform/World.h"
 #include "shell/HudGroupObj.h"
+#include "shell/SceneNames.h"
 #include "time/CalendarWall.h"
 #include "time/ClockReal.h"
 #include "time/EmotionHUDObj.h"
@@ -135,9 +136,9 @@ void DayClock::FrameUpdate() {
   if (hud && hud->dayClock.IsSet() && hud->dayClock->calenderDayNum == lastDay && TriggerCutscene2Time() &&
       World::Exists()) {
     const std::string& scene = World::Current().ActiveSceneName();
-    if (scene == "neighborhood" || scene == "house") {
+    if (scene == SceneNames::neighborhood || scene == SceneNames::house) {
       hud->StopMusic();
-      World::Current().RequestLoad("cutscene2");
+      World::Current().RequestLoad(SceneNames::cutsceneFridayEvening);
     }
   }
 }

@@ -22,7 +22,6 @@
 #include "platform/TypeRegistry.h"
 #include "npc/PathManager.h"
 #include "npc/PathNode.h"
-#include "npc/PathWalkerTest.h"
 #include "npc/TextBubble.h"
 #include "npc/ThoughtBubble.h"
 #include "platform/Physics.h"
@@ -123,7 +122,6 @@ void RegisterComponents(TypeRegistry& r) {
   r.Register<PathManager>("PathManager");
   r.Register<TextBubble>("TextBubble");
   r.Register<ThoughtBubble>("ThoughtBubble");
-  r.Register<PathWalkerTest>("PathWalkerTest");
 
   // Game: menus and tricks
 

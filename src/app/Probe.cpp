@@ -3,7 +3,6 @@
 #include "dog/PickupObj.h"
 #include "dog/PlayerDog.h"
 #include "menus/PauseMenu.h"
-#include "npc/PathWalkerTest.h"
 #include "platform/Audio.h"
 #include "platform/Enum.h"
 #include "platform/World.h"
@@ -64,21 +63,6 @@ nlohmann::json GameProbe() {
   j["sounds"] = RecentSounds();
   j["paused"] = hud && hud->pauseMenu ? json(hud->pauseMenu->Object().ActiveSelf()) : json(nullptr);
   j["help"] = hud && hud->helpPanel ? json(hud->helpPanel->ActiveSelf()) : json(nullptr);
-  // Game: npc (the stand-in walker of the npc test scenes; the key is left out where there is none)
-  if (World::Exists())
-    if (auto w = World::Current().FindFirst<PathWalkerTest>()) {
-      Vec3 p = w->Object().Position();
-      auto& speech = w->textBubble;
-      auto& thought = w->thoughtBubble;
-      j["walker"] = {
-          {"state", EnumName(w->currentState)},
-          {"x", p.x},
-          {"y", p.y},
-          {"node", w->targetNode ? json(w->targetNode->Object().Name()) : json(nullptr)},
-          {"speech", speech && speech->Object().ActiveSelf() && speech->textObj ? json(speech->textObj->text)
-                                                                               : json(nullptr)},
-          {"thought", thought && thought->Object().ActiveSelf() ? json(w->ShownThought()) : json(nullptr)}};
-    }
   return j;
 }
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "NpcFixture.h"
-#include "npc/PathWalkerTest.h"
+#include "PathWalkerTest.h"
 #include "npc/TextBubble.h"
 #include "npc/ThoughtBubble.h"
 #include "menus/OptionsMenu.h"

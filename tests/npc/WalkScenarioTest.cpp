@@ -25,7 +25,7 @@ struct WalkRun {
 
 WalkRun WalkTheHouse(int frames) {
   std::string out, err;
-  int rc = RunBinary({"--headless", "--scene", DOGWEEK_TEST_SCENES "/npc_walk.json", "--frames",
+  int rc = RunTestRunner({"--headless", "--scene", DOGWEEK_TEST_SCENES "/npc_walk.json", "--frames",
                       std::to_string(frames), "--dt", "0.05", "--probe-every", "1"},
                      out, err);
   EXPECT_EQ(rc, 0) << err;
@@ -116,7 +116,7 @@ TEST(WalkScenario, SnapshotShowsTheLongestLineWrappedInsideTheBubble) {
   fs::create_directories(dir);
   std::string script = WriteTempFile("npc_walk_snap.txt", "70 probe\n70 snapshot bubble\n");
   std::string out, err;
-  ASSERT_EQ(RunBinary({"--headless", "--scene", DOGWEEK_TEST_SCENES "/npc_walk.json", "--frames", "70", "--dt",
+  ASSERT_EQ(RunTestRunner({"--headless", "--scene", DOGWEEK_TEST_SCENES "/npc_walk.json", "--frames", "70", "--dt",
                        "0.05", "--script", script, "--snapshot-dir", dir.string()},
                       out, err),
             0)

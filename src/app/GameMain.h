@@ -9,7 +9,7 @@ namespace dw {
 class TypeRegistry;
 
 struct GameMainExtras {
-  void (*registerParts)(TypeRegistry&) = nullptr;  // after the game's own list
+  void (*registerParts)(TypeRegistry&) = nullptr;     // after the game's own list
   void (*addProbeFields)(nlohmann::json&) = nullptr;  // after the game's part of each probe line
 };
 

@@ -7,26 +7,8 @@
 
 namespace dw {
 
-DW_ENUM(ITEM_TYPE, int,
-        DOG_TOY = 0,
-        SWEATER = 1,
-        KEYS = 2,
-        SHOES = 3,
-        FLOWERS1 = 4,
-        GRANT_TOY = 5,
-        CLOTHES = 6,
-        KNIFE = 7,
-        KITCHEN_ITEM = 8,
-        MAGAZINE = 9,
-        VASE = 10,
-        TOILET_PAPER = 11,
-        WHISTLE = 12,
-        FLOWERS2 = 13,
-        FLOWERS3 = 14,
-        SWEATER_GRANT = 15,
-        UMBRELLA = 16,
-        MAGAZINE_GRANT = 17,
-        NECKLACE = 18,
-        NONE = 500);
+DW_ENUM(ITEM_TYPE, int, DOG_TOY = 0, SWEATER = 1, KEYS = 2, SHOES = 3, FLOWERS1 = 4, GRANT_TOY = 5, CLOTHES = 6,
+        KNIFE = 7, KITCHEN_ITEM = 8, MAGAZINE = 9, VASE = 10, TOILET_PAPER = 11, WHISTLE = 12, FLOWERS2 = 13,
+        FLOWERS3 = 14, SWEATER_GRANT = 15, UMBRELLA = 16, MAGAZINE_GRANT = 17, NECKLACE = 18, NONE = 500);
 
 }  // namespace dw

@@ -10,12 +10,18 @@ template <>
 struct FieldCodec<NodeLink> {
   static constexpr const char* name = "component reference";
   static void Read(const Json& j, NodeLink& out, LoadContext& ctx) {
-    ReadObjectRef(j, [&out](Ref<SceneObject> r, LoadContext& at) {
-      if (!r) { out = {}; return; }
-      auto node = r->Get<PathNode>();
-      if (!node) at.Fail("object '" + r->Path() + "' has no PathNode");
-      out = NodeLink(node);
-    }, ctx);
+    ReadObjectRef(
+        j,
+        [&out](Ref<SceneObject> r, LoadContext& at) {
+          if (!r) {
+            out = {};
+            return;
+          }
+          auto node = r->Get<PathNode>();
+          if (!node) at.Fail("object '" + r->Path() + "' has no PathNode");
+          out = NodeLink(node);
+        },
+        ctx);
   }
 };
 

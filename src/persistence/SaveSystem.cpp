@@ -1,8 +1,7 @@
 #include "persistence/SaveSystem.h"
 
-#include <utility>
-
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "menus/OptionsMenu.h"

@@ -17,9 +17,7 @@ std::atomic<AssertHandler> handler_{&PrintAndAbort};
 
 }  // namespace
 
-AssertHandler SetAssertHandler(AssertHandler handler) {
-  return handler_.exchange(handler ? handler : &PrintAndAbort);
-}
+AssertHandler SetAssertHandler(AssertHandler handler) { return handler_.exchange(handler ? handler : &PrintAndAbort); }
 
 void ThrowingAssertHandler(const char* condition, const char* message, const char* /*file*/, int /*line*/) {
   throw AssertionFailure(std::string(message) + " (failed: " + condition + ")");

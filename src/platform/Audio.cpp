@@ -1,8 +1,8 @@
 #include "platform/Audio.h"
 
-#include "platform/TypeBuilder.h"
-
 #include <map>
+
+#include "platform/TypeBuilder.h"
 
 namespace dw {
 namespace {

@@ -50,16 +50,18 @@ template <class E>
 using Entry = std::pair<E, std::string_view>;
 
 template <class E>
-concept HasEntryTable = requires(E e) { DwEnumEntries(e); };  // found next to E by argument lookup
+concept HasEntryTable = requires(E e) {
+  DwEnumEntries(e);
+};  // found next to E by argument lookup
 
 template <class E>
-  requires HasEntryTable<E>
+requires HasEntryTable<E>
 inline constexpr auto kTable = DwEnumEntries(E{});
 
 }  // namespace enum_detail
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && (requires { EnumNames<E>::entries; } || enum_detail::HasEntryTable<E>);
+concept NamedEnum = std::is_enum_v<E> &&(requires { EnumNames<E>::entries; } || enum_detail::HasEntryTable<E>);
 
 // Every (value, name) pair, in the order written.
 template <NamedEnum E>

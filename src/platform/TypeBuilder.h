@@ -28,13 +28,12 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <stdexcept>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "platform/Behaviour.h"
 #include "platform/Describe.h"
@@ -199,7 +198,8 @@ template <>
 struct FieldCodec<Ref<SceneObject>> {
   static constexpr const char* name = "object reference";
   static void Read(const Json& j, Ref<SceneObject>& out, LoadContext& ctx) {
-    ReadObjectRef(j, [&out](Ref<SceneObject> r, LoadContext&) { out = r; }, ctx);
+    ReadObjectRef(
+        j, [&out](Ref<SceneObject> r, LoadContext&) { out = r; }, ctx);
   }
 };
 template <class T>
@@ -207,14 +207,23 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Behaviour, T>>> {
   static constexpr const char* name = "component reference";
   static void Read(const Json& j, Ref<T>& out, LoadContext& ctx) {
     std::string wanted = WantedComponent(j);
-    ReadObjectRef(j, [&out, wanted](Ref<SceneObject> r, LoadContext& at) {
-      if (!r) { out = {}; return; }
-      for (auto& c : r->Components()) {
-        if (!wanted.empty() && c->TypeName() != wanted) continue;
-        if (auto p = std::dynamic_pointer_cast<T>(c)) { out = Ref<T>(p); return; }
-      }
-      at.Fail("object '" + r->Path() + "' has no " + (wanted.empty() ? ComponentTypeName(typeid(T)) : wanted));
-    }, ctx);
+    ReadObjectRef(
+        j,
+        [&out, wanted](Ref<SceneObject> r, LoadContext& at) {
+          if (!r) {
+            out = {};
+            return;
+          }
+          for (auto& c : r->Components()) {
+            if (!wanted.empty() && c->TypeName() != wanted) continue;
+            if (auto p = std::dynamic_pointer_cast<T>(c)) {
+              out = Ref<T>(p);
+              return;
+            }
+          }
+          at.Fail("object '" + r->Path() + "' has no " + (wanted.empty() ? ComponentTypeName(typeid(T)) : wanted));
+        },
+        ctx);
   }
 };
 
@@ -323,7 +332,11 @@ class TypeRegistry {
   std::vector<const TypeInfo*> All() const;
   // Creates a part by type name, tagged with its TypeInfo (nullptr for an unknown name).
   std::shared_ptr<Behaviour> Make(std::string_view name) const;
-  void Clear() { byName_.clear(); byType_.clear(); resets_.clear(); }
+  void Clear() {
+    byName_.clear();
+    byType_.clear();
+    resets_.clear();
+  }
 
   // Class-wide values. A class that is not a registered part but keeps such values adds its
   // reset here; a reset added twice (a class and the subclass that inherits it) runs once.

@@ -94,8 +94,7 @@ void FieldCodec<std::string>::Read(const Json& j, std::string& out, LoadContext&
 }
 
 void FieldCodec<Vec2>::Read(const Json& j, Vec2& out, LoadContext&) {
-  if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
-    throw FieldError("expected [x, y]");
+  if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) throw FieldError("expected [x, y]");
   out = {j[0].get<float>(), j[1].get<float>()};
 }
 

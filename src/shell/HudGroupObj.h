@@ -25,16 +25,8 @@ class TouchDot;
 
 class HudGroupObj : public Behaviour {
  public:
-  DW_NESTED_ENUM(STATES, int,
-                 READY = 0,
-                 SAVE_NEEDED = 1,
-                 SAVING = 2,
-                 SAVE_FINISHED = 3,
-                 LOAD_NEEDED = 4,
-                 LOADING = 5,
-                 DAY_CHANGE = 6,
-                 MORNING_STARTS = 7,
-                 FIRST_MORNING = 8);
+  DW_NESTED_ENUM(STATES, int, READY = 0, SAVE_NEEDED = 1, SAVING = 2, SAVE_FINISHED = 3, LOAD_NEEDED = 4, LOADING = 5,
+                 DAY_CHANGE = 6, MORNING_STARTS = 7, FIRST_MORNING = 8);
 
   // ---- scene wiring and per-instance state (declaration order is the documented order) ----
   Ref<SceneObject> containerObj;  // every gameplay HUD element lives under it
@@ -58,11 +50,7 @@ class HudGroupObj : public Behaviour {
   // matching clip table set in the HUD template, and 500 (NO_SOUND) is no sound.
   using AUDIO_CLIP_TYPE = dw::AUDIO_CLIP_TYPE;
   DW_NESTED_ENUM(MUSIC_TYPE, int, DAY_TIME = 0, NIGHT_TIME = 1, GET_READY_FOR_WORK = 2, NO_SOUND = 500);
-  DW_NESTED_ENUM(AMBIENT_TYPE, int,
-                 DAY_TIME = 0,
-                 NIGHT_TIME = 1,
-                 INDOOR_DAY_TIME = 2,
-                 INDOOR_NIGHT_TIME = 3,
+  DW_NESTED_ENUM(AMBIENT_TYPE, int, DAY_TIME = 0, NIGHT_TIME = 1, INDOOR_DAY_TIME = 2, INDOOR_NIGHT_TIME = 3,
                  NO_SOUND = 500);
 
   Ref<AudioChannel> audioSource;  // effects: one-shots that overlap; taken from our own object

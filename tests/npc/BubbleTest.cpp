@@ -4,9 +4,9 @@
 
 #include "NpcFixture.h"
 #include "PathWalkerTest.h"
+#include "menus/OptionsMenu.h"
 #include "npc/TextBubble.h"
 #include "npc/ThoughtBubble.h"
-#include "menus/OptionsMenu.h"
 #include "platform/Audio.h"
 #include "platform/Ui.h"
 #include "shell/HudGroupObj.h"

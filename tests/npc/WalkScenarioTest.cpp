@@ -26,8 +26,8 @@ struct WalkRun {
 WalkRun WalkTheHouse(int frames) {
   std::string out, err;
   int rc = RunTestRunner({"--headless", "--scene", DOGWEEK_TEST_SCENES "/npc_walk.json", "--frames",
-                      std::to_string(frames), "--dt", "0.05", "--probe-every", "1"},
-                     out, err);
+                          std::to_string(frames), "--dt", "0.05", "--probe-every", "1"},
+                         out, err);
   EXPECT_EQ(rc, 0) << err;
   WalkRun run;
   std::istringstream lines(out);
@@ -117,8 +117,8 @@ TEST(WalkScenario, SnapshotShowsTheLongestLineWrappedInsideTheBubble) {
   std::string script = WriteTempFile("npc_walk_snap.txt", "70 probe\n70 snapshot bubble\n");
   std::string out, err;
   ASSERT_EQ(RunTestRunner({"--headless", "--scene", DOGWEEK_TEST_SCENES "/npc_walk.json", "--frames", "70", "--dt",
-                       "0.05", "--script", script, "--snapshot-dir", dir.string()},
-                      out, err),
+                           "0.05", "--script", script, "--snapshot-dir", dir.string()},
+                          out, err),
             0)
       << err;
   auto probe = nlohmann::json::parse(out.substr(out.find("PROBE ") + 6, out.find('\n', out.find("PROBE ")) - 6 -

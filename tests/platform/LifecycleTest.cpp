@@ -294,17 +294,23 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ReparentTable,
     ::testing::Values(
         ReparentCase{"root under an active parent: one update a frame, as before",
-                     Spot::Root, Spot::OnParent, {"m:FrameUpdate", "m:LateFrameUpdate"}},
+                     Spot::Root,
+                     Spot::OnParent,
+                     {"m:FrameUpdate", "m:LateFrameUpdate"}},
         ReparentCase{"root under an inactive parent: disabled at once", Spot::Root, Spot::OffParent, {"m:Disabled"}},
         ReparentCase{"active child to the root: stays in the world and keeps updating",
-                     Spot::OnParent, Spot::Root, {"m:FrameUpdate", "m:LateFrameUpdate"}},
-        ReparentCase{"active child under an inactive parent: disabled", Spot::OnParent, Spot::OffParent,
-                     {"m:Disabled"}},
+                     Spot::OnParent,
+                     Spot::Root,
+                     {"m:FrameUpdate", "m:LateFrameUpdate"}},
+        ReparentCase{
+            "active child under an inactive parent: disabled", Spot::OnParent, Spot::OffParent, {"m:Disabled"}},
         ReparentCase{"never-active child to the root: created, enabled, started",
-                     Spot::OffParent, Spot::Root,
+                     Spot::OffParent,
+                     Spot::Root,
                      {"m:Created", "m:Enabled", "m:Started", "m:FrameUpdate", "m:LateFrameUpdate"}},
         ReparentCase{"never-active child under an active parent: created, enabled, started",
-                     Spot::OffParent, Spot::OnParent,
+                     Spot::OffParent,
+                     Spot::OnParent,
                      {"m:Created", "m:Enabled", "m:Started", "m:FrameUpdate", "m:LateFrameUpdate"}}),
     [](const auto& info) { return std::to_string(info.index); });
 
@@ -372,8 +378,10 @@ TEST_F(Lifecycle, MoveDuringAFrameTakesEffectForTheRestOfThatFrame) {
     { "name": "Mover", "components": [
         { "type": "TestMoveDuringUpdate", "what": { "ref": "Out" }, "to": { "ref": "Off" } },
         { "type": "TestMoveDuringUpdate", "what": { "ref": "Off/In" }, "to": null } ] },
-    )" + Obj("Out", "out") + R"(,
-    { "name": "Off", "active": false, "children": [ )" + Obj("In", "in") + R"( ] } ] })");
+    )" + Obj("Out", "out") +
+           R"(,
+    { "name": "Off", "active": false, "children": [ )" +
+           Obj("In", "in") + R"( ] } ] })");
   Take();
   Step();
   EXPECT_EQ(Take(), (V{"out:Started", "out:Disabled", "in:Created", "in:Enabled"}));

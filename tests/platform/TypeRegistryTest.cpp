@@ -35,7 +35,7 @@ enum class OLD_STYLE { A = 1, B = 2 };
 template <>
 struct dw::EnumNames<dw::test::OLD_STYLE> {
   static constexpr std::pair<dw::test::OLD_STYLE, const char*> entries[] = {{dw::test::OLD_STYLE::A, "A"},
-                                                                           {dw::test::OLD_STYLE::B, "B"}};
+                                                                            {dw::test::OLD_STYLE::B, "B"}};
 };
 
 namespace dw::test {
@@ -48,9 +48,9 @@ struct NameCase {
 };
 
 TEST(EnumNamesTest, EveryValueCarriesTheNameItWasWrittenWith) {
-  for (const auto& c : {NameCase{KIND::FIRST, "FIRST", 0}, NameCase{KIND::SECOND, "SECOND", 1},
-                        NameCase{KIND::FIFTH, "FIFTH", 5}, NameCase{KIND::SIXTH, "SIXTH", 6},
-                        NameCase{KIND::NONE, "NONE", 500}}) {
+  for (const auto& c :
+       {NameCase{KIND::FIRST, "FIRST", 0}, NameCase{KIND::SECOND, "SECOND", 1}, NameCase{KIND::FIFTH, "FIFTH", 5},
+        NameCase{KIND::SIXTH, "SIXTH", 6}, NameCase{KIND::NONE, "NONE", 500}}) {
     EXPECT_EQ(static_cast<int>(c.value), c.number) << c.name;
     EXPECT_EQ(EnumName(c.value), c.name);
     EXPECT_EQ(EnumFromName<KIND>(c.name), c.value) << c.name;

@@ -19,14 +19,13 @@ void AddWalker(nlohmann::json& j) {
       Vec3 p = w->Object().Position();
       auto& speech = w->textBubble;
       auto& thought = w->thoughtBubble;
-      j["walker"] = {
-          {"state", EnumName(w->currentState)},
-          {"x", p.x},
-          {"y", p.y},
-          {"node", w->targetNode ? json(w->targetNode->Object().Name()) : json(nullptr)},
-          {"speech", speech && speech->Object().ActiveSelf() && speech->textObj ? json(speech->textObj->text)
-                                                                               : json(nullptr)},
-          {"thought", thought && thought->Object().ActiveSelf() ? json(w->ShownThought()) : json(nullptr)}};
+      j["walker"] = {{"state", EnumName(w->currentState)},
+                     {"x", p.x},
+                     {"y", p.y},
+                     {"node", w->targetNode ? json(w->targetNode->Object().Name()) : json(nullptr)},
+                     {"speech", speech && speech->Object().ActiveSelf() && speech->textObj ? json(speech->textObj->text)
+                                                                                           : json(nullptr)},
+                     {"thought", thought && thought->Object().ActiveSelf() ? json(w->ShownThought()) : json(nullptr)}};
     }
 }
 

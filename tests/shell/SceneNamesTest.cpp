@@ -11,8 +11,8 @@ TEST(SceneNamesTest, StoryAndTrainingScenesAreKnownByTheirNames) {
     const char* scene;
     bool cutsceneOrTricks;
   };
-  for (const auto& c : {Case{SceneNames::cutsceneFridayEvening, true}, Case{"cutscene1", true},
-                        Case{"tricks", true}, Case{"house_tricks", true}, Case{SceneNames::house, false},
+  for (const auto& c : {Case{SceneNames::cutsceneFridayEvening, true}, Case{"cutscene1", true}, Case{"tricks", true},
+                        Case{"house_tricks", true}, Case{SceneNames::house, false},
                         Case{SceneNames::neighborhood, false}, Case{SceneNames::neighborhoodEnding, false},
                         Case{SceneNames::mainMenu, false}, Case{"Cutscene1", false}, Case{"", false}})
     EXPECT_EQ(SceneNames::IsCutsceneOrTricks(c.scene), c.cutsceneOrTricks) << '"' << c.scene << '"';

@@ -4,6 +4,8 @@
 #include "platform/Layers.h"
 #include "platform/Physics.h"
 #include "platform/Time.h"
+#include "platform/TypeBuilder.h"
+#include "shell/HudGroupObj.h"
 
 namespace dw {
 

@@ -2,16 +2,18 @@
 
 #include <algorithm>
 
-#include "dog/SleepSpots.h"
 #include "dog/PickupObj.h"
+#include "dog/SleepSpots.h"
 #include "npc/IrisNPC.h"
 #include "platform/Camera.h"
 #include "platform/Input.h"
 #include "platform/Layers.h"
 #include "platform/Physics.h"
 #include "platform/Time.h"
+#include "platform/TypeBuilder.h"
 #include "platform/World.h"
 #include "shell/HudGroupObj.h"
+#include "shell/SceneNames.h"
 #include "time/DayClock.h"
 
 namespace dw {
@@ -330,7 +332,7 @@ void PlayerDog::FinishLoading(Ref<SceneObject> loadInPos) {
     SetState(STATES::IDLE);
     return;
   }
-  if (scene.find("cutscene") != std::string::npos || scene.find("tricks") != std::string::npos) {
+  if (SceneNames::IsCutsceneOrTricks(scene)) {
     self.SetActive(false);
     return;
   }

@@ -10,11 +10,11 @@
 #include "dog/ItemType.h"
 #include "platform/Animation.h"
 #include "platform/Behaviour.h"
+#include "platform/Describe.h"
 #include "platform/Enum.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
 #include "platform/SceneObject.h"
-#include "platform/TypeRegistry.h"
 
 namespace dw {
 
@@ -24,7 +24,7 @@ class PickupObj;
 
 class PlayerDog : public Behaviour {
  public:
-  enum class STATES { IDLE = 0, JUST_DROPPED = 1, WALKING = 2, SLEEPING_STARTED = 3, SLEEPING = 4, BARK = 5 };
+  DW_NESTED_ENUM(STATES, int, IDLE = 0, JUST_DROPPED = 1, WALKING = 2, SLEEPING_STARTED = 3, SLEEPING = 4, BARK = 5);
 
   // Tuning: a fresh press closer than barkRadius barks, a press closer than dropRadius puts the
   // mouth item down (once armed), and a walk shorter than minWalkDistance is not started.
@@ -102,14 +102,6 @@ class PlayerDog : public Behaviour {
   Vec2 facing_{0, -1};
   Vec2 progressFrom_{};
   float progressTime_ = 0;
-};
-
-template <>
-struct EnumNames<PlayerDog::STATES> {
-  using S = PlayerDog::STATES;
-  static constexpr std::pair<S, const char*> entries[] = {
-      {S::IDLE, "IDLE"},         {S::JUST_DROPPED, "JUST_DROPPED"}, {S::WALKING, "WALKING"},
-      {S::SLEEPING_STARTED, "SLEEPING_STARTED"}, {S::SLEEPING, "SLEEPING"}, {S::BARK, "BARK"}};
 };
 
 }  // namespace dw

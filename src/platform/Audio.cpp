@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "platform/TypeBuilder.h"
+
 namespace dw {
 namespace {
 

@@ -11,8 +11,12 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
+#include "platform/TypeBuilder.h"
 #include "platform/World.h"
 #include "shell/DayLivePicker.h"
+#include "shell/SceneNames.h"
+#include "time/DayClock.h"
+#include "time/EmotionHUDObj.h"
 #include "tricks/TrickGame.h"
 
 namespace dw {
@@ -358,7 +362,7 @@ void HudGroupObj::LevelRestore() {
     if (staticThis) staticThis->SetAfterTraining();
     resetAfterTraining = false;
   }
-  if (scene.find("cutscene") == std::string::npos && scene.find("tricks") == std::string::npos) {
+  if (!SceneNames::IsCutsceneOrTricks(scene)) {
     PlayMusic(MUSIC_TYPE::DAY_TIME);
     PlayAmbient(AMBIENT_TYPE::INDOOR_DAY_TIME);
   }
@@ -396,7 +400,7 @@ void HudGroupObj::GotoHome() {
 
 void HudGroupObj::GotoMainMenu() {
   SaveSystem::SaveDataOnLeaving();
-  World::Current().RequestLoad("mainMenu");
+  World::Current().RequestLoad(SceneNames::mainMenu);
 }
 
 void HudGroupObj::SetAfterTraining() {

@@ -129,7 +129,7 @@ void WriteTestWav(const std::string& path) {
 class SdlAudioTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() / ("dogweek-audio-" + std::to_string(::getpid()));
+    dir = TestTempDir("audio");
     std::filesystem::create_directories(dir);
     WriteTestWav((dir / "tone.wav").string());
   }

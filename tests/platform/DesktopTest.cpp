@@ -42,7 +42,7 @@ class EnvGuard {
 };
 
 std::string TempDir(const std::string& name) {
-  fs::path d = fs::temp_directory_path() / ("dogweek-desktop-" + std::to_string(::getpid())) / name;
+  fs::path d = TestTempDir("desktop") / name;
   fs::remove_all(d);
   fs::create_directories(d);
   return d.string();

@@ -80,7 +80,6 @@ class PickupObj : public Behaviour {
  private:
   void SetState(STATES newState);
   void SetGlow(bool on);
-  bool started_ = false;
 };
 
 template <>

@@ -4,7 +4,7 @@
 // A canvas covers the whole screen. Its scale is the smaller of screen/reference on the two axes,
 // so a layout made for the reference resolution fits on any landscape screen and elements
 // anchored to an edge or corner stay there; on a portrait screen the reference is taken on its
-// side (720 x 1280 for 1280 x 720), so anything centred must fit 720 reference pixels across.
+// side (800 x 1000 for 1000 x 800), so anything centred must fit the reference's short side across.
 // A stretched element covers its parent entirely (dimming covers, backgrounds), but elements are
 // anchored inside the part of their parent that lies in the screen's safe area, so corners stay
 // clear of notches and rounded screen corners. Object scale and rotation do not apply to UI

@@ -2,6 +2,7 @@
 // at load, presses taken by the UI before the world, and what DrawUi asks the renderer to draw.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -137,9 +138,9 @@ TEST_F(UiTest, UnusableSafeInsetsAreIgnored) {
 }
 
 // Every control the game ships must be a comfortable touch target: at least 48 CSS pixels on the
-// narrowest common phone (360 CSS pixels across its short side, which the reference's 720 spans).
+// narrowest common phone, 360 CSS pixels across its short side, which the short side of the
+// canvas's reference spans (on a 1000 x 800 reference: 106.7 reference pixels).
 TEST_F(UiTest, EveryShippedControlIsLargeEnoughToTouch) {
-  constexpr float kMinReferencePixels = 96;
   SceneLoader shipped(DOGWEEK_ASSETS);
   for (const auto& name : shipped.BuildList()) {
     world->LoadNow(name);
@@ -148,9 +149,13 @@ TEST_F(UiTest, EveryShippedControlIsLargeEnoughToTouch) {
       const SceneObject* sized = &o;
       while (sized && sized->Get<UiRect>() && sized->Get<UiRect>()->stretch) sized = sized->Parent();
       auto rect = sized ? sized->Get<UiRect>() : Ref<UiRect>();
-      ASSERT_TRUE(rect) << name << ": " << o.Path();
-      EXPECT_GE(rect->size.x, kMinReferencePixels) << name << ": " << o.Path();
-      EXPECT_GE(rect->size.y, kMinReferencePixels) << name << ": " << o.Path();
+      const SceneObject* c = &o;
+      while (c && !c->Get<Canvas>()) c = c->Parent();
+      ASSERT_TRUE(rect && c) << name << ": " << o.Path();
+      Vec2 ref = c->Get<Canvas>()->referenceResolution;
+      float least = 48 * std::min(ref.x, ref.y) / 360;
+      EXPECT_GE(rect->size.x, least) << name << ": " << o.Path();
+      EXPECT_GE(rect->size.y, least) << name << ": " << o.Path();
     });
   }
 }

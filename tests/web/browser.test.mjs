@@ -132,6 +132,12 @@ for (const device of devices) {
         size.height === device.viewport.height * device.deviceScaleFactor, `${size.width}x${size.height}`);
   check(n, "taps lead to the house", await throughToTheHouse(page, device), JSON.stringify(await probe(page)));
 
+  if (device.isMobile) {
+    const small = (await page.evaluate(() => window.dogweek.controls())).filter((c) => c.w < 48 || c.h < 48);
+    check(n, "every control is at least 48 CSS pixels", small.length === 0,
+          small.map((c) => `${c.path} ${c.w.toFixed(0)}x${c.h.toFixed(0)}`).join(", "));
+  }
+
   // The floor beside the dog: the dog walks there.
   const before = (await probe(page)).dog;
   if (check(n, "the probe shows the dog", before !== null)) {

@@ -19,7 +19,8 @@ std::vector<uint8_t> Bytes(std::initializer_list<int> v) {
 TEST(RecordCodec, RoundTripsEveryLengthAndByte) {
   std::vector<uint8_t> all;
   for (int i = 0; i < 256; ++i) all.push_back(static_cast<uint8_t>(i));
-  for (const auto& bytes : {std::vector<uint8_t>{}, Bytes({0}), Bytes({0xFF, 0}), Bytes({1, 2, 3}), Bytes({1, 2, 3, 4}), all}) {
+  for (const auto& bytes :
+       {std::vector<uint8_t>{}, Bytes({0}), Bytes({0xFF, 0}), Bytes({1, 2, 3}), Bytes({1, 2, 3, 4}), all}) {
     auto back = RecordStorage::Decode(RecordStorage::Encode(bytes), 1 << 20);
     ASSERT_TRUE(back) << bytes.size();
     EXPECT_EQ(*back, bytes);
@@ -42,31 +43,35 @@ TEST_P(DamagedRecord, ReadsAsAbsent) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DamagedRecord,
-    ::testing::Values(
-        DamageCase{"Empty", [](std::string) { return std::string(); }},
-        DamageCase{"CutShort", [](std::string s) { return s.substr(0, s.size() - 4); }},
-        DamageCase{"Padded", [](std::string s) { return s + "AAAA"; }},
-        DamageCase{"OneBodyCharacterChanged", [](std::string s) {
-                     s[s.size() - 6] = s[s.size() - 6] == 'B' ? 'C' : 'B';
-                     return s;
-                   }},
-        DamageCase{"NotBase64", [](std::string s) {
-                     s[s.size() - 6] = '*';
-                     return s;
-                   }},
-        DamageCase{"ForeignText", [](std::string) { return std::string("{\"day\":3}"); }},
-        DamageCase{"LengthLies", [](std::string s) {
-                     auto at = s.find(" 11 ");
-                     return s.replace(at, 4, " 12 ");
-                   }},
-        DamageCase{"HugeLength", [](std::string s) {
-                     auto at = s.find(" 11 ");
-                     return s.replace(at, 4, " 99999999999999999999999 ");
-                   }},
-        DamageCase{"NoChecksum", [](std::string s) {
-                     auto at = s.find(" 11 ");
-                     return s.substr(0, at + 4);
-                   }}),
+    ::testing::Values(DamageCase{"Empty", [](std::string) { return std::string(); }},
+                      DamageCase{"CutShort", [](std::string s) { return s.substr(0, s.size() - 4); }},
+                      DamageCase{"Padded", [](std::string s) { return s + "AAAA"; }},
+                      DamageCase{"OneBodyCharacterChanged",
+                                 [](std::string s) {
+                                   s[s.size() - 6] = s[s.size() - 6] == 'B' ? 'C' : 'B';
+                                   return s;
+                                 }},
+                      DamageCase{"NotBase64",
+                                 [](std::string s) {
+                                   s[s.size() - 6] = '*';
+                                   return s;
+                                 }},
+                      DamageCase{"ForeignText", [](std::string) { return std::string("{\"day\":3}"); }},
+                      DamageCase{"LengthLies",
+                                 [](std::string s) {
+                                   auto at = s.find(" 11 ");
+                                   return s.replace(at, 4, " 12 ");
+                                 }},
+                      DamageCase{"HugeLength",
+                                 [](std::string s) {
+                                   auto at = s.find(" 11 ");
+                                   return s.replace(at, 4, " 99999999999999999999999 ");
+                                 }},
+                      DamageCase{"NoChecksum",
+                                 [](std::string s) {
+                                   auto at = s.find(" 11 ");
+                                   return s.substr(0, at + 4);
+                                 }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class RecordStorageTest : public ::testing::Test {

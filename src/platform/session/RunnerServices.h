@@ -3,10 +3,9 @@
 // can draw off-screen). Unset hooks make the matching script command fail with a message.
 #pragma once
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/Math.h"
 

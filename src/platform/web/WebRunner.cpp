@@ -25,6 +25,7 @@ EM_JS(void, dw_js_screen, (float* out), {
   var s = DW.screen();
   for (var i = 0; i < 6; i++) HEAPF32[(out >> 2) + i] = s[i];
 });
+EM_JS(void, dw_js_ended, (), { DW.ended(); });
 // clang-format on
 
 namespace dw {
@@ -81,7 +82,12 @@ void Step(float dt, bool draw) {
     return;
   }
   if (draw) DrawFrame(p.session.GetWorld(), p.renderer);
-  if (Session::FinishFrame(p.frame, p.script, p.options, p.probe)) p.stopped = true;
+  if (Session::FinishFrame(p.frame, p.script, p.options, p.probe)) {
+    // A page cannot close its own tab: the game ends and the page says how to start again.
+    p.stopped = true;
+    emscripten_cancel_main_loop();
+    dw_js_ended();
+  }
 }
 
 void AnimationFrame() {

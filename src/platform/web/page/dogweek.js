@@ -322,8 +322,17 @@ var DW = (function () {
     window.addEventListener("resize", resize);
   }
 
+  // The game has quit: a page cannot close itself, so it says how to play again.
+  function ended() {
+    var box = document.getElementById("loading");
+    document.getElementById("bar").style.display = "none";
+    document.getElementById("message").textContent = "Thanks for playing. Reload the page to play again.";
+    box.style.display = "flex";
+    box.style.opacity = "1";
+  }
+
   return {
-    screen: screen, clear: clear, fillRect: fillRect, setClip: setClip, drawPicture: drawPicture,
+    ended: ended, screen: screen, clear: clear, fillRect: fillRect, setClip: setClip, drawPicture: drawPicture,
     drawText: drawText, measureText: measureText, audioPlay: audioPlay, audioStop: audioStop,
     audioVolume: audioVolume, audioOnce: audioOnce, audioPlaying: audioPlaying, listen: listen,
     images: images, broken: broken, placeholders: function () { return placeholders; },

@@ -76,15 +76,24 @@ async function tap(page, device, x, y) {
   else await page.mouse.click(x, y);
 }
 
-// Menus and story panels come first once the game has them: press what leads on until the house.
+// Menus and story panels come first once the game has them: press what leads on until the dog is
+// in the house and free to move (story panels take their time, so this waits up to half a minute).
 async function throughToTheHouse(page, device) {
-  for (let i = 0; i < 12; i++) {
+  const until = Date.now() + 30000;
+  while (Date.now() < until) {
     const p = await probe(page);
-    if (p && p.scene === "house" && p.hud === "READY") return true;
-    const controls = await page.evaluate(() => window.dogweek.controls());
-    const next = controls.find((c) => /play|start|continue|new|next|skip|ok/i.test(c.path)) || controls[0];
-    if (next && !(p && p.scene === "house")) await tap(page, device, next.x + next.w / 2, next.y + next.h / 2);
-    await sleep(700);
+    if (p && p.scene === "house") {
+      if (p.hud === "READY" && p.dog && !p.help && !p.paused) return true;
+      // The first morning opens the help panel: it closes with its own button.
+      const controls = await page.evaluate(() => window.dogweek.controls());
+      const close = controls.find((c) => /close|resume/i.test(c.path));
+      if (close) await tap(page, device, close.x + close.w / 2, close.y + close.h / 2);
+    } else {
+      const controls = await page.evaluate(() => window.dogweek.controls());
+      const next = controls.find((c) => /play|start|continue|next|skip|ok/i.test(c.path)) || controls[0];
+      if (next) await tap(page, device, next.x + next.w / 2, next.y + next.h / 2);
+    }
+    await sleep(600);
   }
   return false;
 }
@@ -162,21 +171,23 @@ for (const device of devices) {
         `${pic.magenta} magenta samples`);
 
   // Leaving the page saves; the reloaded game reads the save back.
-  const firstLoad = logs.filter((l) => / LoadData path .* exists /.test(l));
-  check(n, "a fresh visit finds no save", firstLoad.length > 0 && firstLoad.every((l) => l.endsWith("exists False")),
+  const firstLoad = logs.filter((l) => / LoadData path .*data_\d+\.dat exists /.test(l));
+  check(n, "a fresh visit finds no saved level", firstLoad.length > 0 && firstLoad.every((l) => l.endsWith("exists False")),
         firstLoad.join(" | "));
+  const left = await probe(page);
+  const record = `/dogweek/data_${left.buildIndex}.dat`;
   logs.length = 0;
   await page.reload();
   const again = await waitFor(page, () => window.dogweek && window.dogweek.ready && window.dogweek.probe(), null, 30000);
   check(n, "the page comes back after a reload", again);
   if (again) {
-    await throughToTheHouse(page, device);
     const records = await page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith("dogweek:")));
-    check(n, "the game's records are in the browser's storage", records.some((k) => k.endsWith("/data_0.dat")),
-          records.join(", "));
-    const back = logs.filter((l) => / LoadData path .*data_0\.dat exists True/.test(l));
+    check(n, `the level left (${left.scene}) is saved in the browser's storage`,
+          records.includes("dogweek:" + record), records.join(", "));
+    await throughToTheHouse(page, device);
+    const back = logs.filter((l) => l.includes(` LoadData path ${record} exists True`));
     const damaged = logs.filter((l) => /damaged file/.test(l));
-    check(n, "the saved house comes back after the reload", back.length > 0 && damaged.length === 0,
+    check(n, "the saved level comes back after the reload", back.length > 0 && damaged.length === 0,
           logs.filter((l) => /LoadData|damaged/.test(l)).join(" | "));
   }
   check(n, "no errors on the console", errors.length === 0, errors.join(" | "));

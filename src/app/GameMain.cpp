@@ -6,8 +6,8 @@
 #include "app/GameLayers.h"
 #include "app/Probe.h"
 #include "platform/TypeRegistry.h"
-#include "platform/headless/CommandLine.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/session/CommandLine.h"
 #include "platform/sdl/Desktop.h"
 
 namespace dw {

@@ -1,6 +1,9 @@
 #include "platform/TypeRegistry.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <sstream>
 
 namespace dw {
 
@@ -60,6 +63,41 @@ void ReadObjectRef(const Json& j, std::function<void(Ref<SceneObject>, LoadConte
 }
 
 namespace {
+std::string NumberText(double v) {
+  std::ostringstream s;
+  s << v;
+  return s.str();
+}
+}  // namespace
+
+double ReadNumber(const Json& j) {
+  if (!j.is_number()) throw FieldError("expected a number");
+  double v = j.get<double>();
+  if (!std::isfinite(v)) throw FieldError("the number is not finite");
+  if (std::fabs(v) > kMaxFieldMagnitude)
+    throw FieldError(j.dump() + " is outside -" + NumberText(kMaxFieldMagnitude) + ".." + NumberText(kMaxFieldMagnitude));
+  return v;
+}
+
+int ReadInt(const Json& j) {
+  if (!j.is_number_integer()) throw FieldError("expected a whole number");
+  constexpr auto lo = std::numeric_limits<int>::min();
+  constexpr auto hi = std::numeric_limits<int>::max();
+  bool fits = j.is_number_unsigned() ? j.get<uint64_t>() <= static_cast<uint64_t>(hi)
+                                     : j.get<int64_t>() >= lo && j.get<int64_t>() <= hi;
+  if (!fits)
+    throw FieldError(j.dump() + " is outside the whole numbers a field holds (" + std::to_string(lo) + ".." +
+                     std::to_string(hi) + ")");
+  return static_cast<int>(j.get<int64_t>());
+}
+
+std::string DescribeRange(const FieldRange& r) { return NumberText(r.lo) + ".." + NumberText(r.hi); }
+
+void CheckInRange(double v, const FieldRange& r) {
+  if (!(v >= r.lo && v <= r.hi)) throw FieldError(NumberText(v) + " is outside " + DescribeRange(r));
+}
+
+namespace {
 float Hex2(const std::string& s, size_t i) {
   return static_cast<float>(std::strtol(s.substr(i, 2).c_str(), nullptr, 16)) / 255.0f;
 }
@@ -77,7 +115,8 @@ void FieldCodec<Color>::Read(const Json& j, Color& out, LoadContext&) {
   if (!j.is_array() || j.size() < 3 || j.size() > 4) throw FieldError("expected \"#rrggbb\" or [r, g, b, a]");
   for (auto& e : j)
     if (!e.is_number()) throw FieldError("expected \"#rrggbb\" or [r, g, b, a]");
-  out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.0f};
+  auto c = [&](size_t i) { return static_cast<float>(ReadNumber(j[i])); };
+  out = {c(0), c(1), c(2), j.size() == 4 ? c(3) : 1.0f};
 }
 
 }  // namespace dw

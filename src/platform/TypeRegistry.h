@@ -104,6 +104,27 @@ struct TypeInfo {
   }
 };
 
+// ---- checked numbers ------------------------------------------------------------------------
+// Scene numbers end up in physics, layout and clock arithmetic: a non-finite or absurd value
+// there aborts or freezes the game far from the file that caused it, so it is refused here.
+
+// The largest magnitude any number field takes, unless the field declares its own range.
+inline constexpr double kMaxFieldMagnitude = 1e6;
+
+// A finite JSON number within +-kMaxFieldMagnitude; throws FieldError otherwise.
+double ReadNumber(const Json& j);
+// A JSON whole number that fits an int; throws FieldError otherwise (never narrows).
+int ReadInt(const Json& j);
+
+// The values a field may take, where the game has a meaningful range (a clock step of 1..60
+// minutes, a mood of 0..100). Applies to each number of a vector or list field.
+struct FieldRange {
+  double lo;
+  double hi;
+};
+// Throws FieldError naming the value and the range when v lies outside.
+void CheckInRange(double v, const FieldRange& r);
+
 // ---- field codecs -------------------------------------------------------------------------
 
 template <class F, class Enable = void>
@@ -120,26 +141,17 @@ struct FieldCodec<bool> {
 template <>
 struct FieldCodec<int> {
   static constexpr const char* name = "int";
-  static void Read(const Json& j, int& out, LoadContext&) {
-    if (!j.is_number_integer()) throw FieldError("expected a whole number");
-    out = j.get<int>();
-  }
+  static void Read(const Json& j, int& out, LoadContext&) { out = ReadInt(j); }
 };
 template <>
 struct FieldCodec<float> {
   static constexpr const char* name = "float";
-  static void Read(const Json& j, float& out, LoadContext&) {
-    if (!j.is_number()) throw FieldError("expected a number");
-    out = j.get<float>();
-  }
+  static void Read(const Json& j, float& out, LoadContext&) { out = static_cast<float>(ReadNumber(j)); }
 };
 template <>
 struct FieldCodec<double> {
   static constexpr const char* name = "double";
-  static void Read(const Json& j, double& out, LoadContext&) {
-    if (!j.is_number()) throw FieldError("expected a number");
-    out = j.get<double>();
-  }
+  static void Read(const Json& j, double& out, LoadContext&) { out = ReadNumber(j); }
 };
 template <>
 struct FieldCodec<std::string> {
@@ -155,7 +167,7 @@ struct FieldCodec<Vec2> {
   static void Read(const Json& j, Vec2& out, LoadContext&) {
     if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
       throw FieldError("expected [x, y]");
-    out = {j[0].get<float>(), j[1].get<float>()};
+    out = {static_cast<float>(ReadNumber(j[0])), static_cast<float>(ReadNumber(j[1]))};
   }
 };
 template <>
@@ -165,7 +177,8 @@ struct FieldCodec<Vec3> {
     if (!j.is_array() || j.size() < 2 || j.size() > 3) throw FieldError("expected [x, y] or [x, y, depth]");
     for (auto& e : j)
       if (!e.is_number()) throw FieldError("expected [x, y] or [x, y, depth]");
-    out = {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : 0.0f};
+    out = {static_cast<float>(ReadNumber(j[0])), static_cast<float>(ReadNumber(j[1])),
+           j.size() == 3 ? static_cast<float>(ReadNumber(j[2])) : 0.0f};
   }
 };
 template <>
@@ -256,6 +269,33 @@ std::string DescribeFieldType() {
   }
 }
 
+template <class F>
+void CheckRange(const F& v, const FieldRange& r) {
+  if constexpr (std::is_arithmetic_v<F>) {
+    CheckInRange(static_cast<double>(v), r);
+  } else if constexpr (std::is_same_v<F, Vec2>) {
+    CheckInRange(v.x, r);
+    CheckInRange(v.y, r);
+  } else if constexpr (std::is_same_v<F, Vec3>) {
+    CheckInRange(v.x, r);
+    CheckInRange(v.y, r);
+    CheckInRange(v.z, r);
+  } else {
+    for (size_t i = 0; i < v.size(); ++i) {
+      try {
+        CheckRange(v[i], r);
+      } catch (const FieldError& e) {
+        throw FieldError("element " + std::to_string(i) + ": " + e.what());
+      }
+    }
+  }
+}
+std::string DescribeRange(const FieldRange& r);
+template <class F>
+std::string DescribeRangedType(const FieldRange& r) {
+  return DescribeFieldType<F>() + " in " + DescribeRange(r);
+}
+
 // ---- type builder and registry --------------------------------------------------------------
 
 template <class T>
@@ -270,6 +310,18 @@ class TypeBuilder {
                             }});
     if constexpr (IsReferenceField<F>::value)
       info_.clearReferences.push_back([member](Behaviour& b) { static_cast<T&>(b).*member = F{}; });
+    return *this;
+  }
+  // A number field (or a vector or list of numbers) limited to `range`.
+  template <class F>
+  TypeBuilder& Field(const char* name, F T::*member, FieldRange range) {
+    info_.fields.push_back({name, DescribeRangedType<F>(range),
+                            [member, range](Behaviour& b, const Json& j, LoadContext& ctx) {
+                              F value{};
+                              FieldCodec<F>::Read(j, value, ctx);
+                              CheckRange(value, range);
+                              static_cast<T&>(b).*member = std::move(value);
+                            }});
     return *this;
   }
   TypeBuilder& Op(const char* name, void (T::*fn)()) {

@@ -5,6 +5,7 @@
 
 #include "platform/FileRead.h"
 #include "platform/Layers.h"
+#include "platform/World.h"
 
 namespace dw {
 namespace fs = std::filesystem;
@@ -52,7 +53,13 @@ const Json& SceneLoader::ParseFile(const std::string& path) {
   auto it = cache_.find(path);
   if (it != cache_.end()) return it->second;
   std::string text, error;
-  if (!ReadBoundedText(path, kMaxSceneFileBytes, text, error)) throw SceneError(error);
+  if (auto p = provided_.find(path); p != provided_.end()) {
+    if (p->second.size() > kMaxSceneFileBytes)
+      throw SceneError(path + ": is larger than " + std::to_string(kMaxSceneFileBytes) + " bytes");
+    text = p->second;
+  } else if (!ReadBoundedText(path, kMaxSceneFileBytes, text, error)) {
+    throw SceneError(error);
+  }
   Json j;
   try {
     j = Json::parse(text);
@@ -60,6 +67,11 @@ const Json& SceneLoader::ParseFile(const std::string& path) {
     throw SceneError(path + ": bad JSON: " + e.what());
   }
   return cache_.emplace(path, std::move(j)).first->second;
+}
+
+bool SceneLoader::Has(const std::string& path) const {
+  std::error_code ec;
+  return provided_.count(path) > 0 || fs::exists(path, ec);
 }
 
 const std::vector<std::string>& SceneLoader::BuildList() {
@@ -86,7 +98,7 @@ int SceneLoader::BuildIndex(const std::string& name) {
 std::string SceneLoader::SceneFile(const std::string& name) {
   for (auto& d : sceneDirs_) {
     std::string p = d + "/" + name + ".json";
-    if (fs::exists(p)) return p;
+    if (Has(p)) return p;
   }
   if (BuildIndex(name) < 0)
     throw SceneError("scene '" + name + "' is not listed in " + assetsDir_ + "/scenes/build.json");
@@ -115,8 +127,13 @@ std::vector<std::shared_ptr<SceneObject>> SceneLoader::BuildSceneJson(const Json
   Build b;
   b.file = file;
   b.roots = &roots;
-  for (auto& o : scene["objects"]) roots.push_back(BuildObject(o, file, "", RefBase{}, b));
-  RunDeferred(b);
+  try {
+    for (auto& o : scene["objects"]) roots.push_back(BuildObject(o, file, "", RefBase{}, b));
+    RunDeferred(b);
+  } catch (...) {
+    World::Discard(roots);
+    throw;
+  }
   return roots;
 }
 
@@ -128,8 +145,13 @@ std::shared_ptr<SceneObject> SceneLoader::BuildTemplate(const std::string& name)
   Json inst = {{"template", name}};
   Measure m;
   MeasureObject(inst, b.file, ShownName(inst), 1, m);
-  roots.push_back(BuildObject(inst, b.file, "", RefBase{}, b));
-  RunDeferred(b);
+  try {
+    roots.push_back(BuildObject(inst, b.file, "", RefBase{}, b));
+    RunDeferred(b);
+  } catch (...) {
+    World::Discard(roots);
+    throw;
+  }
   return roots.front();
 }
 
@@ -157,7 +179,7 @@ std::shared_ptr<SceneObject> SceneLoader::BuildObject(const Json& j, const std::
     if (std::find(b.templateStack.begin(), b.templateStack.end(), tname) != b.templateStack.end())
       throw SceneError(At(file, Join(parentPath, shownName), "template") + ": templates contain each other: " +
                        Cycle(b.templateStack, tname));
-    if (!fs::exists(tfile))
+    if (!Has(tfile))
       throw SceneError(file + ": object '" + Join(parentPath, shownName) + "': unknown template '" + tname + "'");
     const Json& tj = ParseFile(tfile);
     if (tj.contains("template"))
@@ -378,7 +400,7 @@ SceneLoader::Extent SceneLoader::MeasureTemplate(const std::string& name, const 
   auto it = m.templates.find(name);
   if (it == m.templates.end()) {
     std::string tfile = TemplateFile(name);
-    if (!fs::exists(tfile)) return {1, 1};
+    if (!Has(tfile)) return {1, 1};
     const Json& tj = ParseFile(tfile);
     // A root that is itself an instance is refused by the build; measuring it would recurse
     // without going a level deeper.

@@ -44,6 +44,10 @@ class SceneLoader {
   // before the assets' own).
   const std::vector<std::string>& SceneDirs() const { return sceneDirs_; }
 
+  // Text read in place of the file at `path` (a scene dir's NAME.json, a template file), so
+  // tests and the fuzzer build from memory without touching the disk.
+  void Provide(const std::string& path, std::string text) { provided_[path] = std::move(text); }
+
   std::vector<std::shared_ptr<SceneObject>> BuildScene(const std::string& name);
   std::shared_ptr<SceneObject> BuildTemplate(const std::string& name);
   // Builds from a JSON text already in memory (tests); `file` names it in messages.
@@ -104,7 +108,10 @@ class SceneLoader {
   std::vector<std::string> sceneDirs_;
   std::vector<std::string> buildList_;
   bool buildListRead_ = false;
+  bool Has(const std::string& path) const;
+
   std::map<std::string, Json> cache_;
+  std::map<std::string, std::string> provided_;
 };
 
 }  // namespace dw

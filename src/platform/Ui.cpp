@@ -94,8 +94,8 @@ void FieldCodec<OpBinding>::Read(const Json& j, OpBinding& out, LoadContext& ctx
     if (op->argType.empty()) throw FieldError(what + " takes no argument");
     if (!fits) throw FieldError(what + " takes " + ArgWanted(op->argType) + " as \"argument\", not " + a.dump());
     if (op->argType == "bool") out.argument = a.get<bool>();
-    if (op->argType == "int") out.argument = a.get<int>();
-    if (op->argType == "float") out.argument = a.get<float>();
+    if (op->argType == "int") out.argument = ReadInt(a);
+    if (op->argType == "float") out.argument = static_cast<float>(ReadNumber(a));
     if (op->argType == "string") out.argument = a.get<std::string>();
   } else if (!op->argType.empty() && !(passes && op->argType == "bool")) {
     throw FieldError(what + " needs an \"argument\": " + ArgWanted(op->argType));

@@ -1,17 +1,26 @@
 #include "platform/headless/Script.h"
 
 #include <charconv>
+#include <cmath>
 #include <sstream>
 
 namespace dw {
 namespace {
 
-bool ParseFloat(const std::string& s, float& out) {
-  if (s.empty()) return false;
-  const char* b = s.data();
-  const char* e = b + s.size();
-  auto r = std::from_chars(b, e, out);
-  return r.ec == std::errc() && r.ptr == e;
+// A point far off any screen or scene is a typo or an attack: converted to world space and
+// handed to physics it would overflow, and infinity aborts Box2D outright.
+constexpr double kMaxCoordinate = 1e6;
+
+// Empty when `s` is a usable coordinate, else why not.
+std::string ParseCoordinate(const std::string& s, float& out) {
+  double v = 0;
+  auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (s.empty() || r.ptr != s.data() + s.size() || (r.ec != std::errc() && r.ec != std::errc::result_out_of_range))
+    return "'" + s + "' is not a number";
+  if (r.ec == std::errc::result_out_of_range || !std::isfinite(v) || std::fabs(v) > kMaxCoordinate)
+    return "'" + s + "' is outside -1000000..1000000";
+  out = static_cast<float>(v);
+  return "";
 }
 
 bool ParseLong(const std::string& s, long& out) {
@@ -50,11 +59,15 @@ ScriptParse ParseScript(const std::string& text, const std::string& fileName) {
     const std::string& cmd = words[1];
     size_t args = words.size() - 2;
     auto need = [&](size_t n) { return args == n; };
-    auto xy = [&]() { return ParseFloat(words[2], c.x) && ParseFloat(words[3], c.y); };
+    auto xy = [&]() {
+      std::string why = ParseCoordinate(words[2], c.x);
+      return why.empty() ? ParseCoordinate(words[3], c.y) : why;
+    };
     using K = ScriptCommand::Kind;
     if (cmd == "down" || cmd == "move" || cmd == "tap" || cmd == "down-world" || cmd == "tap-world") {
       if (!need(2)) return fail(cmd + " takes X Y");
-      if (!xy()) return fail("bad number in '" + cmd + " " + words[2] + " " + words[3] + "'");
+      if (std::string why = xy(); !why.empty())
+        return fail("bad number in '" + cmd + " " + words[2] + " " + words[3] + "': " + why);
       c.kind = cmd == "down" ? K::Down : cmd == "move" ? K::Move : cmd == "tap" ? K::Tap
              : cmd == "down-world" ? K::DownWorld : K::TapWorld;
     } else if (cmd == "up") {

@@ -50,20 +50,26 @@ bool WriteRecord(const std::string& op, const std::string& path, const nrbf::Cla
   return false;
 }
 
-// Reads and decodes a file that exists. An empty file is deleted after `deleting` is logged; an
-// unreadable or damaged one is logged with the reason, then handled like an empty one.
+// Reads and decodes a file that exists. An empty file is deleted after `deleting` is logged; a
+// damaged one is logged with the reason, then handled like an empty one. One that could not be
+// read (permissions, an I/O error, a folder in its place) may hold good progress: it is
+// reported and kept, and nothing of it applied.
 template <class Record>
 std::optional<Record> ReadRecord(const std::string& op, const std::string& path, const std::string& deleting) {
-  auto bytes = Storage::Read(path, SaveSystem::kMaxFileBytes);
+  FileReadResult read = Storage::ReadFile(path, SaveSystem::kMaxFileBytes);
+  if (!read && read.status != FileReadStatus::TooLarge) {
+    Log::Write(" " + op + " cannot read " + path + ": " + read.why + "; the file is kept");
+    return std::nullopt;
+  }
   std::optional<Record> record;
   std::string why;
-  if (!bytes) {
-    why = "cannot be read";
-  } else if (bytes->empty()) {
+  if (!read) {
+    why = "larger than any save file";  // judged by its size alone: none of ours comes near
+  } else if (read.bytes.empty()) {
     Log::Write(deleting);
     DeleteFile(path);
     return std::nullopt;
-  } else if (auto decoded = nrbf::Reader::Read(*bytes); !decoded) {
+  } else if (auto decoded = nrbf::Reader::Read(read.bytes); !decoded) {
     why = decoded.error + " at byte " + std::to_string(decoded.offset);
   } else {
     record = Record::FromRecord(*decoded.record, why);

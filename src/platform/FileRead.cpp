@@ -60,9 +60,17 @@ FileReadResult ReadBoundedFile(const std::string& path, size_t maxBytes) {
     if (n <= 0) break;
     got += static_cast<size_t>(n);
   }
-  // A file that grew since fstat is not read past the cap either: one more byte tells.
-  uint8_t extra = 0;
-  bool grew = err == 0 && got == r.bytes.size() && ::read(fd, &extra, 1) > 0;
+  // A file that grew since fstat is not read past the cap either: one more byte tells (and a
+  // file that reports no size but fails to read, like some in /proc, fails here).
+  bool grew = false;
+  if (err == 0 && got == r.bytes.size()) {
+    uint8_t extra = 0;
+    ssize_t n;
+    do n = ::read(fd, &extra, 1);
+    while (n < 0 && errno == EINTR);
+    if (n < 0) err = errno;
+    grew = n > 0;
+  }
   ::close(fd);
   if (err != 0) return Fail(FileReadStatus::Failed, std::string("cannot be read: ") + std::strerror(err));
   if (got != r.bytes.size() || grew) return Fail(FileReadStatus::Failed, "changed while it was read");

@@ -9,6 +9,7 @@
 #include "persistence/SaveDataType.h"
 #include "persistence/SaveDataTypeOptions.h"
 #include "persistence/SaveDataTypePlayer.h"
+#include "persistence/SaveRecordCheck.h"
 #include "platform/Log.h"
 #include "platform/Storage.h"
 #include "platform/World.h"
@@ -30,19 +31,6 @@ void DeleteFile(const std::string& path) {
 }
 
 HudGroupObj* Controller() { return HudGroupObj::staticThis ? HudGroupObj::staticThis.Get() : nullptr; }
-
-// The values index day tables and fill the meter: anything else is a damaged file, not a state.
-bool InRange(int32_t day, int32_t mood, std::string& why) {
-  if (day < 0 || day > DayClock::lastDay + 1) {
-    why = "calendar day " + std::to_string(day) + " outside 0.." + std::to_string(DayClock::lastDay + 1);
-    return false;
-  }
-  if (mood < 0 || mood > 100) {
-    why = "mood " + std::to_string(mood) + " outside 0..100";
-    return false;
-  }
-  return true;
-}
 
 bool WriteRecord(const std::string& op, const std::string& path, const nrbf::ClassRecord& record) {
   if (Storage::WriteReplacing(path, nrbf::Writer::Write(record))) return true;
@@ -76,7 +64,7 @@ std::optional<Record> ReadRecord(const std::string& op, const std::string& path,
   }
   if (record) {
     if constexpr (requires { record->calenderDayNum; })
-      if (!InRange(record->calenderDayNum, record->emotionLevel, why)) record.reset();
+      if (!DayAndMoodInRange(record->calenderDayNum, record->emotionLevel, why)) record.reset();
   }
   if (!record) {
     Log::Write(" " + op + " damaged file " + path + ": " + why);

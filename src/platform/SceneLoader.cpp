@@ -24,6 +24,12 @@ std::string Join(const std::string& parent, const std::string& name) {
   return parent.empty() ? name : parent + "/" + name;
 }
 
+// Scene and template names become file names: one that reaches outside its folder is refused.
+bool PlainName(const std::string& n) {
+  return !n.empty() && n.find('/') == std::string::npos && n.find('\\') == std::string::npos &&
+         n.find("..") == std::string::npos;
+}
+
 std::string At(const std::string& file, const std::string& path, const std::string& field) {
   std::string w = file;
   if (!path.empty()) w += ": object '" + path + "'";
@@ -96,6 +102,7 @@ int SceneLoader::BuildIndex(const std::string& name) {
 }
 
 std::string SceneLoader::SceneFile(const std::string& name) {
+  if (!PlainName(name)) throw SceneError("scene '" + name + "' is not a plain scene name");
   for (auto& d : sceneDirs_) {
     std::string p = d + "/" + name + ".json";
     if (Has(p)) return p;
@@ -175,6 +182,9 @@ std::shared_ptr<SceneObject> SceneLoader::BuildObject(const Json& j, const std::
     if (!j["template"].is_string())
       throw SceneError(file + ": object '" + Join(parentPath, shownName) + "': \"template\" must be a name");
     std::string tname = j["template"].get<std::string>();
+    if (!PlainName(tname))
+      throw SceneError(At(file, Join(parentPath, shownName), "template") + ": '" + tname +
+                       "' is not a plain template name");
     std::string tfile = TemplateFile(tname);
     if (std::find(b.templateStack.begin(), b.templateStack.end(), tname) != b.templateStack.end())
       throw SceneError(At(file, Join(parentPath, shownName), "template") + ": templates contain each other: " +
@@ -400,7 +410,7 @@ SceneLoader::Extent SceneLoader::MeasureTemplate(const std::string& name, const 
   auto it = m.templates.find(name);
   if (it == m.templates.end()) {
     std::string tfile = TemplateFile(name);
-    if (!Has(tfile)) return {1, 1};
+    if (!PlainName(name) || !Has(tfile)) return {1, 1};
     const Json& tj = ParseFile(tfile);
     // A root that is itself an instance is refused by the build; measuring it would recurse
     // without going a level deeper.

@@ -100,6 +100,8 @@ std::vector<std::pair<std::string, std::string>> TemplateFanOut() {
   return t;
 }
 
+std::string DeepArray(int levels) { return std::string(levels, '[') + std::string(levels, ']'); }
+
 std::string WithComponent(const std::string& component) {
   return Objects(R"({ "name": "A", "components": [ )" + component + " ] }");
 }
@@ -188,6 +190,17 @@ INSTANTIATE_TEST_SUITE_P(
                 {"main.json", "'A'", "minuteIncrement", "outside 1..60"}},
         BadCase{"mood limit in a list", WithComponent(R"({ "type": "EmotionHUDObj", "emotionLimits": [0, 50, 101] })"),
                 {"main.json", "'A'", "emotionLimits", "element 2", "outside 0..100"}},
+        BadCase{"deeply nested value", WithComponent(R"({ "type": "LifecycleLogger", "label": )" + DeepArray(100000) + " }"),
+                {"main.json", "'A'", "label", "expected a string"}},
+        BadCase{"deeply nested button argument",
+                WithComponent(R"({ "type": "DayClock" }, { "type": "Button", "onClick": { "target": { "ref": "A" },
+                   "component": "DayClock", "operation": "ForceDay", "argument": )" + DeepArray(100000) + " } }"),
+                {"main.json", "'A'", "onClick", "not an array"}},
+        BadCase{"button argument past an int", WithComponent(R"({ "type": "DayClock" }, { "type": "Button", "onClick": {
+                   "target": { "ref": "A" }, "component": "DayClock", "operation": "ForceDay", "argument": 4294967297 } })"),
+                {"main.json", "'A'", "onClick", "outside"}},
+        BadCase{"template outside the templates folder", Objects(R"({ "name": "A", "template": "../scenes/main" })"),
+                {"main.json", "'A'", "template", "not a plain template name"}},
         BadCase{"scene that is a folder", "", {"main.json", "is a folder"}, {}, SceneAt::Folder},
         BadCase{"scene that is a pipe", "", {"main.json", "is a pipe"}, {}, SceneAt::Pipe},
         BadCase{"scene that is a device", "", {"main.json", "is a device"}, {}, SceneAt::Device},

@@ -168,6 +168,11 @@ LoadContext SceneLoader::Context(const std::string& file, const std::string& pat
   ctx.objectPath = path;
   ctx.base = base;
   ctx.defer = [&b](Deferred d, const LoadContext& at) {
+    // Each waiting step keeps its context (file, path, field): their number is what a file of
+    // tiny references could otherwise grow without bound.
+    if (b.deferred.size() >= kMaxSceneReferences)
+      throw SceneError(at.Where() + ": the scene holds more than " + std::to_string(kMaxSceneReferences) +
+                       " references");
     b.deferred.push_back({std::move(d), at, b.slot, b.generation[b.slot]});
   };
   return ctx;
@@ -210,6 +215,9 @@ void SceneLoader::FillObject(SceneObject& obj, const Json& j, const std::string&
                              RefBase base, Build& b, bool isTemplateInstance) {
   if (j.contains("name")) {
     if (!j["name"].is_string()) throw SceneError(file + ": \"name\" must be a string");
+    if (j["name"].get_ref<const std::string&>().size() > kMaxObjectName)
+      throw SceneError(At(file, parentPath, "name") + ": a name has at most " + std::to_string(kMaxObjectName) +
+                       " characters");
     obj.SetName(j["name"].get<std::string>());
   }
   std::string path = Join(parentPath, obj.Name());

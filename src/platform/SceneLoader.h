@@ -28,6 +28,8 @@ struct SceneError : std::runtime_error {
 inline constexpr size_t kMaxSceneFileBytes = 4u << 20;
 inline constexpr int kMaxObjectDepth = 64;        // levels of children, template contents included
 inline constexpr size_t kMaxSceneObjects = 20000;  // objects one scene or template makes
+inline constexpr size_t kMaxSceneReferences = 20000;  // references and bindings one build resolves
+inline constexpr size_t kMaxObjectName = 128;        // characters; keeps paths in messages bounded
 
 class SceneLoader {
  public:

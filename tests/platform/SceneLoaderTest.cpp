@@ -201,6 +201,15 @@ INSTANTIATE_TEST_SUITE_P(
                 {"main.json", "'A'", "onClick", "outside"}},
         BadCase{"template outside the templates folder", Objects(R"({ "name": "A", "template": "../scenes/main" })"),
                 {"main.json", "'A'", "template", "not a plain template name"}},
+        BadCase{"name past the limit", Objects(R"({ "name": ")" + std::string(129, 'n') + R"(" })"),
+                {"main.json", "name", "at most 128 characters"}},
+        BadCase{"references past the limit",
+                WithComponent(R"({ "type": "ToggleVolume", "triggerList": [ )" + [] {
+                  std::string refs;
+                  for (int i = 0; i <= 20000; ++i) refs += std::string(i ? ", " : "") + R"({ "ref": "A" })";
+                  return refs;
+                }() + " ] }"),
+                {"main.json", "'A'", "triggerList", "more than 20000 references"}},
         BadCase{"scene that is a folder", "", {"main.json", "is a folder"}, {}, SceneAt::Folder},
         BadCase{"scene that is a pipe", "", {"main.json", "is a pipe"}, {}, SceneAt::Pipe},
         BadCase{"scene that is a device", "", {"main.json", "is a device"}, {}, SceneAt::Device},

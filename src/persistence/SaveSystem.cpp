@@ -8,6 +8,7 @@
 #include "persistence/SaveDataType.h"
 #include "persistence/SaveDataTypeOptions.h"
 #include "persistence/SaveDataTypePlayer.h"
+#include "persistence/SaveRecordCheck.h"
 #include "platform/Log.h"
 #include "platform/Storage.h"
 #include "platform/World.h"
@@ -32,46 +33,39 @@ void DeleteFile(const std::string& path) {
 
 HudGroupObj* Controller() { return HudGroupObj::staticThis ? HudGroupObj::staticThis.Get() : nullptr; }
 
-// The values index day tables and fill the meter: anything else is a damaged file, not a state.
-bool InRange(int32_t day, int32_t mood, std::string& why) {
-  if (day < 0 || day > DayClock::lastDay + 1) {
-    why = "calendar day " + std::to_string(day) + " outside 0.." + std::to_string(DayClock::lastDay + 1);
-    return false;
-  }
-  if (mood < 0 || mood > 100) {
-    why = "mood " + std::to_string(mood) + " outside 0..100";
-    return false;
-  }
-  return true;
-}
-
 bool WriteRecord(const std::string& op, const std::string& path, const nrbf::ClassRecord& record) {
   if (Storage::WriteReplacing(path, nrbf::Writer::Write(record))) return true;
   Log::Write(" " + op + " failed to write " + path + ", the previous file is kept");
   return false;
 }
 
-// Reads and decodes a file that exists. An empty file is deleted after `deleting` is logged; an
-// unreadable or damaged one is logged with the reason, then handled like an empty one.
+// Reads and decodes a file that exists. An empty file is deleted after `deleting` is logged; a
+// damaged one is logged with the reason, then handled like an empty one. One that could not be
+// read (permissions, an I/O error, a folder in its place) may hold good progress: it is
+// reported and kept, and nothing of it applied.
 template <class Record>
 std::optional<Record> ReadRecord(const std::string& op, const std::string& path, const std::string& deleting) {
-  auto bytes = Storage::Read(path, SaveSystem::kMaxFileBytes);
+  FileReadResult read = Storage::ReadFile(path, SaveSystem::kMaxFileBytes);
+  if (!read && read.status != FileReadStatus::TooLarge) {
+    Log::Write(" " + op + " cannot read " + path + ": " + read.why + "; the file is kept");
+    return std::nullopt;
+  }
   std::optional<Record> record;
   std::string why;
-  if (!bytes) {
-    why = "cannot be read";
-  } else if (bytes->empty()) {
+  if (!read) {
+    why = "larger than any save file";  // judged by its size alone: none of ours comes near
+  } else if (read.bytes.empty()) {
     Log::Write(deleting);
     DeleteFile(path);
     return std::nullopt;
-  } else if (auto decoded = nrbf::Reader::Read(*bytes); !decoded) {
+  } else if (auto decoded = nrbf::Reader::Read(read.bytes); !decoded) {
     why = decoded.error + " at byte " + std::to_string(decoded.offset);
   } else {
     record = Record::FromRecord(*decoded.record, why);
   }
   if (record) {
     if constexpr (requires { record->calenderDayNum; })
-      if (!InRange(record->calenderDayNum, record->emotionLevel, why)) record.reset();
+      if (!DayAndMoodInRange(record->calenderDayNum, record->emotionLevel, why)) record.reset();
   }
   if (!record) {
     Log::Write(" " + op + " damaged file " + path + ": " + why);

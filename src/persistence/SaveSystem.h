@@ -5,8 +5,9 @@
 // options' switches; redrawing them is the caller's business.
 //
 // Files are outside input. Writes replace the file atomically, so a kill at any moment leaves the
-// old or the new record. A file that is empty, unreadable, not a record of the expected class, or
-// holds a calendar day or mood the game cannot hold, is logged, deleted and nothing of it applied.
+// old or the new record. A file that is empty, larger than any save, not a record of the expected
+// class, or holds a calendar day or mood the game cannot hold, is logged, deleted and nothing of it
+// applied. One that cannot be read at all (permissions, an I/O error) is logged and kept.
 // The completion banner is logged only for an operation that completed.
 #pragma once
 #include <cstddef>

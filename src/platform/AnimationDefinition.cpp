@@ -1,14 +1,18 @@
 #include "platform/AnimationDefinition.h"
 
-#include <fstream>
 #include <map>
 #include <stdexcept>
+
+#include "platform/FileRead.h"
 
 namespace dw {
 
 namespace {
 
 using Json = nlohmann::json;
+
+// A controller is a few states and transitions; a file far larger is not one.
+constexpr size_t kMaxAnimationFileBytes = 1u << 20;
 
 struct Bad : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -188,10 +192,15 @@ std::shared_ptr<const AnimationDefinition> AnimationDefinition::Load(const std::
   bool found = false;
   if (name.find("..") == std::string::npos) {
     for (auto& dir : dirs) {
-      std::ifstream in(dir + "/" + name + ".json");
-      if (!in.is_open()) continue;
+      std::string path = dir + "/" + name + ".json";
+      FileReadResult file = ReadBoundedFile(path, kMaxAnimationFileBytes);
+      if (file.status == FileReadStatus::Missing) continue;
       found = true;
-      Json j = Json::parse(in, nullptr, false);
+      if (!file) {
+        error = path + ": " + file.why;
+        break;
+      }
+      Json j = Json::parse(file.bytes.begin(), file.bytes.end(), nullptr, false);
       if (j.is_discarded())
         error = dir + "/" + name + ".json: not valid JSON";
       else if (!(def = Parse(j, name, error)))

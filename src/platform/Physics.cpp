@@ -41,23 +41,29 @@ void Collider::Enabled() {
   if (auto* s = PhysicsSystem::Current()) s->Register(*this);
 }
 
+namespace {
+// Shapes far beyond the largest scene in either direction only overflow Box2D's mass sums.
+constexpr FieldRange kColliderSize{0, 1e5};
+constexpr FieldRange kColliderReach{-1e5, 1e5};
+}  // namespace
+
 void BoxCollider::Describe(TypeBuilder<BoxCollider>& t) {
-  t.Field<bool>("isTrigger", &BoxCollider::isTrigger).Field<Vec2>("offset", &BoxCollider::offset).Field("size", &BoxCollider::size);
+  t.Field<bool>("isTrigger", &BoxCollider::isTrigger).Field<Vec2>("offset", &BoxCollider::offset, kColliderReach).Field("size", &BoxCollider::size, kColliderSize);
 }
 
 void CircleCollider::Describe(TypeBuilder<CircleCollider>& t) {
-  t.Field<bool>("isTrigger", &CircleCollider::isTrigger).Field<Vec2>("offset", &CircleCollider::offset)
-      .Field("radius", &CircleCollider::radius);
+  t.Field<bool>("isTrigger", &CircleCollider::isTrigger).Field<Vec2>("offset", &CircleCollider::offset, kColliderReach)
+      .Field("radius", &CircleCollider::radius, kColliderSize);
 }
 
 void PolygonCollider::Describe(TypeBuilder<PolygonCollider>& t) {
-  t.Field<bool>("isTrigger", &PolygonCollider::isTrigger).Field<Vec2>("offset", &PolygonCollider::offset)
-      .Field("points", &PolygonCollider::points);
+  t.Field<bool>("isTrigger", &PolygonCollider::isTrigger).Field<Vec2>("offset", &PolygonCollider::offset, kColliderReach)
+      .Field("points", &PolygonCollider::points, kColliderReach);
 }
 
 void EdgeCollider::Describe(TypeBuilder<EdgeCollider>& t) {
-  t.Field<bool>("isTrigger", &EdgeCollider::isTrigger).Field<Vec2>("offset", &EdgeCollider::offset)
-      .Field("points", &EdgeCollider::points)
+  t.Field<bool>("isTrigger", &EdgeCollider::isTrigger).Field<Vec2>("offset", &EdgeCollider::offset, kColliderReach)
+      .Field("points", &EdgeCollider::points, kColliderReach)
       .Field("loop", &EdgeCollider::loop);
 }
 

@@ -22,6 +22,13 @@ constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 b2Vec2 B2(Vec2 v) { return {v.x, v.y}; }
 Vec2 V2(b2Vec2 v) { return {v.x, v.y}; }
 
+// Box2D aborts on a non-finite value and its sums overflow long before float does. Scene values
+// are range-checked at load, but scales and offsets multiply down a tree, and game code computes
+// points from input: whatever reaches Box2D passes here first.
+constexpr float kMaxCoordinate = 1e7f;
+bool Fits(float v) { return std::isfinite(v) && std::fabs(v) <= kMaxCoordinate; }
+bool Fits(Vec2 v) { return Fits(v.x) && Fits(v.y); }
+
 Vec2 Rotate(Vec2 v, float deg) {
   if (deg == 0) return v;
   float r = deg * kDegToRad;
@@ -198,8 +205,10 @@ struct PhysicsSystem::Impl : b2ContactListener, b2ContactFilter {
   b2Body* MakeBody(b2BodyType type, const SceneObject& o) {
     b2BodyDef def;
     def.type = type;
-    def.position = B2(o.Position().XY());
-    def.angle = o.Rotation() * kDegToRad;
+    Vec2 at = o.Position().XY();
+    float angle = o.Rotation();
+    def.position = Fits(at) ? B2(at) : b2Vec2(0, 0);
+    def.angle = Fits(angle) ? angle * kDegToRad : 0.0f;
     return world.CreateBody(&def);
   }
 
@@ -254,12 +263,15 @@ struct PhysicsSystem::Impl : b2ContactListener, b2ContactFilter {
       if (!e.badShapeLogged) Log::Write(c.TypeName() + " on '" + c.Object().Path() + "' " + why + "; it is left out");
       e.badShapeLogged = true;
     };
+    for (Vec2 p : k.points)
+      if (!Fits(p)) return bad("lies outside the physics world");
+    if (!Fits(k.radius)) return bad("lies outside the physics world");
     switch (k.kind) {
       case 0:
       case 2: {
         if (k.points.size() < 3 || k.points.size() > static_cast<size_t>(b2_maxPolygonVertices))
           return bad("needs 3 to 8 points");
-        if (HullArea(k.points) < 1e-5f) return bad("has no area");
+        if (!(HullArea(k.points) >= 1e-5f)) return bad("has no area");
         std::vector<b2Vec2> pts;
         for (Vec2 p : k.points) pts.push_back(B2(p));
         b2PolygonShape shape;
@@ -310,7 +322,7 @@ struct PhysicsSystem::Impl : b2ContactListener, b2ContactFilter {
   void SyncBody(BodyRec& r, const SceneObject& o) {
     Vec2 pos = o.Position().XY();
     float rot = o.Rotation();
-    if (pos != r.lastPos || rot != r.lastRot) {
+    if ((pos != r.lastPos || rot != r.lastRot) && Fits(pos) && Fits(rot)) {
       r.b2->SetTransform(B2(pos), rot * kDegToRad);
       r.lastPos = pos;
       r.lastRot = rot;
@@ -501,6 +513,7 @@ struct PhysicsSystem::Impl : b2ContactListener, b2ContactFilter {
         return true;
       }
     } q;
+    if (!Fits(p)) return {};
     q.point = B2(p);
     q.mask = mask;
     b2AABB box;
@@ -551,12 +564,13 @@ Vec2 PhysicsSystem::VelocityOf(const Body& b) {
 void PhysicsSystem::SetVelocityOf(Body& b, Vec2 v) {
   impl_->Prepare();
   auto it = impl_->FindRec(&b);
-  if (it != impl_->bodies.end()) it->second->b2->SetLinearVelocity(B2(v));
+  if (it != impl_->bodies.end() && Fits(v)) it->second->b2->SetLinearVelocity(B2(v));
 }
 
 std::optional<RayHit> PhysicsSystem::Raycast(Vec2 origin, Vec2 direction, float distance, uint32_t mask) {
   Impl& m = *impl_;
   m.Prepare();
+  if (!Fits(origin) || !Fits(direction) || !Fits(distance)) return std::nullopt;
   // Box2D's ray cast skips shapes that contain the ray's start: those are hit at the origin.
   auto inside = m.EntriesAt(origin, mask);
   if (!inside.empty()) {
@@ -565,7 +579,7 @@ std::optional<RayHit> PhysicsSystem::Raycast(Vec2 origin, Vec2 direction, float 
     return RayHit{origin, 0, first->collider, first->collider->ObjectRef()};
   }
   Vec2 dir = direction.Normalized();
-  if (!(distance > 0) || dir == Vec2{}) return std::nullopt;
+  if (!(distance > 0) || dir == Vec2{} || !Fits(origin + dir * distance)) return std::nullopt;
   struct Cast : b2RayCastCallback {
     uint32_t mask = 0;
     ColliderEntry* best = nullptr;

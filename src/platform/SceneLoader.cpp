@@ -1,10 +1,11 @@
 #include "platform/SceneLoader.h"
 
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "platform/FileRead.h"
 #include "platform/Layers.h"
+#include "platform/World.h"
 
 namespace dw {
 namespace fs = std::filesystem;
@@ -22,6 +23,33 @@ bool IsObjectKey(const std::string& k) {
 std::string Join(const std::string& parent, const std::string& name) {
   return parent.empty() ? name : parent + "/" + name;
 }
+
+// Scene and template names become file names: one that reaches outside its folder is refused.
+bool PlainName(const std::string& n) {
+  return !n.empty() && n.find('/') == std::string::npos && n.find('\\') == std::string::npos &&
+         n.find("..") == std::string::npos;
+}
+
+std::string At(const std::string& file, const std::string& path, const std::string& field) {
+  std::string w = file;
+  if (!path.empty()) w += ": object '" + path + "'";
+  if (!field.empty()) w += ": field '" + field + "'";
+  return w;
+}
+
+// "A -> B -> A": the whole loop, so an author sees which files to mend.
+std::string Cycle(const std::vector<std::string>& stack, const std::string& again) {
+  auto from = std::find(stack.begin(), stack.end(), again);
+  std::string s;
+  for (auto it = from; it != stack.end(); ++it) s += *it + " -> ";
+  return s + again;
+}
+
+// Object-level values: the house spans a few thousand units; far beyond that is a typo or an
+// attack, and multiplied down a tree it would overflow what physics can take.
+constexpr FieldRange kPositionRange{-1e5, 1e5};
+constexpr FieldRange kScaleRange{-1e3, 1e3};
+constexpr FieldRange kRotationRange{-36000, 36000};
 }  // namespace
 
 SceneLoader::SceneLoader(std::string assetsDir, const TypeRegistry& types)
@@ -30,17 +58,26 @@ SceneLoader::SceneLoader(std::string assetsDir, const TypeRegistry& types)
 const Json& SceneLoader::ParseFile(const std::string& path) {
   auto it = cache_.find(path);
   if (it != cache_.end()) return it->second;
-  std::ifstream in(path);
-  if (!in) throw SceneError(path + ": file not found");
-  std::stringstream ss;
-  ss << in.rdbuf();
+  std::string text, error;
+  if (auto p = provided_.find(path); p != provided_.end()) {
+    if (p->second.size() > kMaxSceneFileBytes)
+      throw SceneError(path + ": is larger than " + std::to_string(kMaxSceneFileBytes) + " bytes");
+    text = p->second;
+  } else if (!ReadBoundedText(path, kMaxSceneFileBytes, text, error)) {
+    throw SceneError(error);
+  }
   Json j;
   try {
-    j = Json::parse(ss.str());
+    j = Json::parse(text);
   } catch (const std::exception& e) {
     throw SceneError(path + ": bad JSON: " + e.what());
   }
   return cache_.emplace(path, std::move(j)).first->second;
+}
+
+bool SceneLoader::Has(const std::string& path) const {
+  std::error_code ec;
+  return provided_.count(path) > 0 || fs::exists(path, ec);
 }
 
 const std::vector<std::string>& SceneLoader::BuildList() {
@@ -65,9 +102,10 @@ int SceneLoader::BuildIndex(const std::string& name) {
 }
 
 std::string SceneLoader::SceneFile(const std::string& name) {
+  if (!PlainName(name)) throw SceneError("scene '" + name + "' is not a plain scene name");
   for (auto& d : sceneDirs_) {
     std::string p = d + "/" + name + ".json";
-    if (fs::exists(p)) return p;
+    if (Has(p)) return p;
   }
   if (BuildIndex(name) < 0)
     throw SceneError("scene '" + name + "' is not listed in " + assetsDir_ + "/scenes/build.json");
@@ -84,12 +122,25 @@ std::vector<std::shared_ptr<SceneObject>> SceneLoader::BuildSceneJson(const Json
     throw SceneError(file + ": expected { \"name\": ..., \"objects\": [ ... ] }");
   for (auto& [k, v] : scene.items())
     if (k != "name" && k != "objects") throw SceneError(file + ": unknown key '" + k + "'");
+  Measure m;
+  size_t total = 0;
+  for (auto& o : scene["objects"]) {
+    total += MeasureObject(o, file, ShownName(o), 1, m).objects;
+    if (total > kMaxSceneObjects)
+      throw SceneError(At(file, "", "objects") + ": the scene would make more than " +
+                       std::to_string(kMaxSceneObjects) + " objects");
+  }
   std::vector<std::shared_ptr<SceneObject>> roots;
   Build b;
   b.file = file;
   b.roots = &roots;
-  for (auto& o : scene["objects"]) roots.push_back(BuildObject(o, file, "", RefBase{}, b));
-  RunDeferred(b);
+  try {
+    for (auto& o : scene["objects"]) roots.push_back(BuildObject(o, file, "", RefBase{}, b));
+    RunDeferred(b);
+  } catch (...) {
+    World::Discard(roots);
+    throw;
+  }
   return roots;
 }
 
@@ -99,8 +150,15 @@ std::shared_ptr<SceneObject> SceneLoader::BuildTemplate(const std::string& name)
   b.file = assetsDir_ + "/templates/" + name + ".json";
   b.roots = &roots;
   Json inst = {{"template", name}};
-  roots.push_back(BuildObject(inst, b.file, "", RefBase{}, b));
-  RunDeferred(b);
+  Measure m;
+  MeasureObject(inst, b.file, ShownName(inst), 1, m);
+  try {
+    roots.push_back(BuildObject(inst, b.file, "", RefBase{}, b));
+    RunDeferred(b);
+  } catch (...) {
+    World::Discard(roots);
+    throw;
+  }
   return roots.front();
 }
 
@@ -109,7 +167,14 @@ LoadContext SceneLoader::Context(const std::string& file, const std::string& pat
   ctx.file = file;
   ctx.objectPath = path;
   ctx.base = base;
-  ctx.defer = [&b](Deferred d, const LoadContext& at) { b.deferred.push_back({std::move(d), at}); };
+  ctx.defer = [&b](Deferred d, const LoadContext& at) {
+    // Each waiting step keeps its context (file, path, field): their number is what a file of
+    // tiny references could otherwise grow without bound.
+    if (b.deferred.size() >= kMaxSceneReferences)
+      throw SceneError(at.Where() + ": the scene holds more than " + std::to_string(kMaxSceneReferences) +
+                       " references");
+    b.deferred.push_back({std::move(d), at, b.slot, b.generation[b.slot]});
+  };
   return ctx;
 }
 
@@ -122,10 +187,14 @@ std::shared_ptr<SceneObject> SceneLoader::BuildObject(const Json& j, const std::
     if (!j["template"].is_string())
       throw SceneError(file + ": object '" + Join(parentPath, shownName) + "': \"template\" must be a name");
     std::string tname = j["template"].get<std::string>();
-    std::string tfile = assetsDir_ + "/templates/" + tname + ".json";
-    for (auto& t : b.templateStack)
-      if (t == tname) throw SceneError(tfile + ": template '" + tname + "' contains itself");
-    if (!fs::exists(tfile))
+    if (!PlainName(tname))
+      throw SceneError(At(file, Join(parentPath, shownName), "template") + ": '" + tname +
+                       "' is not a plain template name");
+    std::string tfile = TemplateFile(tname);
+    if (std::find(b.templateStack.begin(), b.templateStack.end(), tname) != b.templateStack.end())
+      throw SceneError(At(file, Join(parentPath, shownName), "template") + ": templates contain each other: " +
+                       Cycle(b.templateStack, tname));
+    if (!Has(tfile))
       throw SceneError(file + ": object '" + Join(parentPath, shownName) + "': unknown template '" + tname + "'");
     const Json& tj = ParseFile(tfile);
     if (tj.contains("template"))
@@ -146,6 +215,9 @@ void SceneLoader::FillObject(SceneObject& obj, const Json& j, const std::string&
                              RefBase base, Build& b, bool isTemplateInstance) {
   if (j.contains("name")) {
     if (!j["name"].is_string()) throw SceneError(file + ": \"name\" must be a string");
+    if (j["name"].get_ref<const std::string&>().size() > kMaxObjectName)
+      throw SceneError(At(file, parentPath, "name") + ": a name has at most " + std::to_string(kMaxObjectName) +
+                       " characters");
     obj.SetName(j["name"].get<std::string>());
   }
   std::string path = Join(parentPath, obj.Name());
@@ -166,7 +238,7 @@ void SceneLoader::FillObject(SceneObject& obj, const Json& j, const std::string&
       auto part = types_.Make(type);
       if (!part) throw SceneError(ctx.Where() + ": unknown component '" + type + "'");
       obj.AttachComponent(part);
-      ApplyComponentFields(*part, cj, ctx);
+      ApplyComponentFields(*part, cj, ctx, b);
     }
   }
   if (j.contains("children")) {
@@ -199,17 +271,22 @@ void SceneLoader::ApplyObjectKey(SceneObject& obj, const std::string& key, const
     } else if (key == "position") {
       Vec3 p;
       FieldCodec<Vec3>::Read(v, p, ctx);
+      CheckRange(p, kPositionRange);
       obj.SetLocalPosition(p);
     } else if (key == "rotation") {
       float r = 0;
       FieldCodec<float>::Read(v, r, ctx);
+      CheckRange(r, kRotationRange);
       obj.SetLocalRotation(r);
     } else if (key == "scale") {
       Vec2 s;
-      if (v.is_number())
-        s = {v.get<float>(), v.get<float>()};
-      else
+      if (v.is_number()) {
+        float f = static_cast<float>(ReadNumber(v));
+        s = {f, f};
+      } else {
         FieldCodec<Vec2>::Read(v, s, ctx);
+      }
+      CheckRange(s, kScaleRange);
       obj.SetLocalScale(s);
     }
   } catch (const FieldError& e) {
@@ -218,18 +295,21 @@ void SceneLoader::ApplyObjectKey(SceneObject& obj, const std::string& key, const
   ctx.field.clear();
 }
 
-void SceneLoader::ApplyComponentFields(Behaviour& part, const Json& fields, LoadContext& ctx) {
+void SceneLoader::ApplyComponentFields(Behaviour& part, const Json& fields, LoadContext& ctx, Build& b) {
   const TypeInfo* t = part.Type();
   for (auto& [k, v] : fields.items()) {
     if (k == "type") continue;
     const FieldInfo* f = t ? t->FindField(k) : nullptr;
     ctx.field = k + "' of '" + part.TypeName();
     if (!f) throw SceneError(ctx.Where() + ": unknown field");
+    b.slot = {&part, k};
+    ++b.generation[b.slot];
     try {
       f->read(part, v, ctx);
     } catch (const FieldError& e) {
       throw SceneError(ctx.Where() + ": " + e.what());
     }
+    b.slot = {};
   }
   ctx.field.clear();
 }
@@ -257,7 +337,7 @@ void SceneLoader::ApplySet(SceneObject& root, const Json& set, const std::string
         }
       if (!part) throw SceneError(tctx.Where() + ": has no component '" + key + "' to override");
       if (!val.is_object()) throw SceneError(tctx.Where() + ": fields of '" + key + "' must be a JSON object");
-      ApplyComponentFields(*part, val, tctx);
+      ApplyComponentFields(*part, val, tctx, b);
     }
   }
 }
@@ -282,6 +362,8 @@ void SceneLoader::RunDeferred(Build& b) {
   // Deferred steps may add more (a reference inside a reference list); run until none are left.
   for (size_t i = 0; i < b.deferred.size(); ++i) {
     Pending pend = b.deferred[i];
+    if (pend.generation != b.generation[pend.slot]) continue;  // a later read replaced the field
+    b.slot = pend.slot;
     pend.at.resolve = resolve;
     try {
       pend.fn(pend.at);
@@ -289,6 +371,67 @@ void SceneLoader::RunDeferred(Build& b) {
       throw SceneError(pend.at.Where() + ": " + e.what());
     }
   }
+}
+
+// The name an object shows in paths before it is built: its own, else its template's.
+std::string SceneLoader::ShownName(const Json& j) {
+  if (!j.is_object()) return "";
+  auto name = j.find("name");
+  if (name != j.end() && name->is_string()) return name->get<std::string>();
+  auto tmpl = j.find("template");
+  if (tmpl == j.end() || !tmpl->is_string()) return "";
+  std::string tname = tmpl->get<std::string>();
+  auto cached = cache_.find(TemplateFile(tname));
+  if (cached != cache_.end() && cached->second.is_object()) {
+    auto own = cached->second.find("name");
+    if (own != cached->second.end() && own->is_string()) return own->get<std::string>();
+  }
+  return tname;
+}
+
+SceneLoader::Extent SceneLoader::MeasureObject(const Json& j, const std::string& file, const std::string& path,
+                                               int depth, Measure& m) {
+  Extent e{1, 1};
+  if (!j.is_object()) return e;
+  if (depth > kMaxObjectDepth)
+    throw SceneError(At(file, path, "children") + ": objects nest deeper than " + std::to_string(kMaxObjectDepth) +
+                     " levels");
+  auto tmpl = j.find("template");
+  if (tmpl != j.end() && tmpl->is_string()) e = MeasureTemplate(tmpl->get<std::string>(), file, path, depth, m);
+  auto children = j.find("children");
+  if (children == j.end() || !children->is_array()) return e;
+  for (auto& c : *children) {
+    Extent ce = MeasureObject(c, file, Join(path, ShownName(c)), depth + 1, m);
+    e.objects += ce.objects;
+    e.height = std::max(e.height, ce.height + 1);
+    if (e.objects > kMaxSceneObjects)
+      throw SceneError(At(file, path, "children") + ": would make more than " + std::to_string(kMaxSceneObjects) +
+                       " objects");
+  }
+  return e;
+}
+
+SceneLoader::Extent SceneLoader::MeasureTemplate(const std::string& name, const std::string& file,
+                                                 const std::string& path, int depth, Measure& m) {
+  if (std::find(m.stack.begin(), m.stack.end(), name) != m.stack.end())
+    throw SceneError(At(file, path, "template") + ": templates contain each other: " + Cycle(m.stack, name));
+  auto it = m.templates.find(name);
+  if (it == m.templates.end()) {
+    std::string tfile = TemplateFile(name);
+    if (!PlainName(name) || !Has(tfile)) return {1, 1};
+    const Json& tj = ParseFile(tfile);
+    // A root that is itself an instance is refused by the build; measuring it would recurse
+    // without going a level deeper.
+    if (tj.is_object() && tj.contains("template")) return {1, 1};
+    m.stack.push_back(name);
+    Extent te = MeasureObject(tj, tfile, path, depth, m);
+    m.stack.pop_back();
+    it = m.templates.emplace(name, te).first;
+  }
+  if (depth + it->second.height - 1 > kMaxObjectDepth)
+    throw SceneError(At(file, path, "template") + ": template '" + name + "' nests objects deeper than " +
+                     std::to_string(kMaxObjectDepth) + " levels here");
+  return it->second;
 }
 
 }  // namespace dw

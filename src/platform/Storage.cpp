@@ -38,7 +38,7 @@ bool Storage::CanWriteDataPath() {
 bool Storage::Exists(const std::string& path) {
   if (backend_) return backend_->Exists(path);
   struct stat st{};
-  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  return ::lstat(path.c_str(), &st) == 0;
 }
 
 namespace {
@@ -83,25 +83,12 @@ bool Storage::WriteReplacing(const std::string& path, const std::vector<uint8_t>
 
 std::optional<std::vector<uint8_t>> Storage::Read(const std::string& path, size_t maxBytes) {
   if (backend_) return backend_->Read(path, maxBytes);
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  struct stat st{};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<unsigned long long>(st.st_size) > maxBytes) {
-    ::close(fd);
-    return std::nullopt;
-  }
-  std::vector<uint8_t> out(static_cast<size_t>(st.st_size));
-  size_t got = 0;
-  while (got < out.size()) {
-    ssize_t n = ::read(fd, out.data() + got, out.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    got += static_cast<size_t>(n);
-  }
-  ::close(fd);
-  out.resize(got);
-  return out;
+  FileReadResult r = ReadFile(path, maxBytes);
+  if (!r) return std::nullopt;
+  return std::move(r.bytes);
 }
+
+FileReadResult Storage::ReadFile(const std::string& path, size_t maxBytes) { return ReadBoundedFile(path, maxBytes); }
 
 long long Storage::Length(const std::string& path) {
   if (backend_) return backend_->Length(path);

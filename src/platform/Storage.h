@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/FileRead.h"
+
 namespace dw {
 
 class StorageBackend {
@@ -36,11 +38,15 @@ class Storage {
   // Whether a file can be created in the data folder now (tried with a scratch file).
   static bool CanWriteDataPath();
 
+  // True for anything at the path, so that a folder or device in a save file's place is
+  // reported as unreadable rather than taken for a missing file.
   static bool Exists(const std::string& path);
   static bool WriteReplacing(const std::string& path, const std::vector<uint8_t>& bytes);
   // Reads at most maxBytes; a longer file is refused (nullopt) so a hostile file cannot make us
   // allocate without bound.
   static std::optional<std::vector<uint8_t>> Read(const std::string& path, size_t maxBytes = 1 << 20);
+  // The same with the reason a file was not read: only one read whole can be judged damaged.
+  static FileReadResult ReadFile(const std::string& path, size_t maxBytes = 1 << 20);
   static long long Length(const std::string& path);  // -1 when missing
   static bool Delete(const std::string& path);
 

@@ -111,6 +111,27 @@ struct TypeInfo {
   }
 };
 
+// ---- checked numbers ------------------------------------------------------------------------
+// Scene numbers end up in physics, layout and clock arithmetic: a non-finite or absurd value
+// there aborts or freezes the game far from the file that caused it, so it is refused here.
+
+// The largest magnitude any number field takes, unless the field declares its own range.
+inline constexpr double kMaxFieldMagnitude = 1e6;
+
+// A finite JSON number within +-kMaxFieldMagnitude; throws FieldError otherwise.
+double ReadNumber(const Json& j);
+// A JSON whole number that fits an int; throws FieldError otherwise (never narrows).
+int ReadInt(const Json& j);
+
+// The values a field may take, where the game has a meaningful range (a clock step of 1..60
+// minutes, a mood of 0..100). Applies to each number of a vector or list field.
+struct FieldRange {
+  double lo;
+  double hi;
+};
+// Throws FieldError naming the value and the range when v lies outside.
+void CheckInRange(double v, const FieldRange& r);
+
 // ---- field codecs -------------------------------------------------------------------------
 // The templates below reach into JSON only through these, so that they need no more than the
 // JSON library's forward declarations.
@@ -254,6 +275,33 @@ std::string DescribeFieldType() {
   }
 }
 
+template <class F>
+void CheckRange(const F& v, const FieldRange& r) {
+  if constexpr (std::is_arithmetic_v<F>) {
+    CheckInRange(static_cast<double>(v), r);
+  } else if constexpr (std::is_same_v<F, Vec2>) {
+    CheckInRange(v.x, r);
+    CheckInRange(v.y, r);
+  } else if constexpr (std::is_same_v<F, Vec3>) {
+    CheckInRange(v.x, r);
+    CheckInRange(v.y, r);
+    CheckInRange(v.z, r);
+  } else {
+    for (size_t i = 0; i < v.size(); ++i) {
+      try {
+        CheckRange(v[i], r);
+      } catch (const FieldError& e) {
+        throw FieldError("element " + std::to_string(i) + ": " + e.what());
+      }
+    }
+  }
+}
+std::string DescribeRange(const FieldRange& r);
+template <class F>
+std::string DescribeRangedType(const FieldRange& r) {
+  return DescribeFieldType<F>() + " in " + DescribeRange(r);
+}
+
 // ---- type builder and registry --------------------------------------------------------------
 
 template <class T>
@@ -268,6 +316,18 @@ class TypeBuilder {
                             }});
     if constexpr (IsReferenceField<F>::value)
       info_.clearReferences.push_back([member](Behaviour& b) { static_cast<T&>(b).*member = F{}; });
+    return *this;
+  }
+  // A number field (or a vector or list of numbers) limited to `range`.
+  template <class F>
+  TypeBuilder& Field(const char* name, F T::*member, FieldRange range) {
+    info_.fields.push_back({name, DescribeRangedType<F>(range),
+                            [member, range](Behaviour& b, const Json& j, LoadContext& ctx) {
+                              F value{};
+                              FieldCodec<F>::Read(j, value, ctx);
+                              CheckRange(value, range);
+                              static_cast<T&>(b).*member = std::move(value);
+                            }});
     return *this;
   }
   TypeBuilder& Op(const char* name, void (T::*fn)()) {

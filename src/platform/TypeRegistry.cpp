@@ -1,7 +1,10 @@
 #include "platform/TypeRegistry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <sstream>
 
 namespace dw {
 
@@ -73,20 +76,11 @@ void FieldCodec<bool>::Read(const Json& j, bool& out, LoadContext&) {
   out = j.get<bool>();
 }
 
-void FieldCodec<int>::Read(const Json& j, int& out, LoadContext&) {
-  if (!j.is_number_integer()) throw FieldError("expected a whole number");
-  out = j.get<int>();
-}
+void FieldCodec<int>::Read(const Json& j, int& out, LoadContext&) { out = ReadInt(j); }
 
-void FieldCodec<float>::Read(const Json& j, float& out, LoadContext&) {
-  if (!j.is_number()) throw FieldError("expected a number");
-  out = j.get<float>();
-}
+void FieldCodec<float>::Read(const Json& j, float& out, LoadContext&) { out = static_cast<float>(ReadNumber(j)); }
 
-void FieldCodec<double>::Read(const Json& j, double& out, LoadContext&) {
-  if (!j.is_number()) throw FieldError("expected a number");
-  out = j.get<double>();
-}
+void FieldCodec<double>::Read(const Json& j, double& out, LoadContext&) { out = ReadNumber(j); }
 
 void FieldCodec<std::string>::Read(const Json& j, std::string& out, LoadContext&) {
   if (!j.is_string()) throw FieldError("expected a string");
@@ -95,14 +89,15 @@ void FieldCodec<std::string>::Read(const Json& j, std::string& out, LoadContext&
 
 void FieldCodec<Vec2>::Read(const Json& j, Vec2& out, LoadContext&) {
   if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) throw FieldError("expected [x, y]");
-  out = {j[0].get<float>(), j[1].get<float>()};
+  out = {static_cast<float>(ReadNumber(j[0])), static_cast<float>(ReadNumber(j[1]))};
 }
 
 void FieldCodec<Vec3>::Read(const Json& j, Vec3& out, LoadContext&) {
   if (!j.is_array() || j.size() < 2 || j.size() > 3) throw FieldError("expected [x, y] or [x, y, depth]");
   for (auto& e : j)
     if (!e.is_number()) throw FieldError("expected [x, y] or [x, y, depth]");
-  out = {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : 0.0f};
+  out = {static_cast<float>(ReadNumber(j[0])), static_cast<float>(ReadNumber(j[1])),
+         j.size() == 3 ? static_cast<float>(ReadNumber(j[2])) : 0.0f};
 }
 
 std::string ReadValueName(const Json& j) {
@@ -123,6 +118,41 @@ std::string WantedComponent(const Json& j) {
 }
 
 namespace {
+std::string NumberText(double v) {
+  std::ostringstream s;
+  s << v;
+  return s.str();
+}
+}  // namespace
+
+double ReadNumber(const Json& j) {
+  if (!j.is_number()) throw FieldError("expected a number");
+  double v = j.get<double>();
+  if (!std::isfinite(v)) throw FieldError("the number is not finite");
+  if (std::fabs(v) > kMaxFieldMagnitude)
+    throw FieldError(j.dump() + " is outside -" + NumberText(kMaxFieldMagnitude) + ".." + NumberText(kMaxFieldMagnitude));
+  return v;
+}
+
+int ReadInt(const Json& j) {
+  if (!j.is_number_integer()) throw FieldError("expected a whole number");
+  constexpr auto lo = std::numeric_limits<int>::min();
+  constexpr auto hi = std::numeric_limits<int>::max();
+  bool fits = j.is_number_unsigned() ? j.get<uint64_t>() <= static_cast<uint64_t>(hi)
+                                     : j.get<int64_t>() >= lo && j.get<int64_t>() <= hi;
+  if (!fits)
+    throw FieldError(j.dump() + " is outside the whole numbers a field holds (" + std::to_string(lo) + ".." +
+                     std::to_string(hi) + ")");
+  return static_cast<int>(j.get<int64_t>());
+}
+
+std::string DescribeRange(const FieldRange& r) { return NumberText(r.lo) + ".." + NumberText(r.hi); }
+
+void CheckInRange(double v, const FieldRange& r) {
+  if (!(v >= r.lo && v <= r.hi)) throw FieldError(NumberText(v) + " is outside " + DescribeRange(r));
+}
+
+namespace {
 float Hex2(const std::string& s, size_t i) {
   return static_cast<float>(std::strtol(s.substr(i, 2).c_str(), nullptr, 16)) / 255.0f;
 }
@@ -140,7 +170,8 @@ void FieldCodec<Color>::Read(const Json& j, Color& out, LoadContext&) {
   if (!j.is_array() || j.size() < 3 || j.size() > 4) throw FieldError("expected \"#rrggbb\" or [r, g, b, a]");
   for (auto& e : j)
     if (!e.is_number()) throw FieldError("expected \"#rrggbb\" or [r, g, b, a]");
-  out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.0f};
+  auto c = [&](size_t i) { return static_cast<float>(ReadNumber(j[i])); };
+  out = {c(0), c(1), c(2), j.size() == 4 ? c(3) : 1.0f};
 }
 
 }  // namespace dw

@@ -100,10 +100,13 @@ void FieldCodec<OpBinding>::Read(const Json& j, OpBinding& out, LoadContext& ctx
     bool fits = (op->argType == "bool" && a.is_boolean()) || (op->argType == "int" && a.is_number_integer()) ||
                 (op->argType == "float" && a.is_number()) || (op->argType == "string" && a.is_string());
     if (op->argType.empty()) throw FieldError(what + " takes no argument");
-    if (!fits) throw FieldError(what + " takes " + ArgWanted(op->argType) + " as \"argument\", not " + a.dump());
+    // Only a plain value is quoted back: writing out a nested array or object would recurse on
+    // however deep the file made it.
+    std::string given = a.is_primitive() ? a.dump() : a.is_array() ? "an array" : "an object";
+    if (!fits) throw FieldError(what + " takes " + ArgWanted(op->argType) + " as \"argument\", not " + given);
     if (op->argType == "bool") out.argument = a.get<bool>();
-    if (op->argType == "int") out.argument = a.get<int>();
-    if (op->argType == "float") out.argument = a.get<float>();
+    if (op->argType == "int") out.argument = ReadInt(a);
+    if (op->argType == "float") out.argument = static_cast<float>(ReadNumber(a));
     if (op->argType == "string") out.argument = a.get<std::string>();
   } else if (!op->argType.empty() && !(passes && op->argType == "bool")) {
     throw FieldError(what + " needs an \"argument\": " + ArgWanted(op->argType));

@@ -42,14 +42,7 @@ World::~World() {
     for (auto& root : list) {
       PreOrder(*root, [](SceneObject& o) { o.present_ = false; for (auto& c : o.components_) c->present_ = false; });
     }
-    for (auto& root : list) {
-      std::vector<SceneObject*> all;
-      PreOrder(*root, [&](SceneObject& o) { all.push_back(&o); });
-      for (auto* o : all)
-        for (auto& c : o->components_) ClearReferenceFields(*c);
-      for (auto* o : all) o->components_.clear();
-    }
-    list.clear();
+    Discard(list);
   };
   systems_.clear();
   clear(persistent_);
@@ -326,6 +319,18 @@ void World::RemoveTree(SceneObject& obj) {
   }
   for (auto* o : all)
     for (auto& c : o->components_) ClearReferenceFields(*c);
+}
+
+void World::Discard(std::vector<std::shared_ptr<SceneObject>>& roots) {
+  for (auto& root : roots) {
+    if (!root) continue;
+    std::vector<SceneObject*> all;
+    PreOrder(*root, [&](SceneObject& o) { all.push_back(&o); });
+    for (auto* o : all)
+      for (auto& c : o->components_) ClearReferenceFields(*c);
+    for (auto* o : all) o->components_.clear();
+  }
+  roots.clear();
 }
 
 void World::ClearReferenceFields(Behaviour& part) {

@@ -81,6 +81,9 @@ class World {
   Ref<SceneObject> AddRoot(std::shared_ptr<SceneObject> obj);
   // Builds a template (assets/templates/NAME.json) at a world position, under parent or as a root.
   Ref<SceneObject> Instantiate(const std::string& templateName, Vec3 position, SceneObject* parent = nullptr);
+  // Frees trees that never entered a World (a scene refused halfway through its build): the
+  // references between their parts would otherwise keep them alive for ever.
+  static void Discard(std::vector<std::shared_ptr<SceneObject>>& roots);
   void KeepOnLoad(SceneObject& obj);
   void Destroy(SceneObject& obj);
   void Destroy(Behaviour& part);

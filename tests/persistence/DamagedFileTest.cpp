@@ -1,5 +1,7 @@
 // Files that are not a record the game can hold: each is logged, deleted and nothing of it applied.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -105,7 +107,7 @@ std::vector<DamagedCase> Cases() {
                    "objIsActiveList is null"});
   cases.push_back({"not a stream at all", File::Level, {'h', 'e', 'l', 'l', 'o'}, "not a serialization header"});
   cases.push_back({"larger than any save file", File::Level, std::vector<uint8_t>(SaveSystem::kMaxFileBytes + 1, 0),
-                   "cannot be read"});
+                   "larger than any save file"});
   cases.push_back({"level day before Monday", File::Level, LevelBytes(-1, 50), "calendar day -1 outside 0..5"});
   cases.push_back({"level day after Saturday", File::Level, LevelBytes(6, 50), "calendar day 6 outside 0..5"});
   cases.push_back({"level mood below 0", File::Level, LevelBytes(2, -1), "mood -1 outside 0..100"});
@@ -199,6 +201,67 @@ TEST_F(DamagedFileTest, TheEdgesOfTheRangesAreHeld) {
     EXPECT_EQ(hud->emotionObj->emotionNumber, c.mood);
     EXPECT_EQ(hud->playerProgress, -7);
   }
+}
+
+// A good file the game cannot read may be a passing fault (a permission, a disk error): deleting
+// it would destroy the player's progress. Each way makes the read fail for real; permissions do
+// not stop root, so that way only runs for other users.
+TEST_F(DamagedFileTest, UnreadableFileIsReportedAndKept) {
+  enum class Way { NoPermission, FolderInItsPlace, InputOutputError };
+  struct Target {
+    File file;
+    std::string op;
+    void (*load)();
+    std::vector<uint8_t> good;
+  };
+  const Target targets[] = {
+      {File::Level, "LoadData", SaveSystem::LoadDataCurrentLevel, LevelBytes(1, 90)},
+      {File::Player, "LoadDataPlayer", SaveSystem::LoadDataPlayer, PlayerBytes(1, 90, 5)},
+      {File::Options, "LoadDataOptions", SaveSystem::LoadDataOptions,
+       nrbf::Writer::Write(SaveDataTypeOptions{false, false}.ToRecord())}};
+  bool anyRan = false;
+  for (Way way : {Way::NoPermission, Way::FolderInItsPlace, Way::InputOutputError}) {
+    if (way == Way::NoPermission && ::geteuid() == 0) continue;
+    if (way == Way::InputOutputError && !fs::exists("/proc/self/mem")) continue;
+    for (const Target& t : targets) {
+      std::string path = t.file == File::Level    ? LevelPath()
+                         : t.file == File::Player ? SaveSystem::PlayerFilePath()
+                                                  : SaveSystem::OptionsFilePath();
+      SCOPED_TRACE(path + " way " + std::to_string(static_cast<int>(way)));
+      fs::remove_all(path);
+      switch (way) {
+        case Way::NoPermission:
+          WriteFile(path, t.good);
+          fs::permissions(path, fs::perms::none);
+          break;
+        case Way::FolderInItsPlace: fs::create_directory(path); break;
+        case Way::InputOutputError: fs::create_symlink("/proc/self/mem", path); break;
+      }
+      SetFlags({true, false, false, true, true});
+      hud->dayClock->calenderDayNum = 3;
+      hud->emotionObj->emotionNumber = 44;
+      hud->playerProgress = 1;
+      OptionsMenu::sfxVolumeOn = OptionsMenu::musicVolumeOn = true;
+      SaveSystem::restoreDayAndMood = true;
+      log->Clear();
+      t.load();
+      std::string kept = " " + t.op + " cannot read " + path + ": ";
+      bool reported = false;
+      for (auto& l : log->Lines())
+        if (l.rfind(kept, 0) == 0 && l.ends_with("; the file is kept")) reported = true;
+      EXPECT_TRUE(reported) << ::testing::PrintToString(log->Lines());
+      EXPECT_TRUE(fs::exists(fs::symlink_status(path))) << "the file must stay";
+      EXPECT_EQ(Flags(), (std::vector<bool>{true, false, false, true, true}));
+      EXPECT_EQ(hud->dayClock->calenderDayNum, 3);
+      EXPECT_EQ(hud->emotionObj->emotionNumber, 44);
+      EXPECT_EQ(hud->playerProgress, 1);
+      EXPECT_TRUE(OptionsMenu::sfxVolumeOn && OptionsMenu::musicVolumeOn);
+      if (way == Way::NoPermission) fs::permissions(path, fs::perms::owner_all);
+      fs::remove_all(path);
+      anyRan = true;
+    }
+  }
+  if (!anyRan) GTEST_SKIP() << "no way to make a read fail here";
 }
 
 }  // namespace

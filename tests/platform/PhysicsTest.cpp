@@ -2,6 +2,7 @@
 // objects that leave the world while touching something.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -245,6 +246,37 @@ TEST_F(PhysicsTest, QueriesSeeObjectsWhereGameCodeMovedThem) {
   ASSERT_TRUE(hit);
   EXPECT_EQ(hit->object->Name(), "door");
   EXPECT_NEAR(hit->point.x, 4.5f, 1e-3f);
+}
+
+// ---- values physics cannot take ----------------------------------------------------------
+// Each field is checked at load, but scales multiply down a tree and game code moves objects and
+// asks questions with computed values: none of it may reach Box2D, which aborts on non-finite input.
+
+TEST_F(PhysicsTest, ShapesBeyondTheWorldAreLeftOutWithOneLine) {
+  // Ten levels of scale 1000 make the bottom box 1e30 wide: finite in the file, not in physics.
+  std::string tree = R"({ "name": "wall", "components": [ { "type": "BoxCollider" } ] })";
+  for (int i = 0; i < 10; ++i) tree = R"({ "name": "s", "scale": 1000, "children": [ )" + tree + " ] }";
+  LoadJson(R"({ "objects": [ )" + tree + " ] }");
+  Step(3);
+  EXPECT_EQ(log.CountStartingWith("BoxCollider on 's/s/s/s/s/s/s/s/s/s/wall' lies outside the physics world"), 1);
+  EXPECT_FALSE(Physics::Raycast({-5, 0}, {1, 0}, 10));
+}
+
+TEST_F(PhysicsTest, NonFiniteMovesAndQueriesAreIgnored) {
+  LoadJson(R"({ "objects": [
+    { "name": "door", "position": [3, 0], "components": [ { "type": "BoxCollider" } ] },
+    { "name": "npc", "components": [ { "type": "Body", "bodyType": "KINEMATIC" }, { "type": "BoxCollider" } ] } ] })");
+  Step(1);
+  const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+  Obj("npc").SetPosition({inf, nan, 0});
+  Obj("npc").Get<Body>()->SetVelocity({nan, inf});
+  Step(2);
+  EXPECT_FALSE(Physics::Raycast({inf, 0}, {1, 0}, 10));
+  EXPECT_FALSE(Physics::Raycast({0, 0}, {nan, 0}, 10));
+  EXPECT_FALSE(Physics::Raycast({0, 0}, {1, 0}, inf));
+  auto hit = Physics::Raycast({3, -5}, {0, 1}, 10);
+  ASSERT_TRUE(hit) << "ordinary queries still work";
+  EXPECT_EQ(hit->object->Name(), "door");
 }
 
 // ---- leaving the world mid-contact ----------------------------------------------------------

@@ -1,6 +1,7 @@
 // The dogweek binary in headless mode: probe lines, lifecycle through a real scene, and the
 // exit status and message for bad arguments and bad scripts.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
@@ -83,10 +84,24 @@ inline void PrintTo(const BadRun& c, std::ostream* os) { *os << c.name; }
 
 class BadRuns : public ::testing::TestWithParam<BadRun> {};
 
+namespace fs = std::filesystem;
+
+// "@folder", "@pipe" and "@file" in a case's arguments stand for a fresh thing of that kind.
+std::string Standin(const std::string& arg) {
+  if (arg.empty() || arg[0] != '@') return arg;
+  static int n = 0;
+  std::string p = WriteTempFile("standin" + std::to_string(++n) + ".json", "{}");
+  if (arg == "@file") return p;
+  fs::remove(p);
+  if (arg == "@folder") fs::create_directory(p);
+  if (arg == "@pipe") ::mkfifo(p.c_str(), 0600);
+  return p;
+}
+
 TEST_P(BadRuns, ExitTwoWithAMessage) {
   const BadRun& c = GetParam();
   std::vector<std::string> args = {"--headless", "--scene", kLifecycle, "--frames", "3"};
-  args.insert(args.end(), c.args.begin(), c.args.end());
+  for (auto& a : c.args) args.push_back(Standin(a));
   if (c.script) args.insert(args.end(), {"--script", WriteTempFile("bad.script", c.script)});
   std::string out, err;
   EXPECT_EQ(RunBinary(args, out, err), 2) << c.name;
@@ -105,7 +120,15 @@ INSTANTIATE_TEST_SUITE_P(
                       BadRun{"missing scene file", {"--scene", "/nowhere/room.json"}, nullptr,
                              "dogweek: scene file '/nowhere/room.json' does not exist\n"},
                       BadRun{"snapshot folder that cannot be made", {"--snapshot-dir", "/dev/null/pictures"}, nullptr,
-                             "cannot create the snapshot folder '/dev/null/pictures'"}),
+                             "cannot create the snapshot folder '/dev/null/pictures'"},
+                      BadRun{"infinite tap", {}, "1 tap inf inf\n", "bad.script:1: bad number in 'tap inf inf'"},
+                      BadRun{"script that is a folder", {"--script", "@folder"}, nullptr, "is a folder, not a file"},
+                      BadRun{"script that is a pipe", {"--script", "@pipe"}, nullptr, "is a pipe, not a file"},
+                      BadRun{"script that is a device", {"--script", "/dev/zero"}, nullptr, "is a device, not a file"},
+                      BadRun{"scene that is a folder", {"--scene", "@folder"}, nullptr, "is a folder, not a file"},
+                      BadRun{"frame too short for a float", {"--dt", "5e-324"}, nullptr,
+                             "--dt needs seconds from 0.0001 to 10, not '5e-324'"},
+                      BadRun{"data folder that is a file", {"--data-dir", "@file"}, nullptr, "is a file, not a folder"}),
     [](const auto& info) {
       std::string n = info.param.name;
       for (auto& ch : n)

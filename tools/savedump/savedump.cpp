@@ -1,10 +1,14 @@
-// savedump FILE...: prints the record in each save file, member by member, or why the game's
-// reader refuses it (the reason and the byte offset). Exit status 1 when any file is refused.
+// savedump FILE...: prints the record in each save file, member by member, or why the game
+// refuses it: a stream it cannot decode (the reason and the byte offset), or a record it would
+// not apply (wrong class for the file's name, mistyped members, a day or mood out of range).
+// Exit status 1 when any file is refused or cannot be read.
 #include <cstdio>
 #include <cstring>
 #include <string>
 
-#include "platform/Storage.h"
+#include "persistence/SaveRecordCheck.h"
+#include "persistence/SaveSystem.h"
+#include "platform/FileRead.h"
 #include "platform/nrbf/Reader.h"
 
 namespace {
@@ -90,19 +94,31 @@ int main(int argc, char** argv) {
   int status = 0;
   for (int i = 1; i < argc; ++i) {
     std::printf("%s: ", argv[i]);
-    auto bytes = dw::Storage::Read(argv[i]);
-    if (!bytes) {
-      std::printf("cannot be read (missing, or larger than any save file)\n");
+    auto file = dw::ReadBoundedFile(argv[i], dw::SaveSystem::kMaxFileBytes);
+    if (file.status == dw::FileReadStatus::TooLarge) {
+      std::printf("refused: larger than any save file (the game deletes it)\n");
       status = 1;
       continue;
     }
-    if (bytes->empty()) {
+    if (!file) {
+      std::printf("cannot be read: %s (the game keeps it)\n", file.why.c_str());
+      status = 1;
+      continue;
+    }
+    if (file.bytes.empty()) {
       std::printf("empty (the game deletes it when it loads it)\n");
       continue;
     }
-    auto read = Reader::Read(*bytes);
+    auto read = Reader::Read(file.bytes);
     if (!read) {
-      std::printf("refused: %s at byte %zu of %zu\n", read.error.c_str(), read.offset, bytes->size());
+      std::printf("refused: %s at byte %zu of %zu\n", read.error.c_str(), read.offset, file.bytes.size());
+      status = 1;
+      continue;
+    }
+    std::string why;
+    if (!dw::AcceptedByTheGame(*read.record, dw::SaveClassForFile(argv[i]), why)) {
+      std::printf("refused: %s (the game deletes it)\n", why.c_str());
+      Print(*read.record);
       status = 1;
       continue;
     }

@@ -7,16 +7,15 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <fstream>
 #include <cstring>
 #include <map>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <thread>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/FileRead.h"
 #include "platform/Log.h"
 #include "platform/SceneLoader.h"
 #include "platform/World.h"
@@ -33,6 +32,8 @@ constexpr int kMaxRasterSide = 4096;
 // Distinct exact sizes one picture may hold before further sizes are bucketed (an animated scale
 // would otherwise rasterise a new texture every frame).
 constexpr size_t kExactSizesPerPicture = 4;
+// Our largest picture is a few tens of kilobytes; a scene naming something huge gets a placeholder.
+constexpr size_t kMaxPictureBytes = 16u << 20;
 constexpr size_t kPictureBudgetBytes = size_t(96) << 20;
 constexpr long kTextIdleFrames = 180;
 
@@ -243,19 +244,17 @@ struct SdlRenderer::Impl {
     auto it = files.find(picture);
     if (it != files.end()) return it->second;
     PictureFile f;
-    std::ifstream in;
-    bool found = false;
-    for (auto& dir : artDirs) {
-      in.open(dir + "/" + picture, std::ios::binary);
-      if ((found = in.is_open())) break;
-      in.clear();
-    }
-    if (!found || picture.find("..") != std::string::npos) {
+    FileReadResult file;
+    file.status = FileReadStatus::Missing;
+    if (picture.find("..") == std::string::npos)
+      for (auto& dir : artDirs)
+        if ((file = ReadBoundedFile(dir + "/" + picture, kMaxPictureBytes)).status != FileReadStatus::Missing) break;
+    if (file.status == FileReadStatus::Missing || picture.find("..") != std::string::npos) {
       f.error = "no such file in " + (artDirs.empty() ? std::string("(no art folder)") : artDirs.back());
+    } else if (!file) {
+      f.error = file.why;
     } else {
-      std::stringstream ss;
-      ss << in.rdbuf();
-      f.bytes = ss.str();
+      f.bytes.assign(file.bytes.begin(), file.bytes.end());
       f.ok = true;
       f.svg = picture.size() > 4 && picture.compare(picture.size() - 4, 4, ".svg") == 0;
       // SDL_image leaks its parse result when handed text that is not SVG at all.

@@ -26,6 +26,14 @@ bool Number(const std::string& s, T& out) {
     return r.ec == std::errc() && r.ptr == s.data() + s.size();
   }
 }
+// A frame length: parsed wide, so that a value too small for a float ("5e-324") is named as out
+// of range rather than as not positive, and limited to what the clock and physics step sensibly.
+bool Seconds(const std::string& s, float& out) {
+  double d = 0;
+  if (!Number(s, d) || !(d >= 1e-4 && d <= 10)) return false;
+  out = static_cast<float>(d);
+  return true;
+}
 }  // namespace
 
 std::optional<RunnerOptions> ParseCommandLine(int argc, char** argv, std::string& error) {
@@ -61,7 +69,7 @@ std::optional<RunnerOptions> ParseCommandLine(int argc, char** argv, std::string
       o.framesGiven = true;
     } else if (a == "--dt") {
       if (!value(v)) return std::nullopt;
-      if (!Number(v, o.dt) || !(o.dt > 0) || o.dt > 10) { error = "--dt needs seconds > 0, not '" + v + "'"; return std::nullopt; }
+      if (!Seconds(v, o.dt)) { error = "--dt needs seconds from 0.0001 to 10, not '" + v + "'"; return std::nullopt; }
     } else if (a == "--seed") {
       if (!value(v)) return std::nullopt;
       if (!Number(v, o.seed)) { error = "--seed needs a whole number, not '" + v + "'"; return std::nullopt; }

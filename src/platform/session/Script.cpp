@@ -1,12 +1,30 @@
 #include "platform/session/Script.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <sstream>
 
 #include "platform/ParseNumber.h"
 
 namespace dw {
 namespace {
+
+// A point far off any screen or scene is a typo or an attack: converted to world space and
+// handed to physics it would overflow, and infinity aborts Box2D outright.
+constexpr double kMaxCoordinate = 1e6;
+
+// Empty when `s` is a usable coordinate, else why not. strtod, not from_chars: the browser
+// build's C++ library has no floating-point from_chars (the game never changes the C locale).
+std::string ParseCoordinate(const std::string& s, float& out) {
+  bool plain = !s.empty() && s.size() <= 64 && s.find_first_of("xX \t") == std::string::npos;
+  char* end = nullptr;
+  double v = plain ? std::strtod(s.c_str(), &end) : 0;
+  if (!plain || end != s.c_str() + s.size()) return "'" + s + "' is not a number";
+  if (!std::isfinite(v) || std::fabs(v) > kMaxCoordinate) return "'" + s + "' is outside -1000000..1000000";
+  out = static_cast<float>(v);
+  return "";
+}
 
 bool ParseLong(const std::string& s, long& out) {
   if (s.empty()) return false;
@@ -44,11 +62,15 @@ ScriptParse ParseScript(const std::string& text, const std::string& fileName) {
     const std::string& cmd = words[1];
     size_t args = words.size() - 2;
     auto need = [&](size_t n) { return args == n; };
-    auto xy = [&]() { return ParseFloat(words[2], c.x) && ParseFloat(words[3], c.y); };
+    auto xy = [&]() {
+      std::string why = ParseCoordinate(words[2], c.x);
+      return why.empty() ? ParseCoordinate(words[3], c.y) : why;
+    };
     using K = ScriptCommand::Kind;
     if (cmd == "down" || cmd == "move" || cmd == "tap" || cmd == "down-world" || cmd == "tap-world") {
       if (!need(2)) return fail(cmd + " takes X Y");
-      if (!xy()) return fail("bad number in '" + cmd + " " + words[2] + " " + words[3] + "'");
+      if (std::string why = xy(); !why.empty())
+        return fail("bad number in '" + cmd + " " + words[2] + " " + words[3] + "': " + why);
       c.kind = cmd == "down" ? K::Down : cmd == "move" ? K::Move : cmd == "tap" ? K::Tap
              : cmd == "down-world" ? K::DownWorld : K::TapWorld;
     } else if (cmd == "up") {

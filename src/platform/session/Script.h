@@ -1,7 +1,9 @@
 // Input scripts for the headless runner: lines "FRAME COMMAND ARGS...", '#' starts a comment.
 // Frames count from 1 and must not go backwards. Parsing rejects the whole file with a message
-// naming the line on any unknown command, bad number or frame out of order.
+// naming the line on any unknown command, bad number or frame out of order. Coordinates must be
+// finite and within +-1e6 (screen pixels or world units).
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +23,9 @@ struct ScriptParse {
   std::vector<ScriptCommand> commands;
   std::string error;  // empty when the script is good
 };
+
+// Scripts longer than this are refused unread: bots write a line per event, never this many.
+inline constexpr size_t kMaxScriptBytes = 8u << 20;
 
 ScriptParse ParseScript(const std::string& text, const std::string& fileName);
 

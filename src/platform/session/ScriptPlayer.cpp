@@ -1,24 +1,21 @@
 #include "platform/session/ScriptPlayer.h"
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
+#include "platform/FileRead.h"
 #include "platform/Input.h"
 #include "platform/session/RunnerServices.h"
 
 namespace dw {
 
 bool ScriptPlayer::Load(const std::string& file, std::string& error) {
-  std::ifstream in(file);
-  if (!in) {
-    error = "cannot read script '" + file + "'";
+  std::string text, why;
+  if (!ReadBoundedText(file, kMaxScriptBytes, text, why)) {
+    error = "cannot read script " + why;
     return false;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  ScriptParse parsed = ParseScript(ss.str(), file);
+  ScriptParse parsed = ParseScript(text, file);
   if (!parsed.error.empty()) {
     error = parsed.error;
     return false;

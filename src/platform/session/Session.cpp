@@ -70,7 +70,16 @@ int Session::Prepare(const RunnerOptions& o, ScriptPlayer& script) {
 
 int Session::Open(const RunnerOptions& o, const std::string& assetsDir, bool temporaryData, Backend& backend) {
   if (!o.dataDir.empty()) {
+    std::error_code ec;
+    if (fs::exists(o.dataDir, ec) && !fs::is_directory(o.dataDir, ec)) {
+      std::cerr << "dogweek: --data-dir '" << o.dataDir << "' is a file, not a folder\n";
+      return 2;
+    }
     Storage::SetDataPath(o.dataDir);
+    if (!fs::is_directory(o.dataDir, ec)) {
+      std::cerr << "dogweek: --data-dir '" << o.dataDir << "' cannot be created\n";
+      return 2;
+    }
   } else if (temporaryData) {
     std::string tmpl = (fs::temp_directory_path() / "dogweek-XXXXXX").string();
     std::vector<char> buf(tmpl.begin(), tmpl.end());

@@ -1,0 +1,56 @@
+// Runner scripts are outside input (bots, testers): every line either parses to what it says or
+// refuses the whole file with the line and the reason.
+#include <gtest/gtest.h>
+
+#include "platform/headless/Script.h"
+
+namespace dw {
+namespace {
+
+struct ScriptCase {
+  const char* name;
+  const char* text;
+  const char* error;  // nullptr: parses
+};
+inline void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.name; }
+
+class ScriptParser : public ::testing::TestWithParam<ScriptCase> {};
+
+TEST_P(ScriptParser, ParsesOrNamesTheLineAndReason) {
+  const ScriptCase& c = GetParam();
+  ScriptParse p = ParseScript(c.text, "s.txt");
+  if (!c.error) {
+    EXPECT_EQ(p.error, "") << c.name;
+    EXPECT_FALSE(p.commands.empty()) << c.name;
+    return;
+  }
+  EXPECT_TRUE(p.commands.empty()) << c.name;
+  EXPECT_NE(p.error.find(c.error), std::string::npos) << c.name << ": " << p.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScriptParser,
+    ::testing::Values(
+        ScriptCase{"taps and world points", "1 tap 10 20\n2 down-world -3.5 4e2\n3 move 0 0\n4 up\n", nullptr},
+        ScriptCase{"largest coordinate", "1 tap-world 1e6 -1e6\n", nullptr},
+        ScriptCase{"infinite tap", "1 tap inf inf\n", "s.txt:1: bad number in 'tap inf inf': 'inf' is outside"},
+        ScriptCase{"infinite world tap", "# header\n1 tap-world inf -inf\n", "s.txt:2: bad number in 'tap-world inf -inf'"},
+        ScriptCase{"not a number", "1 down nan 0\n", "'nan' is outside"},
+        ScriptCase{"huge world point", "1 down-world 3e38 3e38\n", "'3e38' is outside -1000000..1000000"},
+        ScriptCase{"beyond a double", "1 move 0 1e999\n", "'1e999' is outside"},
+        ScriptCase{"just past the range", "1 tap 1000001 0\n", "'1000001' is outside"},
+        ScriptCase{"word for a number", "1 tap 10 abc\n", "'abc' is not a number"},
+        ScriptCase{"trailing junk", "1 tap 10 5px\n", "'5px' is not a number"},
+        ScriptCase{"frame past a long", "99999999999999999999 up\n", "bad frame number"},
+        ScriptCase{"frame zero", "0 up\n", "bad frame number '0'"},
+        ScriptCase{"frames backwards", "5 up\n3 up\n", "s.txt:2: frame 3 comes after frame 5"},
+        ScriptCase{"snapshot escaping its folder", "1 snapshot ../x\n", "plain file name"}),
+    [](const auto& info) {
+      std::string n = info.param.name;
+      for (auto& ch : n)
+        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      return n;
+    });
+
+}  // namespace
+}  // namespace dw

@@ -2,7 +2,7 @@
 // refuses the whole file with the line and the reason.
 #include <gtest/gtest.h>
 
-#include "platform/headless/Script.h"
+#include "platform/session/Script.h"
 
 namespace dw {
 namespace {

@@ -26,12 +26,12 @@ bool Number(const std::string& s, T& out) {
     return r.ec == std::errc() && r.ptr == s.data() + s.size();
   }
 }
-// A frame length: parsed wide, so that a value too small for a float ("5e-324") is named as out
-// of range rather than as not positive, and limited to what the clock and physics step sensibly.
+// A frame length, limited to what the clock and physics step sensibly; a value too small for a
+// float ("5e-324") fails to parse and is named as out of range like any other.
 bool Seconds(const std::string& s, float& out) {
-  double d = 0;
-  if (!Number(s, d) || !(d >= 1e-4 && d <= 10)) return false;
-  out = static_cast<float>(d);
+  float f = 0;
+  if (!Number(s, f) || !(f >= 1e-4f && f <= 10)) return false;
+  out = f;
   return true;
 }
 }  // namespace

@@ -149,7 +149,7 @@ class GrantDoorTest : public GrantTest {
     StartAt(8, 0);
     iris->correctItemFound = true;
     iris->currentState = IrisNPC::STATES::WALKING;
-    if (!PutIrisAtHerDoor(*iris, N("Door"))) GTEST_SKIP() << "waits for Iris's target node";
+    iris->targetNode = N("Door");
     ArriveAt("Door");
     Frames(1);
     ASSERT_EQ(grant->currentState, G::FRONT_DOOR_WAIT);
@@ -167,7 +167,6 @@ class GrantDoorTest : public GrantTest {
 
 TEST_F(GrantDoorTest, HeWaitsFirstAndIrisTakesHimWithAFullGoodbye) {
   WaitAtDoor();
-  if (IsSkipped()) return;
   Frames(3);
   EXPECT_EQ(grant->mustGoToWorkIndex, 1);  // the first count comes at once
   EXPECT_EQ(Said(), "");                   // and he says nothing
@@ -200,7 +199,7 @@ TEST_F(GrantDoorTest, ALateIrisAtTheDoorDrawsHimFromTheFarRoomAndTakesHimStraigh
 
   iris->lateForWork = true;
   iris->currentState = IrisNPC::STATES::FRONT_DOOR_WAIT;
-  if (!PutIrisAtHerDoor(*iris, N("Door"))) GTEST_SKIP() << "waits for Iris's target node";
+  iris->targetNode = N("Door");
   grant->Object().SetPosition(N("Den")->Position());
   grant->targetNode = N("Den");
   grant->standingIdleTime = 50;  // he was settled in for a long stay
@@ -220,7 +219,6 @@ TEST_F(GrantDoorTest, ALateIrisAtTheDoorDrawsHimFromTheFarRoomAndTakesHimStraigh
 
 TEST_F(GrantDoorTest, LeftWaitingHeGoesOnHisOwnAfterHisFifthCount) {
   WaitAtDoor();
-  if (IsSkipped()) return;
   // Counts at once and then every 4 s: the fifth 16 s after the first, then the goodbye.
   int goodbye = -1;
   for (int i = 1; i <= 100 && goodbye < 0; ++i) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Fixture.h"
+#include "npc/GrantNPC.h"
 
 namespace dw::test {
 namespace {
@@ -61,7 +62,7 @@ TEST(GrantDay, WithNobodyToTakeHimHeStillGoesToSchoolComesHomeAndSleepsThroughTh
   ASSERT_GT(home, away);
   for (int i = away; i < home; ++i) ASSERT_EQ(probes[i]["grant"]["state"], "GONE_TO_WORK") << i;
   EXPECT_EQ(Minutes(probes[home]), 17 * 60 + 30);
-  EXPECT_FLOAT_EQ(X(probes[home]["grant"]["x"]), 2.0f);
+  EXPECT_FLOAT_EQ(X(probes[home]["grant"]["x"]), 2.0f + GrantNPC::doorSpotOffset.x);
   int check = FirstGrant(probes, "BACK_HOME_CHECK_DOG", home);
   EXPECT_EQ(check - home, 17);  // more than 2 s at 1/8 s a frame
   EXPECT_EQ(FirstGrant(probes, "IDLE", check) - check, 17);

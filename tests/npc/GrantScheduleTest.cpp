@@ -167,9 +167,13 @@ class GrantDoorTest : public GrantTest {
 
 TEST_F(GrantDoorTest, HeWaitsFirstAndIrisTakesHimWithAFullGoodbye) {
   WaitAtDoor();
+  Frames(1);
+  EXPECT_TRUE(animator->GetFlag("isWalking"));  // a step aside, off the node Iris stands on
   Frames(3);
   EXPECT_EQ(grant->mustGoToWorkIndex, 1);  // the first count comes at once
   EXPECT_EQ(Said(), "");                   // and he says nothing
+  EXPECT_LT(Vec2::Distance(Pos().XY(), (N("Door")->Position() + GrantNPC::doorSpotOffset).XY()), 0.2f);
+  EXPECT_FALSE(animator->GetFlag("isWalking"));
 
   grant->LeaveWithIris(true);  // Iris reaches the door with her item
   EXPECT_EQ(grant->currentState, G::FRONT_DOOR_GOODBYE);
@@ -362,7 +366,7 @@ TEST_F(GrantTest, BackFromTheNeighbourhoodHePicksUpTheDayWhereTheClockIs) {
       EXPECT_EQ(Pos().XY(), bed->Object().Position().XY());
     }
     if (c.expected == G::BACK_HOME_HELLO) {
-      EXPECT_EQ(Pos().XY(), N("Door")->Position().XY());
+      EXPECT_EQ(Pos().XY(), (N("Door")->Position() + GrantNPC::doorSpotOffset).XY());
     }
   }
 }
@@ -372,7 +376,7 @@ TEST_F(GrantTest, AfterTrainingHeStandsAtTheDoorHavingBeenToSchool) {
   grant->SetAfterTraining();
   EXPECT_EQ(grant->currentState, G::IDLE);
   EXPECT_TRUE(grant->hasLeftForWork);
-  EXPECT_EQ(Pos().XY(), N("Door")->Position().XY());
+  EXPECT_EQ(Pos().XY(), (N("Door")->Position() + GrantNPC::doorSpotOffset).XY());
   EXPECT_EQ(NameOf(grant->targetNode), "Door");
 }
 

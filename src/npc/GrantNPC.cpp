@@ -1,5 +1,7 @@
 #include "npc/GrantNPC.h"
 
+#include <algorithm>
+
 #include "dog/DoorObj.h"
 #include "dog/PickupObj.h"
 #include "dog/PlayerDog.h"
@@ -108,10 +110,12 @@ void GrantNPC::FrameUpdate() {
     case STATES::GOT_CORRECT_ITEM:
       break;
     case STATES::FRONT_DOOR_WAIT:
-      if (DayClock::NPC_LateForceLeaveTimeIris())
+      if (DayClock::NPC_LateForceLeaveTimeIris()) {
         SetState(STATES::GONE_TO_WORK);
-      else
-        DoorCount();
+        break;
+      }
+      StepToDoorSpot();
+      DoorCount();
       break;
     case STATES::FRONT_DOOR_GOODBYE:
       if (t > kMomentTime) SetState(STATES::FRONT_DOOR_LEAVE);
@@ -222,7 +226,7 @@ void GrantNPC::EnterState(STATES newState) {
     }
     case STATES::BACK_HOME_HELLO:
       if (HudGroupObj* hud = Hud()) hud->HomeFromWork();
-      if (frontDoorPathNode) Object().SetPosition(frontDoorPathNode->Position());
+      if (frontDoorPathNode) Object().SetPosition(frontDoorPathNode->Position() + doorSpotOffset);
       SetWalkingFlag(false);
       if (frontDoor) frontDoor->Object().SetActive(true);
       break;
@@ -303,7 +307,7 @@ void GrantNPC::LeaveWithIris(bool fullGoodbye) {
 }
 
 void GrantNPC::SetAfterTraining() {
-  if (frontDoorPathNode) Object().SetPosition(frontDoorPathNode->Position());
+  if (frontDoorPathNode) Object().SetPosition(frontDoorPathNode->Position() + doorSpotOffset);
   if (pathManager) targetNode = pathManager->GetClosestNode();
   SetState(STATES::IDLE);
   hasLeftForWork = true;
@@ -447,6 +451,26 @@ void GrantNPC::ArrivalDecision() {
   } else {
     DrawStayTime();
     SetState(STATES::IDLE);
+  }
+}
+
+void GrantNPC::StepToDoorSpot() {
+  if (!frontDoorPathNode) return;
+  Vec3 p = Object().Position();
+  Vec2 to = (frontDoorPathNode->Position() + doorSpotOffset).XY() - p.XY();
+  float d = to.Length();
+  if (d <= kArriveRadius) {
+    StandStill();
+    return;
+  }
+  // Never past the spot, however long the frame.
+  float step = std::min(d, walkSpeed * Time::Delta());
+  moveVec = to.Normalized() * step;
+  Object().SetPosition({p.x + moveVec.x, p.y + moveVec.y, p.z});
+  SetWalkingFlag(true);
+  if (animator) {
+    animator->SetNumber("speedX", to.Normalized().x);
+    animator->SetNumber("speedY", to.Normalized().y);
   }
 }
 

@@ -44,6 +44,11 @@ class GrantNPC : public NpcWalker {
     GOT_CORRECT_ITEM_AFTER_WORK = 15
   };
 
+  // Where he stands at the front door, from its node: beside Iris and nearer the viewer, since she
+  // stands on the node itself and would hide him, and low enough that her speech bubble, which
+  // sits beside her head, clears his.
+  static constexpr Vec3 doorSpotOffset{1.4f, -1.1f, 0};
+
   // ---- scene wiring (the walking fields live in NpcWalker) ----
   Ref<BedSleepObj> myBed;
   Ref<DoorObj> frontDoor;
@@ -130,6 +135,7 @@ class GrantNPC : public NpcWalker {
   void GetNextNodeWalking();
   void ResumeWalking();
   void ArrivalDecision();
+  void StepToDoorSpot();
   void DoorCount();
   // Tested on every frame he stands or walks, not only when a leg ends: from 10:00 the clock
   // runs a step per frame while Iris is away, and a test made only at the end of a leg would

@@ -58,8 +58,11 @@ bool Links::Open(const std::string& url) {
 }
 
 void Links::SetBackend(std::unique_ptr<LinkBackend> backend) {
+  // Current() may make the recording backend right here, the one the new backend replaces; the
+  // recorder must not be left pointing at it.
+  std::unique_ptr<LinkBackend>& current = Current();
   recorder = nullptr;
-  Current() = std::move(backend);
+  current = std::move(backend);
 }
 
 const std::vector<std::string>& Links::Recorded() {

@@ -51,12 +51,12 @@ TEST(TwoLaunches, ContinueBringsBackTheDayAndMoodOfTheFirstRun) {
     EXPECT_TRUE(first.count(frame)) << frame;
     return first[frame];
   };
-  const bool irisHome = !at(1100)["iris"].is_null();
   EXPECT_EQ(at(1100)["scene"], "house");
   EXPECT_EQ(at(1100)["day"], 0);
   EXPECT_EQ(at(1100)["mood"], 70);
   EXPECT_EQ(at(1100)["hud"], "READY");
-  EXPECT_EQ(at(1100)["help"], irisHome) << "the first-time help opens once Iris is in the house";
+  EXPECT_TRUE(at(1100)["iris"].is_object());
+  EXPECT_EQ(at(1100)["help"], true) << "the first-time help of a new game";
   EXPECT_EQ(at(1130)["scene"], "mainMenu");
   EXPECT_EQ(at(1130)["timeScale"], 0.0);
   EXPECT_EQ(at(1150)["scene"], "house");
@@ -70,10 +70,6 @@ TEST(TwoLaunches, ContinueBringsBackTheDayAndMoodOfTheFirstRun) {
   EXPECT_TRUE(fs::exists(data / ("data_" + std::to_string(BuildIndexOf("house")) + ".dat")));
   EXPECT_TRUE(fs::exists(data / ("data_" + std::to_string(BuildIndexOf("neighborhood")) + ".dat")));
 
-  if (!irisHome) {
-    fs::remove_all(data);
-    GTEST_SKIP() << "continue needs the story progress the first-time help stores, which needs Iris in the house";
-  }
   auto second = Launch(data.string(), "two-launch-2.txt", "21");
   ASSERT_TRUE(second.count(20));
   EXPECT_EQ(second[20]["scene"], "house");

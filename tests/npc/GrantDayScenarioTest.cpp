@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Fixture.h"
-#include "platform/TypeRegistry.h"
+#include "npc/GrantNPC.h"
 
 namespace dw::test {
 namespace {
@@ -62,7 +62,7 @@ TEST(GrantDay, WithNobodyToTakeHimHeStillGoesToSchoolComesHomeAndSleepsThroughTh
   ASSERT_GT(home, away);
   for (int i = away; i < home; ++i) ASSERT_EQ(probes[i]["grant"]["state"], "GONE_TO_WORK") << i;
   EXPECT_EQ(Minutes(probes[home]), 17 * 60 + 30);
-  EXPECT_FLOAT_EQ(X(probes[home]["grant"]["x"]), 2.0f);
+  EXPECT_FLOAT_EQ(X(probes[home]["grant"]["x"]), 2.0f + GrantNPC::doorSpotOffset.x);
   int check = FirstGrant(probes, "BACK_HOME_CHECK_DOG", home);
   EXPECT_EQ(check - home, 17);  // more than 2 s at 1/8 s a frame
   EXPECT_EQ(FirstGrant(probes, "IDLE", check) - check, 17);
@@ -95,12 +95,16 @@ TEST(GrantDay, WithNobodyToTakeHimHeStillGoesToSchoolComesHomeAndSleepsThroughTh
 
 // The whole household's Monday in the shipped house.
 TEST(GrantDay, AMondayWithIrisTheyLeaveTogetherComeHomeTogetherAndSleep) {
-  EnsureComponentsRegistered();
-  if (!TypeRegistry::Instance().Find("IrisNPC")) GTEST_SKIP() << "waits for Iris's schedule in the house";
-  // The dog goes to its bed in the living room at about 21:00 (at 1/8 s a frame, with the clock
-  // running a step a frame while the household is away), so the all-asleep rule can end the day.
-  const std::string script =
-      WriteTempFile("grant-monday.txt", "900 tap-world 6 0\n940 tap-world 6 3\n970 tap-world 3.8 4.8\n");
+  // At 1/8 s a frame, with the clock running a step a frame while the household is away: the
+  // first-time help is closed; Iris's 18:00 call takes the dog to the training, which is read
+  // through (three intro lines, three recaps, the closing line) and ends in the house at 20:01;
+  // then the dog goes to its bed in the living room before 21:00, so the all-asleep rule can end
+  // the day.
+  const std::string next = " click Tricks/Canvas/Ui/TextBox/Next\n";
+  std::string taps = "3 click /HudGroup/Container/HelpPanel/Panel/Close\n";
+  for (int frame : {601, 603, 605, 778, 951, 1124, 1127}) taps += std::to_string(frame) + next;
+  taps += "1140 tap-world 6 0\n1180 tap-world 6 3\n1210 tap-world 3.8 4.8\n";
+  const std::string script = WriteTempFile("grant-monday.txt", taps);
   auto probes = RunGame({"--headless", "--scene", "house", "--frames", "3000", "--dt", "0.125", "--probe-every", "1",
                      "--script", script});
   auto firstIris = [&](const std::string& state, size_t from) {
@@ -122,6 +126,11 @@ TEST(GrantDay, AMondayWithIrisTheyLeaveTogetherComeHomeTogetherAndSleep) {
   for (size_t i = grantHome; i < probes.size() && dayChange < 0; ++i)
     if (probes[i]["hud"] == "DAY_CHANGE") dayChange = static_cast<int>(i);
   ASSERT_GT(dayChange, 0);
+  int trained = -1;
+  for (int i = grantHome; i < dayChange && trained < 0; ++i)
+    if (probes[static_cast<size_t>(i)]["scene"] == "tricksMinigame") trained = i;
+  EXPECT_GT(trained, 0) << "the evening's training";
+  EXPECT_EQ(probes[static_cast<size_t>(dayChange - 1)]["scene"], "house");
   EXPECT_LT(Minutes(probes[dayChange - 1]), 23 * 60 + 50) << "ended by the all-asleep rule, not the 23:50 one";
   EXPECT_EQ(probes[dayChange - 1]["grant"]["state"], "BEDTIME_SLEEPING");
 }

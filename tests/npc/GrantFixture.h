@@ -31,18 +31,6 @@ namespace dw::test {
 
 using G = GrantNPC::STATES;
 
-// Iris's door test reads her target node, which only her full class has. Tests that need her
-// standing at (or walking to) her front door skip until then.
-template <class I>
-bool PutIrisAtHerDoor(I& iris, const Ref<PathNode>& door) {
-  if constexpr (requires { iris.targetNode = door; }) {
-    iris.targetNode = door;
-    return true;
-  } else {
-    return false;
-  }
-}
-
 class GrantTest : public NpcTest {
  protected:
   // Every step is exact in binary: "more than 2 s" is the ninth frame.
@@ -166,7 +154,7 @@ class GrantTest : public NpcTest {
     SetTime(h, m);
     iris->lateForWork = iris->correctItemFound = iris->hasLeftForWork = false;
     iris->currentState = IrisNPC::STATES::INIT;
-    PutIrisAtHerDoor(*iris, Ref<PathNode>{});
+    iris->targetNode.Reset();
     grant->walkSpeed = 3;
     if (grant->startCalled) grant->ResetForNextDay();
     Frames(1);
@@ -212,7 +200,7 @@ class GrantTest : public NpcTest {
     iris->correctItemFound = true;
     iris->lateForWork = false;
     iris->currentState = IrisNPC::STATES::GONE_TO_WORK;
-    PutIrisAtHerDoor(*iris, N("Door"));  // where her last leg ended
+    iris->targetNode = N("Door");  // where her last leg ended
   }
 
   Ref<SceneObject> graph;

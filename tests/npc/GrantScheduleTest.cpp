@@ -149,7 +149,7 @@ class GrantDoorTest : public GrantTest {
     StartAt(8, 0);
     iris->correctItemFound = true;
     iris->currentState = IrisNPC::STATES::WALKING;
-    if (!PutIrisAtHerDoor(*iris, N("Door"))) GTEST_SKIP() << "waits for Iris's target node";
+    iris->targetNode = N("Door");
     ArriveAt("Door");
     Frames(1);
     ASSERT_EQ(grant->currentState, G::FRONT_DOOR_WAIT);
@@ -167,10 +167,13 @@ class GrantDoorTest : public GrantTest {
 
 TEST_F(GrantDoorTest, HeWaitsFirstAndIrisTakesHimWithAFullGoodbye) {
   WaitAtDoor();
-  if (IsSkipped()) return;
+  Frames(1);
+  EXPECT_TRUE(animator->GetFlag("isWalking"));  // a step aside, off the node Iris stands on
   Frames(3);
   EXPECT_EQ(grant->mustGoToWorkIndex, 1);  // the first count comes at once
   EXPECT_EQ(Said(), "");                   // and he says nothing
+  EXPECT_LT(Vec2::Distance(Pos().XY(), (N("Door")->Position() + GrantNPC::doorSpotOffset).XY()), 0.2f);
+  EXPECT_FALSE(animator->GetFlag("isWalking"));
 
   grant->LeaveWithIris(true);  // Iris reaches the door with her item
   EXPECT_EQ(grant->currentState, G::FRONT_DOOR_GOODBYE);
@@ -200,7 +203,7 @@ TEST_F(GrantDoorTest, ALateIrisAtTheDoorDrawsHimFromTheFarRoomAndTakesHimStraigh
 
   iris->lateForWork = true;
   iris->currentState = IrisNPC::STATES::FRONT_DOOR_WAIT;
-  if (!PutIrisAtHerDoor(*iris, N("Door"))) GTEST_SKIP() << "waits for Iris's target node";
+  iris->targetNode = N("Door");
   grant->Object().SetPosition(N("Den")->Position());
   grant->targetNode = N("Den");
   grant->standingIdleTime = 50;  // he was settled in for a long stay
@@ -220,7 +223,6 @@ TEST_F(GrantDoorTest, ALateIrisAtTheDoorDrawsHimFromTheFarRoomAndTakesHimStraigh
 
 TEST_F(GrantDoorTest, LeftWaitingHeGoesOnHisOwnAfterHisFifthCount) {
   WaitAtDoor();
-  if (IsSkipped()) return;
   // Counts at once and then every 4 s: the fifth 16 s after the first, then the goodbye.
   int goodbye = -1;
   for (int i = 1; i <= 100 && goodbye < 0; ++i) {
@@ -364,7 +366,7 @@ TEST_F(GrantTest, BackFromTheNeighbourhoodHePicksUpTheDayWhereTheClockIs) {
       EXPECT_EQ(Pos().XY(), bed->Object().Position().XY());
     }
     if (c.expected == G::BACK_HOME_HELLO) {
-      EXPECT_EQ(Pos().XY(), N("Door")->Position().XY());
+      EXPECT_EQ(Pos().XY(), (N("Door")->Position() + GrantNPC::doorSpotOffset).XY());
     }
   }
 }
@@ -374,7 +376,7 @@ TEST_F(GrantTest, AfterTrainingHeStandsAtTheDoorHavingBeenToSchool) {
   grant->SetAfterTraining();
   EXPECT_EQ(grant->currentState, G::IDLE);
   EXPECT_TRUE(grant->hasLeftForWork);
-  EXPECT_EQ(Pos().XY(), N("Door")->Position().XY());
+  EXPECT_EQ(Pos().XY(), (N("Door")->Position() + GrantNPC::doorSpotOffset).XY());
   EXPECT_EQ(NameOf(grant->targetNode), "Door");
 }
 

@@ -114,7 +114,12 @@ TEST(IrisMonday, TheMorningWorryEndToEndAndHerWholeDayInTheProbe) {
   EXPECT_EQ(call["iris"]["speech"], "Alex, let's train!");
   EXPECT_EQ(call["hour"], 18);
   EXPECT_EQ(r.probes.back()["music"], "NO_SOUND");
-  int house = r.probes.back()["buildIndex"].get<int>();
+  // Her call takes the dog to the training scene; the file written on the way out is the house's.
+  EXPECT_EQ(r.probes.back()["scene"], "tricksMinigame");
+  int house = -1;
+  for (const auto& p : r.probes)
+    if (p["scene"] == "house") house = p["buildIndex"].get<int>();
+  ASSERT_GE(house, 0);
   bool written = false;
   for (const auto& l : r.log)
     if (l.rfind(" SaveData path ", 0) == 0 && l.find("/data_" + std::to_string(house) + ".dat") != std::string::npos)

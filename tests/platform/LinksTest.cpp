@@ -64,6 +64,27 @@ TEST_F(LinksTest, OnlyHttpsLinksWithAHostAndNoSpacesOpen) {
   EXPECT_EQ(Links::Recorded().size(), 2u) << "refused links never reach the backend";
 }
 
+// The desktop installs its backend before anything has asked for a link; the probe reads the
+// recorded list on every line all the same.
+TEST_F(LinksTest, ABackendInstalledFirstLeavesNothingRecorded) {
+  class Counting : public LinkBackend {
+   public:
+    explicit Counting(int& n) : n_(n) {}
+    void Open(const std::string&) override { ++n_; }
+    int& n_;
+  };
+  int opened = 0;
+  Links::SetBackend(nullptr);  // as at start-up: no backend made yet
+  Links::SetBackend(std::make_unique<Counting>(opened));
+  EXPECT_TRUE(Links::Recorded().empty());
+  EXPECT_TRUE(Links::Open("https://example.org/"));
+  EXPECT_EQ(opened, 1);
+  EXPECT_TRUE(Links::Recorded().empty());
+  Links::SetBackend(nullptr);  // the recording one again
+  EXPECT_TRUE(Links::Open("https://example.org/"));
+  EXPECT_EQ(Links::Recorded(), std::vector<std::string>{"https://example.org/"});
+}
+
 // The opener here is a script that writes out how many arguments it got and the first one; a
 // link read by a shell would have run the commands inside it.
 TEST_F(LinksTest, TheDesktopStartsItsOpenerWithTheLinkAsOneArgument) {

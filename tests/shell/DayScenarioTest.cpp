@@ -101,14 +101,20 @@ TEST(DayScenario, MondayRunsToTheForcedEndAndTuesdayMorningStartsWithItsPenalty)
 // than 3 s, the morning more than 1 s, and Tuesday starts with its penalty on the evening's mood.
 TEST(DayScenario, TheHouseRunsADayAndTheNextMorning) {
   const double dt = 0.125;
-  // A new game's first house opens the help panel, which holds the game until it is closed.
-  std::string script = WriteTempFile("shell-close-help.txt", "3 click /HudGroup/Container/HelpPanel/Panel/Close\n");
+  // A new game's first house opens the help panel, which holds the game until it is closed. On
+  // Monday evening Iris takes the dog to the training, which waits for its text to be read (three
+  // intro lines, three recaps, the closing line) and brings the dog back to the house at 20:01.
+  std::string taps = "3 click /HudGroup/Container/HelpPanel/Panel/Close\n";
+  for (int frame : {601, 603, 605, 778, 951, 1124, 1127})
+    taps += std::to_string(frame) + " click Tricks/Canvas/Ui/TextBox/Next\n";
+  std::string script = WriteTempFile("shell-close-help.txt", taps);
   RunOutput r = RunScene({"--frames", "1900", "--dt", "0.125", "--probe-every", "1", "--script", script}, "house");
   ASSERT_EQ(r.probes.size(), 1900u);
   EXPECT_EQ(r.probes[1]["hud"], "READY");
   EXPECT_EQ(r.probes[1]["day"], 0);
   int dayChange = FirstWith(r, "DAY_CHANGE");
   ASSERT_GT(dayChange, 1);
+  EXPECT_EQ(r.probes[static_cast<size_t>(dayChange)]["scene"], "house");
   int morning = FirstWith(r, "MORNING_STARTS", dayChange);
   int ready = FirstWith(r, "READY", morning);
   ASSERT_GT(morning, dayChange);

@@ -24,7 +24,7 @@ struct TripRun {
 TripRun Play() {
   std::string out, err;
   const std::string script = std::string(DOGWEEK_TEST_SCENES) + "/scripts/gate-trip.txt";
-  int rc = RunBinary({"--headless", "--scene", "neighborhood", "--script", script, "--frames", "20580"}, out, err);
+  int rc = RunBinary({"--headless", "--scene", "neighborhood", "--script", script, "--frames", "21250"}, out, err);
   EXPECT_EQ(rc, 0) << err;
   TripRun r;
   std::istringstream in(out);
@@ -63,11 +63,12 @@ TEST(GateTrip, DayAndMoodCarryForwardWhileObjectsComeBackFromTheLevelFile) {
   const Expect expected[] = {
       // Home on Monday with the neighbourhood's flowers.
       {800, "house", 0, 70, "DAY_TIME", "INDOOR_DAY_TIME"},
-      // Two mornings later: Tuesday's and Wednesday's penalties.
-      {19080, "house", 2, 35, "DAY_TIME", "INDOOR_DAY_TIME"},
+      // Two mornings later: both days' late penalties, Monday's training left unanswered, the
+      // Tuesday and Wednesday morning penalties.
+      {20150, "house", 2, 28, "DAY_TIME", "INDOOR_DAY_TIME"},
       // The neighbourhood's Monday file does not put the calendar back.
-      {20130, "neighborhood", 2, 35, "DAY_TIME", "DAY_TIME"},
-      {20580, "house", 2, 35, "DAY_TIME", "INDOOR_DAY_TIME"},
+      {21060, "neighborhood", 2, 28, "DAY_TIME", "DAY_TIME"},
+      {21250, "house", 2, 28, "DAY_TIME", "INDOOR_DAY_TIME"},
   };
   for (const Expect& e : expected) {
     SCOPED_TRACE("frame " + std::to_string(e.frame));

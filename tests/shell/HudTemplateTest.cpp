@@ -148,6 +148,7 @@ std::vector<nlohmann::json> RunHouse(const std::string& name, const std::string&
 
 TEST(HudTemplateRun, ThePauseButtonPressedAgainResumes) {
   auto probes = RunHouse("shell-pause-toggle.txt",
+                         "5 click HudGroup/Container/HelpPanel/Panel/Close\n"
                          "10 click HudGroup/Container/PauseButton\n12 probe\n"
                          "20 click HudGroup/Container/PauseButton\n22 probe\n",
                          24);
@@ -158,7 +159,10 @@ TEST(HudTemplateRun, ThePauseButtonPressedAgainResumes) {
 }
 
 TEST(HudTemplateRun, FocusLostPausesTheHouseAndFocusGainedLeavesItPaused) {
-  auto probes = RunHouse("shell-focus.txt", "10 focus lost\n11 probe\n20 focus gained\n21 probe\n", 22);
+  auto probes = RunHouse("shell-focus.txt",
+                         "5 click HudGroup/Container/HelpPanel/Panel/Close\n"
+                         "10 focus lost\n11 probe\n20 focus gained\n21 probe\n",
+                         22);
   ASSERT_EQ(probes.size(), 2u);
   EXPECT_EQ(probes[0]["paused"], true);
   EXPECT_EQ(probes[0]["timeScale"], 0.0);

@@ -171,15 +171,14 @@ TEST(Runner, SnapshotsGoIntoAFolderMadeForThemAndAFailedOneFailsTheRun) {
 }
 
 TEST(Runner, AnUnwritableDataFolderIsReportedOnceAndPlayGoesOn) {
-  // Below a plain file no folder can be made, whoever runs the test.
-  std::string file = WriteTempFile("not-a-folder.txt", "x");
+  // A folder that exists but takes no files, whoever runs the test (root included). A folder that
+  // cannot be made at all is refused instead (see the bad runs).
+  const std::string folder = "/proc/self/fdinfo";
   std::string out, err;
-  EXPECT_EQ(RunBinary({"--headless", "--scene", "house", "--frames", "30", "--probe-every", "30", "--data-dir",
-                       file + "/saves"},
+  EXPECT_EQ(RunBinary({"--headless", "--scene", "house", "--frames", "30", "--probe-every", "30", "--data-dir", folder},
                       out, err),
             0);
-  EXPECT_EQ(err, "dogweek: cannot write to the data folder '" + file +
-                     "/saves'; playing on without saving progress\n");
+  EXPECT_EQ(err, "dogweek: cannot write to the data folder '" + folder + "'; playing on without saving progress\n");
   auto probes = Probes(out);
   ASSERT_EQ(probes.size(), 1u) << out;
   EXPECT_EQ(probes[0]["hud"], "READY");

@@ -49,7 +49,12 @@ void ReportUnwritableDataDir() {
 bool SceneFileExists(const std::string& scene) {
   std::error_code ec;
   if (fs::is_regular_file(scene, ec)) return true;
-  std::cerr << "dogweek: scene file '" << scene << "' does not exist\n";
+  if (fs::is_directory(scene, ec))
+    std::cerr << "dogweek: scene file '" << scene << "' is a folder, not a file\n";
+  else if (fs::exists(scene, ec))
+    std::cerr << "dogweek: scene file '" << scene << "' is not a regular file\n";
+  else
+    std::cerr << "dogweek: scene file '" << scene << "' does not exist\n";
   return false;
 }
 

@@ -7,10 +7,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <vector>
 
 #include "platform/Audio.h"
+#include "platform/AudioScore.h"
 #include "platform/Log.h"
 
 namespace dw {
@@ -21,6 +24,8 @@ constexpr int kStopFadeMs = 40;
 constexpr int kStartFadeMs = 8;
 constexpr int kFirstVoices = 16;
 constexpr int kMaxVoices = 64;  // beyond this a new sound is dropped rather than growing without end
+// A score longer than this is refused rather than filling memory (at 44.1 kHz stereo, 16-bit).
+constexpr size_t kMaxPieceBytes = size_t{44100} * 4 * 240;
 
 // The sound libraries under SDL report a missing device with pages of their own messages on
 // stderr (ALSA without a card prints a dozen lines). We say it in one line instead, so they are
@@ -78,6 +83,7 @@ class SdlAudioBackend : public AudioBackend {
       Mix_HaltChannel(-1);
       for (auto& [name, chunk] : chunks_)
         if (chunk) Mix_FreeChunk(chunk);
+      pieces_.clear();
       Mix_CloseAudio();
     }
     if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -137,11 +143,63 @@ class SdlAudioBackend : public AudioBackend {
   Mix_Chunk* Chunk(const AudioClip& clip) {
     auto it = chunks_.find(clip);
     if (it != chunks_.end()) return it->second;
+    std::string why;
+    Mix_Chunk* chunk = IsAudioScore(clip) ? LoadPiece(clip, why) : LoadClip(clip, why);
+    // Logged once per clip name: content may name a clip that is not there, the game goes on.
+    if (!chunk) Log::Write("Audio: cannot load clip '" + clip + "': " + why);
+    chunks_[clip] = chunk;
+    return chunk;
+  }
+
+  Mix_Chunk* LoadClip(const std::string& clip, std::string& why) {
     std::string path = clipDir_ + "/" + clip;
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-    // Logged once per clip name: content may name a clip that is not there, the game goes on.
-    if (!chunk) Log::Write("Audio: cannot load clip '" + clip + "': " + Mix_GetError());
-    chunks_[clip] = chunk;
+    if (!chunk) why = Mix_GetError();
+    return chunk;
+  }
+
+  // Joins a score's sections into one clip in the device's format, so the mixer loops it like any
+  // other and there is no gap between sections for a voice to fall into.
+  Mix_Chunk* LoadPiece(const std::string& clip, std::string& why) {
+    std::ifstream in(clipDir_ + "/" + clip, std::ios::binary);
+    if (!in) {
+      why = "no such score";
+      return nullptr;
+    }
+    std::string text(kMaxScoreBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    AudioScore score = ParseAudioScore(text);
+    if (!score.error.empty()) {
+      why = score.error;
+      return nullptr;
+    }
+    std::map<std::string, Mix_Chunk*> sections;
+    auto freeSections = [&sections] {
+      for (auto& [name, c] : sections)
+        if (c) Mix_FreeChunk(c);
+    };
+    std::vector<Uint8> bytes;
+    for (auto& name : score.sections) {
+      Mix_Chunk*& section = sections[name];
+      if (!section) section = LoadClip(name, why);
+      if (!section) {
+        why = "section '" + name + "': " + why;
+        freeSections();
+        return nullptr;
+      }
+      if (bytes.size() + section->alen > kMaxPieceBytes) {
+        why = "longer than four minutes";
+        freeSections();
+        return nullptr;
+      }
+      bytes.insert(bytes.end(), section->abuf, section->abuf + section->alen);
+    }
+    freeSections();
+    auto& kept = pieces_[clip];
+    kept = std::move(bytes);
+    Mix_Chunk* chunk = Mix_QuickLoad_RAW(kept.data(), static_cast<Uint32>(kept.size()));
+    if (!chunk) why = Mix_GetError();
     return chunk;
   }
 
@@ -173,6 +231,7 @@ class SdlAudioBackend : public AudioBackend {
   bool open_ = false;
   std::vector<int> owner_;  // per mixer voice: the AudioChannel id whose own clip it plays, 0 = none
   std::map<std::string, Mix_Chunk*> chunks_;  // nullptr remembers a clip that failed to load
+  std::map<std::string, std::vector<Uint8>> pieces_;  // the sound of each joined score, which its chunk only borrows
   std::map<int, bool> silentLooping_;         // without a device: what IsPlaying should answer
 };
 

@@ -51,6 +51,7 @@
 #include "time/ClockSundial.h"
 #include "time/DayClock.h"
 #include "time/EmotionHUDObj.h"
+#include "time/MoodChangeFloat.h"
 #include "time/TimeDayOverlay.h"
 #include "tricks/GoodTextPanel.h"
 #include "tricks/TrainerHand.h"
@@ -107,6 +108,7 @@ void RegisterComponents(TypeRegistry& r) {
   r.Register<CalendarWall>("CalendarWall");
   r.Register<TimeDayOverlay>("TimeDayOverlay");
   r.Register<EmotionHUDObj>("EmotionHUDObj");
+  r.Register<MoodChangeFloat>("MoodChangeFloat");
 
   // Game: save system (persistence)
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Ui.h"
+#include "time/MoodChangeFloat.h"
 
 namespace dw {
 
@@ -17,6 +18,7 @@ void EmotionHUDObj::Describe(TypeBuilder<EmotionHUDObj>& t) {
       .Field("emotionIconGroup", &EmotionHUDObj::emotionIconGroup)
       .Field("emotionNumber", &EmotionHUDObj::emotionNumber)
       .Field("emotionLimits", &EmotionHUDObj::emotionLimits)
+      .Field("changeFloat", &EmotionHUDObj::changeFloat)
       .Op("AddEmotion", &EmotionHUDObj::AddEmotion)
       .Op("SetEmotion", &EmotionHUDObj::SetEmotion)
       .Op("GameReset", &EmotionHUDObj::GameReset)
@@ -36,8 +38,10 @@ void EmotionHUDObj::Started() {
 }
 
 void EmotionHUDObj::AddEmotion(int addAmount) {
+  int before = emotionNumber;
   emotionNumber = Clamp(emotionNumber + addAmount);
   Redraw();
+  if (changeFloat) changeFloat->Show(emotionNumber - before);
 }
 
 void EmotionHUDObj::SetEmotion(int newAmount) {

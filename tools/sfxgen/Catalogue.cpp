@@ -500,6 +500,17 @@ std::vector<ClipSpec> Build() {
     Tone(c, 0.2, 0.28, NoteHz(60), 0.4f, Wave::Square, Env{0.01, 0.25, 0.1}, NoteHz(59));
   });
 
+  // The mood meter: a bright lift when the household is pleased, a soft sag when not.
+  fx("mood-up.wav", 0.45, [](Canvas& c) {
+    Mallet(c, 0, 79, 0.25, 0.4f);
+    Mallet(c, 0.08, 84, 0.35, 0.45f);
+    Ping(c, 0.1, NoteHz(91), 0.08, 0.12f, {1, 2.0});
+  }, 0.5f);
+  fx("mood-down.wav", 0.5, [](Canvas& c) {
+    Tone(c, 0, 0.2, NoteHz(67), 0.4f, Wave::Triangle, Env{0.01, 0.15, 0.05});
+    Tone(c, 0.15, 0.32, NoteHz(62), 0.4f, Wave::Triangle, Env{0.01, 0.2, 0.12}, NoteHz(61));
+  }, 0.45f);
+
   // Music by time of day (sections of the pieces above), and ambience by place and time.
   for (auto& piece : Pieces()) {
     float gain = PieceGain(piece);

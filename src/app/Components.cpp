@@ -52,6 +52,7 @@
 #include "time/DayClock.h"
 #include "time/EmotionHUDObj.h"
 #include "time/MoodChangeFloat.h"
+#include "time/NightLight.h"
 #include "time/TimeDayOverlay.h"
 #include "tricks/GoodTextPanel.h"
 #include "tricks/TrainerHand.h"
@@ -109,6 +110,7 @@ void RegisterComponents(TypeRegistry& r) {
   r.Register<TimeDayOverlay>("TimeDayOverlay");
   r.Register<EmotionHUDObj>("EmotionHUDObj");
   r.Register<MoodChangeFloat>("MoodChangeFloat");
+  r.Register<NightLight>("NightLight");
 
   // Game: save system (persistence)
 

@@ -4,6 +4,7 @@
 #include "platform/Camera.h"
 #include "platform/Input.h"
 #include "platform/SceneObject.h"
+#include "platform/TypeBuilder.h"
 
 namespace dw {
 

@@ -3,7 +3,7 @@
 // dog's goal until the dog gets there, so a quick tap still shows where the walk ends.
 #pragma once
 #include "platform/Behaviour.h"
-#include "platform/TypeRegistry.h"
+#include "platform/Describe.h"
 
 namespace dw {
 

@@ -1,7 +1,10 @@
-#include "platform/headless/CommandLine.h"
+#include "platform/session/CommandLine.h"
 
 #include <charconv>
 #include <filesystem>
+#include <type_traits>
+
+#include "platform/ParseNumber.h"
 
 namespace dw {
 namespace fs = std::filesystem;
@@ -9,15 +12,19 @@ namespace fs = std::filesystem;
 std::string Usage() {
   return "usage: dogweek [--headless] [--scene NAME] [--assets DIR] [--data-dir DIR] [--frames N] [--dt SECONDS]\n"
          "               [--seed N] [--script FILE] [--probe-every N] [--screen WxH] [--snapshot-dir DIR]\n"
-         "               [--snapshot FILE.png]";
+         "               [--snapshot FILE.png] [--help]";
 }
 
 namespace {
 template <class T>
 bool Number(const std::string& s, T& out) {
-  if (s.empty()) return false;
-  auto r = std::from_chars(s.data(), s.data() + s.size(), out);
-  return r.ec == std::errc() && r.ptr == s.data() + s.size();
+  if constexpr (std::is_floating_point_v<T>) {
+    return ParseFloat(s, out);
+  } else {
+    if (s.empty()) return false;
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+  }
 }
 }  // namespace
 
@@ -71,8 +78,7 @@ std::optional<RunnerOptions> ParseCommandLine(int argc, char** argv, std::string
       }
       o.screenGiven = true;
     } else if (a == "--help" || a == "-h") {
-      error = Usage();
-      return std::nullopt;
+      o.help = true;
     } else {
       error = "unknown argument '" + a + "'\n" + Usage();
       return std::nullopt;

@@ -1,4 +1,4 @@
-#include "platform/headless/Session.h"
+#include "platform/session/Session.h"
 
 #include <unistd.h>
 
@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "platform/Application.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "platform/SceneLoader.h"
@@ -24,6 +25,36 @@ Session::~Session() {
   }
 }
 
+namespace {
+
+// Pictures asked for go into a folder made for them; one that cannot be made is a bad argument.
+bool MakeSnapshotDir(const std::string& dir) {
+  std::error_code ec;
+  if (dir.empty() || fs::is_directory(dir, ec)) return true;
+  fs::create_directories(dir, ec);
+  if (fs::is_directory(dir)) return true;
+  std::cerr << "dogweek: cannot create the snapshot folder '" << dir << "'" << (ec ? ": " + ec.message() : "")
+            << "\n";
+  return false;
+}
+
+// Said once, before play: the game then plays on, and its saves fail quietly in the log.
+void ReportUnwritableDataDir() {
+  if (Storage::CanWriteDataPath()) return;
+  std::cerr << "dogweek: cannot write to the data folder '" << Storage::DataPath()
+            << "'; playing on without saving progress\n";
+}
+
+// A scene given as a file that is not there is a missing file, not a missing build-list entry.
+bool SceneFileExists(const std::string& scene) {
+  std::error_code ec;
+  if (fs::is_regular_file(scene, ec)) return true;
+  std::cerr << "dogweek: scene file '" << scene << "' does not exist\n";
+  return false;
+}
+
+}  // namespace
+
 int Session::Prepare(const RunnerOptions& o, ScriptPlayer& script) {
   Random::Seed(o.seed);
   Time::ResetStatics();
@@ -33,10 +64,11 @@ int Session::Prepare(const RunnerOptions& o, ScriptPlayer& script) {
     std::cerr << "dogweek: " << error << "\n";
     return 2;
   }
+  if (!MakeSnapshotDir(o.snapshotDir)) return 2;
   return 0;
 }
 
-int Session::Open(const RunnerOptions& o, const std::string& assetsDir, bool temporaryData) {
+int Session::Open(const RunnerOptions& o, const std::string& assetsDir, bool temporaryData, Backend& backend) {
   if (!o.dataDir.empty()) {
     Storage::SetDataPath(o.dataDir);
   } else if (temporaryData) {
@@ -52,15 +84,18 @@ int Session::Open(const RunnerOptions& o, const std::string& assetsDir, bool tem
   } else {
     Storage::SetDataPath(Storage::DefaultDataPath());
   }
+  ReportUnwritableDataDir();
 
   world_ = std::make_unique<World>();
   auto loader = std::make_shared<SceneLoader>(assetsDir);
   world_->SetLoader(loader);
   InstallSystems(*world_);
+  backend.Install(*world_);
 
   std::string scene = o.scene;
   try {
     if (scene.size() > 5 && scene.ends_with(".json")) {
+      if (!SceneFileExists(scene)) return 2;
       // A scene file outside the build list (test scenes): its folder is searched first.
       fs::path p(scene);
       loader->AddSceneDir(p.parent_path().string());
@@ -79,7 +114,25 @@ int Session::Open(const RunnerOptions& o, const std::string& assetsDir, bool tem
   return 0;
 }
 
-void Session::PrintProbe(long frame, const ProbeFn& game) {
+void Session::StartFrame(float dt) {
+  Input::BeginFrame();
+  Time::BeginFrame(dt);
+}
+
+bool Session::RunFrame(long frame, ScriptPlayer& script, const RunnerOptions& o, const ProbeFn& probe,
+                       std::string& error) {
+  if (!script.BeginFrame(frame, error)) return false;
+  world_->Frame();
+  if (o.probeEvery > 0 && frame % o.probeEvery == 0) PrintProbe(frame, probe);
+  return true;
+}
+
+bool Session::FinishFrame(long frame, ScriptPlayer& script, const RunnerOptions& o, const ProbeFn& probe) {
+  bool quit = script.EndFrame([&] { PrintProbe(frame, probe); }, o.snapshotDir);
+  return quit || Application::QuitRequested();
+}
+
+nlohmann::json Session::Probe(long frame, const ProbeFn& game) {
   nlohmann::json j = game ? game() : nlohmann::json::object();
   if (!j.is_object()) j = nlohmann::json::object();
   World& w = World::Current();
@@ -87,7 +140,11 @@ void Session::PrintProbe(long frame, const ProbeFn& game) {
   j["scene"] = w.ActiveSceneName();
   j["buildIndex"] = w.ActiveBuildIndex();
   j["timeScale"] = Time::Scale();
-  std::string line = "PROBE " + j.dump();
+  return j;
+}
+
+void Session::PrintProbe(long frame, const ProbeFn& game) {
+  std::string line = "PROBE " + Probe(frame, game).dump();
   std::fwrite(line.data(), 1, line.size(), stdout);
   std::fputc('\n', stdout);
   std::fflush(stdout);

@@ -50,6 +50,8 @@
 #include "time/ClockSundial.h"
 #include "time/DayClock.h"
 #include "time/EmotionHUDObj.h"
+#include "time/MoodChangeFloat.h"
+#include "time/NightLight.h"
 #include "time/TimeDayOverlay.h"
 #include "tricks/GoodTextPanel.h"
 #include "tricks/TrainerHand.h"
@@ -107,6 +109,8 @@ void RegisterComponents(TypeRegistry& r) {
   r.Register<CalendarWall>("CalendarWall");
   r.Register<TimeDayOverlay>("TimeDayOverlay");
   r.Register<EmotionHUDObj>("EmotionHUDObj");
+  r.Register<MoodChangeFloat>("MoodChangeFloat");
+  r.Register<NightLight>("NightLight");
 
   // Game: save system (persistence)
 

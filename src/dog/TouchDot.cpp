@@ -1,5 +1,6 @@
 #include "dog/TouchDot.h"
 
+#include "dog/PlayerDog.h"
 #include "platform/Camera.h"
 #include "platform/Input.h"
 #include "platform/SceneObject.h"
@@ -8,6 +9,20 @@
 namespace dw {
 
 void TouchDot::Describe(TypeBuilder<TouchDot>& t) { t.Op("SetPosToMouse", &TouchDot::SetPosToMouse); }
+
+void TouchDot::Follow(bool pointerHeld) {
+  if (pointerHeld) {
+    Object().SetActive(true);
+    SetPosToMouse();
+    return;
+  }
+  auto& dog = PlayerDog::staticThis;
+  bool walking = dog && dog->IsActiveAndEnabled() && dog->currentState == PlayerDog::STATES::WALKING;
+  Object().SetActive(walking);
+  if (!walking) return;
+  Vec3 p = Object().Position();
+  Object().SetPosition({dog->targetMovePos.x, dog->targetMovePos.y, p.z});
+}
 
 void TouchDot::SetPosToMouse() {
   auto cam = Camera::Main();

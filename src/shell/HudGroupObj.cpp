@@ -205,11 +205,7 @@ bool HudGroupObj::EndOfDayCheck() {
     SetState(STATES::DAY_CHANGE);
     return true;
   }
-  if (touchDot) {
-    bool held = Input::PointerHeld();
-    touchDot->Object().SetActive(held);
-    if (held) touchDot->SetPosToMouse();
-  }
+  if (touchDot) touchDot->Follow(Input::PointerHeld());
   return true;
 }
 

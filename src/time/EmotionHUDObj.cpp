@@ -5,6 +5,7 @@
 
 #include "platform/TypeBuilder.h"
 #include "platform/Ui.h"
+#include "time/MoodChangeFloat.h"
 
 namespace dw {
 
@@ -18,6 +19,7 @@ void EmotionHUDObj::Describe(TypeBuilder<EmotionHUDObj>& t) {
       .Field("emotionIconGroup", &EmotionHUDObj::emotionIconGroup)
       .Field("emotionNumber", &EmotionHUDObj::emotionNumber, {0, 100})
       .Field("emotionLimits", &EmotionHUDObj::emotionLimits, {0, 100})
+      .Field("changeFloat", &EmotionHUDObj::changeFloat)
       .Op("AddEmotion", &EmotionHUDObj::AddEmotion)
       .Op("SetEmotion", &EmotionHUDObj::SetEmotion)
       .Op("GameReset", &EmotionHUDObj::GameReset)
@@ -37,8 +39,10 @@ void EmotionHUDObj::Started() {
 }
 
 void EmotionHUDObj::AddEmotion(int addAmount) {
+  int before = emotionNumber;
   emotionNumber = Clamp(emotionNumber + addAmount);
   Redraw();
+  if (changeFloat) changeFloat->Show(emotionNumber - before);
 }
 
 void EmotionHUDObj::SetEmotion(int newAmount) {

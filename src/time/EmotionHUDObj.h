@@ -15,6 +15,7 @@ namespace dw {
 
 class TextLabel;
 class FillImage;
+class MoodChangeFloat;
 
 class EmotionHUDObj : public Behaviour {
  public:
@@ -30,13 +31,15 @@ class EmotionHUDObj : public Behaviour {
   static inline int defaultStart = startEmotion;  // level of a new game
   int emotionNumber = startEmotion;               // always 0..100
   std::vector<int> emotionLimits{0, 10, 20, 40, 60, 80, 90, 100};
+  Ref<MoodChangeFloat> changeFloat;  // optional: shows each change AddEmotion makes
 
   static void Describe(TypeBuilder<EmotionHUDObj>& t);
   static void ResetStatics() { defaultStart = startEmotion; }
 
   void Started() override;
 
-  // Every change goes through here; clamped to 0..100, then redrawn.
+  // Every change goes through here; clamped to 0..100, then redrawn. What changed after the
+  // clamp is shown rising from the meter (nothing at 100 when the household is pleased again).
   void AddEmotion(int addAmount);
   void SetEmotion(int newAmount);
   // Back to the start value, redrawn.

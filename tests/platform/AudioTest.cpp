@@ -173,6 +173,38 @@ TEST_F(SdlAudioTest, MissingClipIsLoggedOnceAndSilent) {
   EXPECT_EQ(log.Lines()[0].rfind("Audio: cannot load clip 'nothing.wav': ", 0), 0u) << log.Lines()[0];
 }
 
+// A score plays as one looping clip; a score that names a missing section, or is no score at all,
+// is refused whole with one line, like a missing clip.
+TEST_F(SdlAudioTest, ScoresPlayTheirSectionsAsOneLoopOrNotAtAll) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  auto write = [this](const char* name, const char* text) { std::ofstream(dir / name) << text; };
+  write("piece.score", "# a piece\ntone.wav\ntone.wav\n");
+  write("gap.score", "tone.wav\nlost.wav\n");
+  write("path.score", "../tone.wav\n");
+  auto backend = MakeSdlAudioBackend(dir.string());
+  backend->Play(1, "piece.score", true, 0.5f);
+  EXPECT_TRUE(backend->IsPlaying(1));
+  EXPECT_TRUE(log.Lines().empty());
+  struct Case {
+    const char* score;
+    const char* line;
+  };
+  const std::vector<Case> refused = {
+      {"gap.score", "Audio: cannot load clip 'gap.score': section 'lost.wav': "},
+      {"path.score", "Audio: cannot load clip 'path.score': line 1: not a clip name: ../tone.wav"},
+      {"none.score", "Audio: cannot load clip 'none.score': no such score"},
+  };
+  for (auto& c : refused) {
+    SCOPED_TRACE(c.score);
+    log.Clear();
+    backend->Play(2, c.score, true, 0.5f);
+    backend->Play(2, c.score, true, 0.5f);  // logged once per name
+    EXPECT_FALSE(backend->IsPlaying(2));
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].rfind(c.line, 0), 0u) << log.Lines()[0];
+  }
+}
+
 TEST_F(SdlAudioTest, WithoutADeviceOneLineAndSilence) {
   ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   auto backend = MakeSdlAudioBackend(dir.string());

@@ -506,7 +506,7 @@ TEST(AudioScenario, TheHouseStartsDayMusicAndIndoorAmbienceOnce) {
   EXPECT_EQ(probes[0]["music"], "DAY_TIME");
   EXPECT_EQ(probes[0]["ambient"], "INDOOR_DAY_TIME");
   EXPECT_EQ(probes[0]["sounds"],
-            nlohmann::json({"stop", "play music-day.wav", "stop", "play ambient-indoor-day.wav"}));
+            nlohmann::json({"stop", "play music-day.score", "stop", "play ambient-indoor-day.wav"}));
   EXPECT_EQ(probes[1]["sounds"], nlohmann::json::array()) << "the level restore must not restart them";
   EXPECT_EQ(probes[1]["music"], "DAY_TIME");
 }

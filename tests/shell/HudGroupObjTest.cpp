@@ -390,6 +390,37 @@ TEST_F(ShellTest, TouchDotFollowsTheHeldPointer) {
   EXPECT_FLOAT_EQ(dotObj->Position().x, under.x) << "not moved once the pointer is up";
 }
 
+// A quick tap is over before the dog has taken a step: the marker must stay on the walk's goal
+// until the dog is there, or the player never sees where the dog is going.
+TEST_F(ShellTest, TouchDotStaysOnTheWalksGoalUntilTheDogArrives) {
+  StartReady();
+  auto dotObj = std::make_shared<SceneObject>("Dot");
+  auto dot = dotObj->Add<TouchDot>();
+  Obj("Hud/Container").AddChild(dotObj);
+  Hud().touchDot = dot;
+  auto camObj = std::make_shared<SceneObject>("Cam");
+  camObj->Add<Camera>();
+  world->AddRoot(camObj);
+  dotObj->SetPosition({0, 0, -2});
+  auto dog = AddLive<PlayerDog>("Dog");
+  Step();
+  Vec2 goal = Camera::Main()->ScreenToWorld({900, 200});
+  Input::PointerDown({900, 200});
+  Step();
+  Input::PointerUp();
+  Step();
+  ASSERT_EQ(dog->currentState, PlayerDog::STATES::WALKING);
+  EXPECT_TRUE(dotObj->ActiveSelf()) << "still going there";
+  EXPECT_FLOAT_EQ(dotObj->Position().x, dog->targetMovePos.x);
+  EXPECT_FLOAT_EQ(dotObj->Position().y, dog->targetMovePos.y);
+  EXPECT_NEAR(dotObj->Position().x, goal.x, 0.01f);
+  EXPECT_FLOAT_EQ(dotObj->Position().z, -2);
+  for (int i = 0; i < 600 && dog->currentState == PlayerDog::STATES::WALKING; ++i) Step();
+  ASSERT_NE(dog->currentState, PlayerDog::STATES::WALKING);
+  Step();
+  EXPECT_FALSE(dotObj->ActiveSelf()) << "arrived: the marker goes";
+}
+
 // ---- day change and morning --------------------------------------------------------------------
 
 TEST_F(EndOfDay, DayChangeLastsMoreThanThreeSecondsAndTheMorningMoreThanOne) {

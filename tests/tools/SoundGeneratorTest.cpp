@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -81,6 +82,61 @@ TEST(SoundGenerator, CommittedClipsMatchTheGenerator) {
     for (size_t i = 0; i < fresh.size(); ++i) worst = std::max(worst, std::abs(int(wav.samples[i]) - int(fresh[i])));
     EXPECT_LE(worst, 2) << "stale; run scripts/sounds";
   }
+}
+
+// A piece is heard as one long loop: at least a minute of it, every section it names drawn, the
+// sections at one level (a shared gain, not each scaled to the top), and no click at any join,
+// including the one from the last section back to the first.
+TEST(SoundGenerator, ScoresMakeMinuteLongPiecesThatJoinCleanly) {
+  std::map<std::string, std::vector<int16_t>> drawn;
+  std::map<std::string, float> gain;
+  for (auto& entry : sfx::Catalogue()) {
+    drawn[entry.name] = sfx::Render(entry);
+    gain[entry.name] = entry.gain;
+  }
+  ASSERT_FALSE(sfx::Scores().empty());
+  for (auto& score : sfx::Scores()) {
+    SCOPED_TRACE(score.name);
+    EXPECT_TRUE(score.name.ends_with(".score"));
+    ASSERT_FALSE(score.sections.empty());
+    size_t samples = 0;
+    std::set<float> gains;
+    for (auto& s : score.sections) {
+      ASSERT_TRUE(drawn.count(s)) << s << " is not drawn";
+      samples += drawn[s].size();
+      gains.insert(gain[s]);
+    }
+    double seconds = double(samples) / sfx::kRate;
+    EXPECT_GE(seconds, 60.0);
+    EXPECT_LE(seconds, 120.0);
+    EXPECT_EQ(gains.size(), 1u) << "sections of one piece at different levels";
+    EXPECT_GT(*gains.begin(), 0.0f);
+    std::vector<int16_t> piece;
+    for (auto& s : score.sections) piece.insert(piece.end(), drawn[s].begin(), drawn[s].end());
+    std::vector<int> steps;
+    for (size_t i = 1; i < piece.size(); ++i) steps.push_back(Step(piece, i, i - 1));
+    std::nth_element(steps.begin(), steps.begin() + long(steps.size() * 999 / 1000), steps.end());
+    int ordinary = steps[steps.size() * 999 / 1000];
+    size_t at = 0;
+    for (auto& s : score.sections) {
+      size_t before = at == 0 ? piece.size() - 1 : at - 1;
+      EXPECT_LE(Step(piece, at, before), ordinary) << "click entering " << s << " at sample " << at;
+      at += drawn[s].size();
+    }
+  }
+}
+
+TEST(SoundGenerator, CommittedScoresMatchTheGenerator) {
+  fs::path dir = fs::path(DOGWEEK_ASSETS) / "audio";
+  std::set<std::string> committed;
+  for (auto& e : fs::directory_iterator(dir))
+    if (e.path().extension() == ".score") committed.insert(e.path().filename().string());
+  std::set<std::string> generated;
+  for (auto& score : sfx::Scores()) {
+    generated.insert(score.name);
+    EXPECT_EQ(Slurp(dir / score.name), sfx::ScoreText(score)) << score.name << " is stale; run scripts/sounds";
+  }
+  EXPECT_EQ(committed, generated) << "assets/audio is stale; run scripts/sounds";
 }
 
 TEST(SoundGenerator, WavReaderRejectsBrokenFiles) {

@@ -171,10 +171,14 @@ def backyard_picture():
     p += fence_h(0)
     p += fence_h(h - 40)
     for y in range(10, h, 50):
+        if 660 < y < 920:
+            continue  # the gateway
         p += f'<rect x="{w - 40}" y="{y}" width="40" height="34" rx="6" fill="#E0B07E" {st(2)}/>\n'
-    # the gate to the neighbourhood, closed
-    p += f'<rect x="{w - 60}" y="{700}" width="60" height="200" rx="8" fill="#8A5A3C" {st(4)}/>\n'
-    p += f'<path d="M{w - 52} 720 L{w - 8} 880 M{w - 8} 720 L{w - 52} 880" stroke="#C28A5C" stroke-width="10"/>\n'
+    # the gateway to the neighbourhood: a gap between two stout posts, where the gate's own
+    # picture (open or closed, by the day) is drawn, so the background never shows a shut gate
+    p += f'<ellipse cx="{w - 70}" cy="800" rx="56" ry="36" fill="#D8CBB4" {st(3)}/>\n'
+    for y in (672, 900):
+        p += f'<rect x="{w - 52}" y="{y}" width="52" height="28" rx="6" fill="#8A5A3C" {st(3)}/>\n'
     write('backyard', w, h, p)
 
 

@@ -1,5 +1,6 @@
 #include "Catalogue.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 
@@ -118,74 +119,157 @@ struct Note {
   double beats;
 };
 
-void MusicDay(Canvas& c) {
-  const double beat = 0.5;  // 120 per minute, four bars of four
-  const std::vector<std::vector<int>> chords = {{60, 64, 67}, {57, 60, 64}, {57, 60, 65}, {55, 59, 62}};
-  const int bass[] = {48, 45, 41, 43};
-  for (int bar = 0; bar < 4; ++bar) {
-    double t = bar * 4 * beat;
-    Pad(c, t, chords[static_cast<size_t>(bar)], 4 * beat + 0.25, 0.05f);
-    Pluck(c, t, NoteHz(bass[bar]), 1.0, 0.35f, 11 + static_cast<uint32_t>(bar));
-    Pluck(c, t + 2 * beat, NoteHz(bass[bar] + 7), 0.9, 0.28f, 21 + static_cast<uint32_t>(bar));
-    Pluck(c, t + 3.5 * beat, NoteHz(bass[bar] + 12), 0.4, 0.18f, 31 + static_cast<uint32_t>(bar));
-    for (int b = 0; b < 4; ++b) {
-      if (b % 2 == 0) Kick(c, t + b * beat, 0.18f);
-      HiHat(c, t + (b + 0.5) * beat, 0.05f, 40 + static_cast<uint32_t>(bar * 4 + b));
+// Each piece is a few two-bar sections and an order that plays them into a minute or more: a
+// tune, its answer, a chorus and a lighter break, then round again. A section's notes all end by
+// its last sample, so any section may follow any other without a click, and the beat runs on
+// across the join because every section is a whole number of bars.
+
+struct Bar {
+  std::vector<int> chord;
+  int root;
+};
+
+struct Section {
+  Bar bars[2];
+  std::vector<Note> melody;  // beats from the section's start
+  int drums;                 // 0 none, 1 light, 2 full
+  bool lead;                 // false: the break, where the accompaniment carries it alone
+};
+
+// Clamps a note to the end of the section so nothing rings over the join.
+double Fit(double start, double dur, double end) { return std::max(0.0, std::min(dur, end - start)); }
+
+void DaySection(Canvas& c, const Section& s) {
+  const double beat = 0.5, bar = 4 * beat, end = 2 * bar;
+  for (int b = 0; b < 2; ++b) {
+    const Bar& br = s.bars[b];
+    double t = b * bar;
+    uint32_t seed = static_cast<uint32_t>(br.root * 7 + b);
+    Pad(c, t, br.chord, bar, s.lead ? 0.045f : 0.06f);
+    Pluck(c, t, NoteHz(br.root), 1.0, 0.35f, 11 + seed);
+    Pluck(c, t + 2 * beat, NoteHz(br.root + 7), 0.9, 0.28f, 21 + seed);
+    Pluck(c, t + 3.5 * beat, NoteHz(br.root + 12), Fit(t + 3.5 * beat, 0.4, end), 0.18f, 31 + seed);
+    for (int k = 0; k < 4; ++k) {
+      if (s.drums >= 1 && k % 2 == 0) Kick(c, t + k * beat, s.drums == 2 ? 0.18f : 0.12f);
+      if (s.drums >= 2 && k % 2 == 1) Snare(c, t + k * beat, 0.05f, 500 + seed + static_cast<uint32_t>(k));
+      HiHat(c, t + (k + 0.5) * beat, s.drums == 2 ? 0.05f : 0.03f, 40 + seed + static_cast<uint32_t>(k));
+    }
+    if (!s.lead)  // the break: a music box walks up the chord instead of the tune
+      for (int k = 0; k < 8; ++k) {
+        double at = t + k * beat / 2;
+        int n = br.chord[static_cast<size_t>(k % 3)] + 12 + (k >= 6 ? 12 : 0);
+        MusicBox(c, at, n, Fit(at, 0.8, end), 0.12f);
+      }
+  }
+  for (auto& n : s.melody) {
+    double at = n.beat * beat;
+    Mallet(c, at, n.midi, Fit(at, n.beats * beat + 0.5, end), 0.3f);
+  }
+}
+
+void NightSection(Canvas& c, const Section& s) {
+  const double beat = 60.0 / 84, bar = 3 * beat, end = 2 * bar;  // a slow waltz
+  for (int b = 0; b < 2; ++b) {
+    const Bar& br = s.bars[b];
+    double t = b * bar;
+    Pad(c, t, br.chord, bar, 0.035f, 0.5);
+    Tone(c, t, bar, NoteHz(br.root), 0.22f, Wave::Sine, Env{0.02, 1.2, 0.3});
+    for (int k = 0; k < 6; ++k) {  // a harp up through the chord
+      double at = t + k * beat / 2;
+      int n = br.chord[static_cast<size_t>(k % 4)] + (k >= 4 ? 12 : 0);
+      Pluck(c, at, NoteHz(n), Fit(at, 1.2, end), s.lead ? 0.09f : 0.12f, 100 + static_cast<uint32_t>(br.root + k), 0.997);
     }
   }
-  const std::vector<Note> melody = {
-      {0, 76, 1},   {1, 79, 1},     {2, 81, 0.5},  {2.5, 79, 0.5}, {3, 76, 1},   {4, 72, 1},
-      {5, 76, 1},   {6, 74, 1.5},   {7.5, 72, 0.5}, {8, 69, 1},    {9, 72, 1},   {10, 77, 1},
-      {11, 76, 0.5}, {11.5, 74, 0.5}, {12, 74, 1.5}, {13.5, 71, 0.5}, {14, 67, 1}, {15, 71, 0.5},
-      {15.5, 74, 0.5}};
-  for (auto& n : melody) Mallet(c, n.beat * beat, n.midi, n.beats * beat + 0.5, 0.3f);
-}
-
-void MusicNight(Canvas& c) {
-  const double beat = 60.0 / 84;  // a slow waltz, four bars of three
-  const std::vector<std::vector<int>> chords = {{53, 57, 60, 64}, {52, 55, 59, 62}, {50, 53, 57, 60}, {48, 52, 55, 59}};
-  const int bass[] = {41, 40, 38, 36};
-  for (int bar = 0; bar < 4; ++bar) {
-    double t = bar * 3 * beat;
-    const auto& ch = chords[static_cast<size_t>(bar)];
-    Pad(c, t, ch, 3 * beat + 0.5, 0.035f, 0.5);
-    Tone(c, t, 3 * beat, NoteHz(bass[bar]), 0.22f, Wave::Sine, Env{0.02, 1.2, 0.3});
-    // A harp arpeggio over each bar, up through the chord.
-    for (int k = 0; k < 6; ++k)
-      Pluck(c, t + k * beat / 2, NoteHz(ch[static_cast<size_t>(k % 4)] + (k >= 4 ? 12 : 0)), 1.2, 0.09f,
-            100 + static_cast<uint32_t>(bar * 6 + k), 0.997);
+  for (auto& n : s.melody) {
+    double at = n.beat * beat;
+    MusicBox(c, at, n.midi, Fit(at, n.beats * beat + 1.0, end), 0.22f);
   }
-  const std::vector<Note> melody = {{0, 72, 1}, {1, 76, 1}, {2, 77, 1},  {3, 79, 1.5}, {4.5, 76, 0.5}, {5, 74, 1},
-                                    {6, 72, 1}, {7, 74, 1}, {8, 77, 1},  {9, 76, 2},   {11, 71, 1}};
-  for (auto& n : melody) MusicBox(c, n.beat * beat, n.midi, n.beats * beat + 1.0, 0.22f);
 }
 
-void MusicGetReady(Canvas& c) {
-  const double beat = 60.0 / 144;  // brisk, four bars of four
-  const std::vector<std::vector<int>> chords = {{62, 65, 69}, {58, 62, 65}, {60, 64, 67}, {57, 61, 64}};
-  const int bass[] = {38, 34, 36, 33};
-  for (int bar = 0; bar < 4; ++bar) {
-    double t = bar * 4 * beat;
-    const auto& ch = chords[static_cast<size_t>(bar)];
+void GetReadySection(Canvas& c, const Section& s) {
+  const double beat = 60.0 / 144, bar = 4 * beat, end = 2 * bar;  // brisk
+  const int pattern[] = {0, 2, 1, 2, 0, 2, 1, 2};
+  for (int b = 0; b < 2; ++b) {
+    const Bar& br = s.bars[b];
+    double t = b * bar;
+    uint32_t seed = static_cast<uint32_t>(br.root * 11 + b * 3);
     for (int e = 0; e < 8; ++e) {
-      int pattern[] = {0, 2, 1, 2, 0, 2, 1, 2};
-      Pluck(c, t + e * beat / 2, NoteHz(ch[static_cast<size_t>(pattern[e])]), 0.3, 0.13f,
-            200 + static_cast<uint32_t>(bar * 8 + e), 0.99);
-      HiHat(c, t + e * beat / 2, e % 2 ? 0.04f : 0.06f, 300 + static_cast<uint32_t>(bar * 8 + e));
+      double at = t + e * beat / 2;
+      Pluck(c, at, NoteHz(br.chord[static_cast<size_t>(pattern[e])]), Fit(at, 0.3, end), 0.13f, 200 + seed + static_cast<uint32_t>(e), 0.99);
+      HiHat(c, at, e % 2 ? 0.04f : 0.06f, 300 + seed + static_cast<uint32_t>(e));
     }
-    for (int b = 0; b < 4; ++b) {
-      Pluck(c, t + b * beat, NoteHz(bass[bar] + (b == 2 ? 7 : 0)), beat * 0.9, 0.32f, 400 + static_cast<uint32_t>(bar * 4 + b));
-      if (b % 2 == 0) Kick(c, t + b * beat, 0.2f);
-      else Snare(c, t + b * beat, 0.08f, 500 + static_cast<uint32_t>(bar * 4 + b));
+    for (int k = 0; k < 4; ++k) {
+      double at = t + k * beat;
+      Pluck(c, at, NoteHz(br.root + (k == 2 ? 7 : 0)), beat * 0.9, 0.32f, 400 + seed + static_cast<uint32_t>(k));
+      if (k % 2 == 0) Kick(c, at, 0.2f);
+      else if (s.drums >= 2) Snare(c, at, 0.08f, 500 + seed + static_cast<uint32_t>(k));
     }
   }
-  const std::vector<Note> melody = {
-      {0, 74, 0.5},  {0.5, 77, 0.5},  {1, 81, 1},    {2, 79, 0.5},  {2.5, 77, 0.5},  {3, 76, 1},
-      {4, 74, 0.5},  {4.5, 77, 0.5},  {5, 82, 1},    {6, 81, 0.5},  {6.5, 79, 0.5},  {7, 77, 1},
-      {8, 76, 0.5},  {8.5, 79, 0.5},  {9, 84, 1},    {10, 82, 0.5}, {10.5, 81, 0.5}, {11, 79, 1},
-      {12, 81, 1},   {13, 76, 0.5},   {13.5, 77, 0.5}, {14, 79, 0.5}, {14.5, 76, 0.5}, {15, 73, 1}};
-  for (auto& n : melody)
-    Tone(c, n.beat * beat, n.beats * beat * 0.9, NoteHz(n.midi), 0.14f, Wave::Square, Env{0.005, 0.15, 0.04});
+  for (auto& n : s.melody) {
+    double at = n.beat * beat;
+    Tone(c, at, Fit(at, n.beats * beat * 0.9, end), NoteHz(n.midi), 0.14f, Wave::Square, Env{0.005, 0.15, 0.04});
+  }
+}
+
+struct Piece {
+  std::string name;  // the score's name without ".score"; sections are NAME-1.wav, NAME-2.wav, ...
+  float peak;
+  std::function<void(Canvas&, const Section&)> play;
+  double sectionSeconds;
+  std::vector<Section> sections;
+  std::vector<int> order;  // indexes into sections, played in turn and round again
+};
+
+const std::vector<Piece>& Pieces() {
+  // Chords and bass roots.
+  const Bar C{{60, 64, 67}, 48}, Am{{57, 60, 64}, 45}, F{{57, 60, 65}, 41}, G{{55, 59, 62}, 43}, Em{{55, 59, 64}, 40};
+  const Bar Fmaj7{{53, 57, 60, 64}, 41}, Em7{{52, 55, 59, 62}, 40}, Dm7{{50, 53, 57, 60}, 38},
+      Cmaj7{{48, 52, 55, 59}, 36}, Bbmaj7{{46, 50, 53, 57}, 34}, Am7{{45, 48, 52, 55}, 45}, Gm7{{43, 46, 50, 53}, 43},
+      C7{{48, 52, 55, 58}, 36};
+  const Bar Dm{{62, 65, 69}, 38}, Bb{{58, 62, 65}, 34}, Cc{{60, 64, 67}, 36}, A{{57, 61, 64}, 33}, Gm{{55, 58, 62}, 43};
+  static const std::vector<Piece> pieces = {
+      {"music-day", 0.45f, DaySection, 4.0,
+       {
+           {{C, Am}, {{0, 76, 1}, {1, 79, 1}, {2, 81, 0.5}, {2.5, 79, 0.5}, {3, 76, 1}, {4, 72, 1}, {5, 76, 1}, {6, 74, 1.5}, {7.5, 72, 0.5}}, 2, true},
+           {{F, G}, {{0, 69, 1}, {1, 72, 1}, {2, 77, 1}, {3, 76, 0.5}, {3.5, 74, 0.5}, {4, 74, 1.5}, {5.5, 71, 0.5}, {6, 67, 1}, {7, 71, 0.5}, {7.5, 74, 0.5}}, 2, true},
+           {{Am, Em}, {{0, 81, 1.5}, {1.5, 79, 0.5}, {2, 76, 1}, {3, 72, 1}, {4, 79, 1.5}, {5.5, 76, 0.5}, {6, 71, 1}, {7, 74, 1}}, 2, true},
+           {{F, G}, {{0, 77, 1}, {1, 81, 1}, {2, 84, 1}, {3, 81, 1}, {4, 79, 0.5}, {4.5, 77, 0.5}, {5, 76, 0.5}, {5.5, 74, 0.5}, {6, 79, 2}}, 2, true},
+           {{C, F}, {}, 1, false},
+       },
+       {0, 1, 0, 1, 2, 3, 2, 3, 4, 4, 0, 1, 0, 3, 2, 3}},
+      {"music-night", 0.5f, NightSection, 6 * 60.0 / 84,
+       {
+           {{Fmaj7, Em7}, {{0, 72, 1}, {1, 76, 1}, {2, 77, 1}, {3, 79, 1.5}, {4.5, 76, 0.5}, {5, 74, 1}}, 0, true},
+           {{Dm7, Cmaj7}, {{0, 72, 1}, {1, 74, 1}, {2, 77, 1}, {3, 76, 2}, {5, 71, 1}}, 0, true},
+           {{Bbmaj7, Am7}, {{0, 74, 1.5}, {1.5, 72, 0.5}, {2, 69, 1}, {3, 72, 1}, {4, 76, 2}}, 0, true},
+           {{Gm7, C7}, {{0, 74, 1}, {1, 77, 1}, {2, 82, 1}, {3, 81, 1.5}, {4.5, 79, 0.5}, {5, 76, 1}}, 0, true},
+           {{Fmaj7, Fmaj7}, {}, 0, false},
+       },
+       {0, 1, 0, 3, 2, 3, 2, 1, 4, 4, 0, 1, 2, 3, 4}},
+      {"music-get-ready", 0.5f, GetReadySection, 8 * 60.0 / 144,
+       {
+           {{Dm, Bb}, {{0, 74, 0.5}, {0.5, 77, 0.5}, {1, 81, 1}, {2, 79, 0.5}, {2.5, 77, 0.5}, {3, 76, 1}, {4, 74, 0.5}, {4.5, 77, 0.5}, {5, 82, 1}, {6, 81, 0.5}, {6.5, 79, 0.5}, {7, 77, 1}}, 2, true},
+           {{Cc, A}, {{0, 76, 0.5}, {0.5, 79, 0.5}, {1, 84, 1}, {2, 82, 0.5}, {2.5, 81, 0.5}, {3, 79, 1}, {4, 81, 1}, {5, 76, 0.5}, {5.5, 77, 0.5}, {6, 79, 0.5}, {6.5, 76, 0.5}, {7, 73, 1}}, 2, true},
+           {{Gm, Dm}, {{0, 79, 1}, {1, 77, 0.5}, {1.5, 74, 0.5}, {2, 70, 1}, {3, 74, 1}, {4, 77, 1.5}, {5.5, 74, 0.5}, {6, 69, 2}}, 2, true},
+           {{Bb, A}, {{0, 74, 0.5}, {0.5, 77, 0.5}, {1, 82, 0.5}, {1.5, 81, 0.5}, {2, 79, 1}, {3, 77, 1}, {4, 76, 1}, {5, 73, 1}, {6, 76, 1}, {7, 69, 1}}, 2, true},
+           {{Dm, Dm}, {}, 1, false},
+       },
+       {0, 1, 0, 1, 2, 3, 2, 3, 4, 4, 0, 1, 2, 3, 0, 1, 2, 3}},
+  };
+  return pieces;
+}
+
+std::string SectionName(const Piece& p, size_t k) { return p.name + "-" + std::to_string(k + 1) + ".wav"; }
+
+// One gain for all of a piece's sections, so its loudest moment reaches the piece's peak.
+float PieceGain(const Piece& p) {
+  float top = 0;
+  for (auto& s : p.sections) {
+    Canvas c(p.sectionSeconds, false);
+    p.play(c, s);
+    for (float v : c.Samples()) top = std::max(top, std::fabs(v));
+  }
+  return top > 0 ? p.peak / top : 1;
 }
 
 // ---- ambience -----------------------------------------------------------------------------
@@ -416,10 +500,27 @@ std::vector<ClipSpec> Build() {
     Tone(c, 0.2, 0.28, NoteHz(60), 0.4f, Wave::Square, Env{0.01, 0.25, 0.1}, NoteHz(59));
   });
 
-  // Music by time of day, and ambience by place and time; all loop.
-  loop("music-day.wav", 8.0, 0.6f, MusicDay);
-  loop("music-night.wav", 12 * 60.0 / 84, 0.55f, MusicNight);
-  loop("music-get-ready.wav", 16 * 60.0 / 144, 0.6f, MusicGetReady);
+  // The mood meter: a bright lift when the household is pleased, a soft sag when not.
+  fx("mood-up.wav", 0.45, [](Canvas& c) {
+    Mallet(c, 0, 79, 0.25, 0.4f);
+    Mallet(c, 0.08, 84, 0.35, 0.45f);
+    Ping(c, 0.1, NoteHz(91), 0.08, 0.12f, {1, 2.0});
+  }, 0.5f);
+  fx("mood-down.wav", 0.5, [](Canvas& c) {
+    Tone(c, 0, 0.2, NoteHz(67), 0.4f, Wave::Triangle, Env{0.01, 0.15, 0.05});
+    Tone(c, 0.15, 0.32, NoteHz(62), 0.4f, Wave::Triangle, Env{0.01, 0.2, 0.12}, NoteHz(61));
+  }, 0.45f);
+
+  // Music by time of day (sections of the pieces above), and ambience by place and time.
+  for (auto& piece : Pieces()) {
+    float gain = PieceGain(piece);
+    for (size_t k = 0; k < piece.sections.size(); ++k) {
+      const Piece* p = &piece;
+      const Section* sec = &piece.sections[k];
+      v.push_back({SectionName(piece, k), piece.sectionSeconds, false, piece.peak,
+                   [p, sec](Canvas& c) { p->play(c, *sec); }, gain});
+    }
+  }
   loop("ambient-day.wav", 5.0, 0.3f, AmbientDay);
   loop("ambient-night.wav", 5.0, 0.3f, AmbientNight);
   loop("ambient-indoor-day.wav", 5.0, 0.2f, AmbientIndoorDay);
@@ -434,10 +535,32 @@ const std::vector<ClipSpec>& Catalogue() {
   return all;
 }
 
+const std::vector<Score>& Scores() {
+  static const std::vector<Score> all = [] {
+    std::vector<Score> v;
+    for (auto& piece : Pieces()) {
+      Score s{piece.name + ".score", {}};
+      for (int k : piece.order) s.sections.push_back(SectionName(piece, static_cast<size_t>(k)));
+      v.push_back(std::move(s));
+    }
+    return v;
+  }();
+  return all;
+}
+
+std::string ScoreText(const Score& score) {
+  std::string text = "# drawn by tools/sfxgen: one section per line, played in order and round again\n";
+  for (auto& s : score.sections) text += s + "\n";
+  return text;
+}
+
 std::vector<int16_t> Render(const ClipSpec& entry) {
   Canvas c(entry.seconds, entry.loop);
   entry.draw(c);
-  Finish(c, entry.peak);
+  if (entry.gain > 0)
+    for (float& v : c.Samples()) v *= entry.gain;
+  else
+    Finish(c, entry.peak);
   return ToPcm16(c.Samples());
 }
 

@@ -1,4 +1,5 @@
-// sfxgen: writes every clip of the game as a WAV file (mono, 22050 Hz, 16-bit).
+// sfxgen: writes every clip of the game as a WAV file (mono, 22050 Hz, 16-bit), and the scores
+// that string music sections into pieces.
 //   sfxgen OUTDIR     writes the clips into OUTDIR (scripts/sounds uses assets/audio)
 //   sfxgen --list     prints the clip names
 #include <filesystem>
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
   std::string arg = argv[1];
   if (arg == "--list") {
     for (auto& entry : sfx::Catalogue()) std::cout << entry.name << "\n";
+    for (auto& score : sfx::Scores()) std::cout << score.name << "\n";
     return 0;
   }
   std::filesystem::create_directories(arg);
@@ -25,6 +27,14 @@ int main(int argc, char** argv) {
     out << sfx::EncodeWav(sfx::Render(entry), sfx::kRate);
     if (!out) {
       std::cerr << "sfxgen: cannot write " << entry.name << "\n";
+      return 1;
+    }
+  }
+  for (auto& score : sfx::Scores()) {
+    std::ofstream out(std::filesystem::path(arg) / score.name, std::ios::binary);
+    out << sfx::ScoreText(score);
+    if (!out) {
+      std::cerr << "sfxgen: cannot write " << score.name << "\n";
       return 1;
     }
   }

@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <map>
 #include <vector>
 
 #include "platform/Audio.h"
+#include "platform/AudioScore.h"
 #include "platform/Log.h"
 #include "platform/sdl/Mixer.h"
 
@@ -152,10 +154,46 @@ class SdlAudioBackend : public AudioBackend {
     auto it = clips_.find(clip);
     if (it != clips_.end()) return it->second;
     std::string why;
-    Samples samples = Decode(clipDir_ + "/" + clip, why);
+    Samples samples = IsAudioScore(clip) ? JoinScore(clip, why) : Decode(clipDir_ + "/" + clip, why);
     if (!samples) Log::Write("Audio: cannot load clip '" + clip + "': " + why);
     clips_[clip] = samples;
     return samples;
+  }
+
+  // A score's sections joined into one clip, so the mixer loops it like any other and there is
+  // no gap between sections for a voice to fall into.
+  Samples JoinScore(const std::string& clip, std::string& why) const {
+    std::ifstream in(clipDir_ + "/" + clip, std::ios::binary);
+    if (!in) {
+      why = "no such score";
+      return nullptr;
+    }
+    std::string text(kMaxScoreBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    AudioScore score = ParseAudioScore(text);
+    if (!score.error.empty()) {
+      why = score.error;
+      return nullptr;
+    }
+    // A piece longer than this is refused rather than filling memory.
+    constexpr size_t kMaxPieceSamples = size_t{Mixer::kRate} * 240;
+    std::map<std::string, Samples> sections;
+    std::vector<int16_t> piece;
+    for (auto& name : score.sections) {
+      Samples& section = sections[name];
+      if (!section) section = Decode(clipDir_ + "/" + name, why);
+      if (!section) {
+        why = "section '" + name + "': " + why;
+        return nullptr;
+      }
+      if (piece.size() + section->size() > kMaxPieceSamples) {
+        why = "longer than four minutes";
+        return nullptr;
+      }
+      piece.insert(piece.end(), section->begin(), section->end());
+    }
+    return std::make_shared<const std::vector<int16_t>>(std::move(piece));
   }
 
   static Samples Decode(const std::string& path, std::string& why) {

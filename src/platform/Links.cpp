@@ -58,8 +58,12 @@ bool Links::Open(const std::string& url) {
 }
 
 void Links::SetBackend(std::unique_ptr<LinkBackend> backend) {
+  // Current() first: on the very first call it makes the recorder, which the new backend then
+  // replaces, so `recorder` must be forgotten after it, not before.
+  std::unique_ptr<LinkBackend>& current = Current();
   recorder = nullptr;
-  Current() = std::move(backend);
+  current = std::move(backend);
+  Current();
 }
 
 const std::vector<std::string>& Links::Recorded() {
@@ -68,9 +72,10 @@ const std::vector<std::string>& Links::Recorded() {
   return recorder ? recorder->requests : none;
 }
 
+// Leaves no backend at all, as at start-up: the recording one comes back when first needed.
 void Links::ResetStatics() {
   Current().reset();
-  Current();
+  recorder = nullptr;
 }
 
 }  // namespace dw

@@ -58,11 +58,12 @@ bool Links::Open(const std::string& url) {
 }
 
 void Links::SetBackend(std::unique_ptr<LinkBackend> backend) {
-  // Current() may make the recording backend right here, the one the new backend replaces; the
-  // recorder must not be left pointing at it.
+  // Current() first: on the very first call it makes the recorder, which the new backend then
+  // replaces, so `recorder` must be forgotten after it, not before.
   std::unique_ptr<LinkBackend>& current = Current();
   recorder = nullptr;
   current = std::move(backend);
+  Current();
 }
 
 const std::vector<std::string>& Links::Recorded() {
@@ -71,9 +72,10 @@ const std::vector<std::string>& Links::Recorded() {
   return recorder ? recorder->requests : none;
 }
 
+// Leaves no backend at all, as at start-up: the recording one comes back when first needed.
 void Links::ResetStatics() {
   Current().reset();
-  Current();
+  recorder = nullptr;
 }
 
 }  // namespace dw

@@ -4,7 +4,8 @@
 // control characters, over-long text) is refused with one log line and never reaches a backend,
 // since the text comes from scene files. The default backend, used by headless runs and tests,
 // records each request so a probe line can show it; the desktop installs a backend that starts
-// the system's opener directly (platform/sdl/DesktopLinks.h).
+// the system's opener directly (platform/sdl/DesktopLinks.h), the page one that opens a new tab
+// (platform/web/WebLinks.h).
 #pragma once
 #include <memory>
 #include <string>

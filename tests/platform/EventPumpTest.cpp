@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Fixture.h"
+#include "platform/Application.h"
 #include "platform/Input.h"
 #include "platform/sdl/EventPump.h"
 
@@ -60,7 +61,7 @@ TEST_P(PumpCases, EveryPressIsHeldForOneFrameUpdate) {
   std::vector<Seen> seen;
   for (const auto& events : c.framesOfEvents) {
     Input::BeginFrame();
-    for (const SDL_Event& e : events) EXPECT_TRUE(pump.Feed(e));
+    for (const SDL_Event& e : events) pump.Feed(e);
     seen.push_back({Input::PointerHeld(), Input::PointerPressed(), Input::PointerReleased()});
   }
   EXPECT_EQ(seen, c.seen);
@@ -102,10 +103,29 @@ TEST(EventPumpPosition, AQuickClickIsHeldWhereItWasReleased) {
   pump.Feed(Mouse(SDL_MOUSEBUTTONDOWN, 40, 50));
   pump.Feed(Mouse(SDL_MOUSEBUTTONUP, 44, 52));
   EXPECT_EQ(Input::PointerPosition(), (Vec2{44, 52}));
+  Input::ResetStatics();
+}
+
+// Closing the window asks the game to close and runs exactly the frames it is granted to save in;
+// closing again meanwhile (an impatient second click) grants no more.
+TEST(EventPumpClosing, TheWindowClosesAfterTheGameIsGrantedItsClosingFrames) {
+  Application::ResetStatics();
+  EventPump pump(nullptr, nullptr);
   SDL_Event quit{};
   quit.type = SDL_QUIT;
-  EXPECT_FALSE(pump.Feed(quit));
-  Input::ResetStatics();
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(pump.FrameAllowed()) << "an open window runs on";
+  EXPECT_FALSE(Application::Closing());
+  pump.Feed(quit);
+  EXPECT_TRUE(Application::Closing());
+  int ran = 0;
+  while (pump.FrameAllowed() && ran < 100) {
+    ++ran;
+    if (ran == 1) pump.Feed(quit);
+  }
+  EXPECT_EQ(ran, Application::kClosingFrames);
+  EXPECT_FALSE(pump.FrameAllowed()) << "spent frames stay spent";
+  EXPECT_FALSE(Application::QuitRequested()) << "closing is not the game's own quit";
+  Application::ResetStatics();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -64,25 +65,26 @@ TEST_F(LinksTest, OnlyHttpsLinksWithAHostAndNoSpacesOpen) {
   EXPECT_EQ(Links::Recorded().size(), 2u) << "refused links never reach the backend";
 }
 
-// The desktop installs its backend before anything has asked for a link; the probe reads the
-// recorded list on every line all the same.
-TEST_F(LinksTest, ABackendInstalledFirstLeavesNothingRecorded) {
-  class Counting : public LinkBackend {
-   public:
-    explicit Counting(int& n) : n_(n) {}
-    void Open(const std::string&) override { ++n_; }
-    int& n_;
+// A backend installed at start-up, before any link was asked for (as the desktop and the page do),
+// takes the links; the probe's list of recorded ones stays empty, and clearing the backend brings
+// recording back.
+TEST_F(LinksTest, ABackendInstalledFirstTakesTheLinksAndRecordingComesBack) {
+  struct Taker : LinkBackend {
+    explicit Taker(std::vector<std::string>& into) : taken(into) {}
+    void Open(const std::string& url) override { taken.push_back(url); }
+    std::vector<std::string>& taken;
   };
-  int opened = 0;
-  Links::SetBackend(nullptr);  // as at start-up: no backend made yet
-  Links::SetBackend(std::make_unique<Counting>(opened));
+  std::vector<std::string> taken;
+  Links::SetBackend(std::make_unique<Taker>(taken));
   EXPECT_TRUE(Links::Recorded().empty());
-  EXPECT_TRUE(Links::Open("https://example.org/"));
-  EXPECT_EQ(opened, 1);
+  EXPECT_TRUE(Links::Open("https://example.org/a"));
+  EXPECT_EQ(taken, std::vector<std::string>{"https://example.org/a"});
   EXPECT_TRUE(Links::Recorded().empty());
-  Links::SetBackend(nullptr);  // the recording one again
-  EXPECT_TRUE(Links::Open("https://example.org/"));
-  EXPECT_EQ(Links::Recorded(), std::vector<std::string>{"https://example.org/"});
+
+  Links::SetBackend(nullptr);
+  EXPECT_TRUE(Links::Open("https://example.org/b"));
+  EXPECT_EQ(Links::Recorded(), std::vector<std::string>{"https://example.org/b"});
+  EXPECT_EQ(taken.size(), 1u);
 }
 
 // The opener here is a script that writes out how many arguments it got and the first one; a

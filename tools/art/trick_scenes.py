@@ -102,14 +102,14 @@ def rig():
           'components': [{'type': 'Canvas', 'sortingOrder': 50}, {'type': 'UiRect', 'stretch': True}],
           'children': [
               {'name': 'TextBox',
-               # left of centre, under the pause button's row: clear of the mood meter on a
-               # phone held upright, and its tail points at the hand
-               'components': [rect([0, 0], [0, 0], [150, 16], [640, 160]),
+               # at the left, below the row of the pause button and the mood meter, so neither
+               # corner covers it on any screen shape; its tail points at the hand
+               'components': [rect([0, 0], [0, 0], [40, 100], [640, 160]),
                               {'type': 'FillImage', 'sprite': 'tricks/text-box.svg'}],
                'children': [
                    {'name': 'Text', 'components': [rect([0, 0], [0, 0], [30, 10], [480, 116]), label('', 32)]},
                    # inside the box, so it cannot be pressed while the box is hidden during play
-                   {'name': 'Next', 'components': [rect([1, 0], [1, 0], [-22, 22], [90, 94]),
+                   {'name': 'Next', 'components': [rect([1, 0], [1, 0], [-22, 22], [100, 100]),
                                                    {'type': 'FillImage', 'sprite': 'tricks/next-arrow.svg'},
                                                    {'type': 'Button', 'onClick': {
                                                        'target': {'ref': '.'}, 'component': 'TrickGame',
@@ -155,7 +155,9 @@ def rig():
 def scene(name, backdrop, bars, extra=None, rig_set=None):
     objs = [{'template': 'HudGroup'},
             {'name': 'MainCamera', 'position': [0, 0, -10],
-             'components': [{'type': 'Camera', 'orthographicSize': 5, 'background': bars}]},
+             'components': [{'type': 'Camera', 'orthographicSize': 5, 'background': bars,
+                            # held upright the whole stage stays in view: hand, hoop and dog
+                            'portraitWidth': 17.78}]},
             {'name': 'Backdrop', 'position': [0, 0, 10],
              'components': [{'type': 'Sprite', 'sprite': f'tricks/{backdrop}.svg', 'size': [17.78, 10],
                              'sortingOrder': -10}]}]

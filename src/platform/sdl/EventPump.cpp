@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Application.h"
 #include "platform/Input.h"
 #include "platform/Screen.h"
 
@@ -9,15 +10,26 @@ namespace dw {
 
 bool EventPump::Poll() {
   SDL_Event e;
-  bool open = true;
-  while (SDL_PollEvent(&e))
-    if (!Feed(e)) open = false;
-  return open;
+  while (SDL_PollEvent(&e)) Feed(e);
+  return FrameAllowed();
 }
 
-bool EventPump::Feed(const SDL_Event& e) {
+bool EventPump::FrameAllowed() {
+  if (closingFramesLeft_ < 0) return true;
+  if (closingFramesLeft_ == 0) return false;
+  --closingFramesLeft_;
+  return true;
+}
+
+void EventPump::Feed(const SDL_Event& e) {
   switch (e.type) {
-    case SDL_QUIT: return false;
+    case SDL_QUIT:
+      // A second close while the game saves must not grant it more time.
+      if (closingFramesLeft_ < 0) {
+        Application::RequestClose();
+        closingFramesLeft_ = Application::kClosingFrames;
+      }
+      break;
     case SDL_MOUSEBUTTONDOWN:
       // Touches arrive as finger events; SDL's mouse copies of them would press twice.
       if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && finger_ < 0)
@@ -62,7 +74,6 @@ bool EventPump::Feed(const SDL_Event& e) {
       break;
     default: break;
   }
-  return true;
 }
 
 // Window points to output pixels (high-DPI screens have more pixels than points).

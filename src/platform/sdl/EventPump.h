@@ -1,7 +1,9 @@
 // EventPump: the desktop window's events as the game's Input. Mouse and the first touch become
 // the primary pointer (SDL's mouse copies of touches are ignored, so a touch presses once),
 // Escape and the phone's back key quit, F11 or Alt+Enter toggle full screen, and focus changes
-// reach Input. Runs before each frame's update.
+// reach Input. Closing the window does not end the game at once: like a page being left, it asks
+// the game to close and grants it Application::kClosingFrames more frames to save in. Runs before
+// each frame's update.
 #pragma once
 #include <SDL.h>
 
@@ -13,10 +15,13 @@ class EventPump {
  public:
   // Either may be null (tests): positions are then taken as output pixels.
   EventPump(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
-  // Feeds every pending event to Input; false once the window is closed.
+  // Feeds every pending event to Input; false once the window was closed and the game's closing
+  // frames are spent.
   bool Poll();
-  // One event; false when it closes the window.
-  bool Feed(const SDL_Event& e);
+  // One event.
+  void Feed(const SDL_Event& e);
+  // After a frame's events: whether that frame runs (false once the closing frames are spent).
+  bool FrameAllowed();
 
  private:
   Vec2 Pixels(int x, int y) const;
@@ -25,6 +30,7 @@ class EventPump {
   SDL_Window* window_;
   SDL_Renderer* renderer_;
   SDL_FingerID finger_ = -1;
+  int closingFramesLeft_ = -1;  // -1 while the window is open
 };
 
 }  // namespace dw

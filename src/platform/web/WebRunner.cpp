@@ -10,6 +10,7 @@
 #include "platform/Audio.h"
 #include "platform/Camera.h"
 #include "platform/InputQueue.h"
+#include "platform/Links.h"
 #include "platform/Log.h"
 #include "platform/Screen.h"
 #include "platform/Storage.h"
@@ -17,6 +18,7 @@
 #include "platform/UiLayout.h"
 #include "platform/session/Session.h"
 #include "platform/web/WebAudio.h"
+#include "platform/web/WebLinks.h"
 #include "platform/web/WebRenderer.h"
 #include "platform/web/WebStorage.h"
 
@@ -35,12 +37,14 @@ constexpr float kMaxFrameSeconds = 0.1f;
 constexpr const char* kAssets = "/assets";  // the scene files preloaded into the page's memory
 constexpr const char* kDataPath = "/dogweek";
 
-// Sound through WebAudio, saves in the browser's storage; no off-screen snapshots on a page.
+// Sound through WebAudio, saves in the browser's storage, links in a new tab; no off-screen
+// snapshots on a page.
 class WebBackend : public Backend {
  public:
   void Install(World&) override {
     Audio::SetBackend(MakeWebAudio());
     Storage::SetBackend(std::make_unique<RecordStorage>(MakeBrowserTextStore()));
+    Links::SetBackend(MakeBrowserLinks());
   }
 };
 

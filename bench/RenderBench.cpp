@@ -3,13 +3,16 @@
 //  - first frame: spawning the desktop binary on a gameplay scene until it has shown one frame
 //    and quit, against bare_sdl_first_frame (window, renderer, one frame, quit);
 //  - frame CPU: one frame of a busy scene (200 semi-transparent sprites, frame loop included)
-//    through SdlRenderer, against bare SDL2 copying one 64x64 alpha texture 200 times.
+//    through SdlRenderer, against bare SDL2 copying one 64x64 alpha texture 200 times;
+//  - idle CPU: the desktop game left alone in the house, as the share of one core it uses once
+//    started (the loop must wait for the display, not spin).
 // Both frame measurements draw into an off-screen surface with SDL's software renderer.
 // Without a display the spawned programs run on SDL's dummy video driver.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -59,6 +62,29 @@ double SpawnSeconds(const std::vector<std::string>& args) {
   return std::chrono::duration<double>(end - start).count();
 }
 
+// Runs a program to its end: its CPU seconds (user + system) and wall-clock seconds.
+bool SpawnCpu(const std::vector<std::string>& args, double& cpu, double& wall) {
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
+  auto start = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  int status = 0;
+  rusage usage{};
+  bool ran = posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), environ) == 0 && wait4(pid, &status, 0, &usage) == pid;
+  auto end = std::chrono::steady_clock::now();
+  posix_spawn_file_actions_destroy(&fa);
+  if (!ran || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
+  auto seconds = [](timeval t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+  cpu = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+  wall = std::chrono::duration<double>(end - start).count();
+  return true;
+}
+
 void FirstFrame(benchmark::State& state, const std::vector<std::string>& args) {
   for (auto _ : state) {
     double t = SpawnSeconds(args);
@@ -69,6 +95,8 @@ void FirstFrame(benchmark::State& state, const std::vector<std::string>& args) {
     state.SetIterationTime(t);
   }
 }
+
+double idleCoreShare = -1;
 
 std::string DataDir() {
   static std::string dir = [] {
@@ -91,6 +119,26 @@ void BM_FirstFrame_GameBusyScene(benchmark::State& state) {
 BENCHMARK(BM_FirstFrame_BareSdl)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(12);
 BENCHMARK(BM_FirstFrame_GameHouse)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(12);
 BENCHMARK(BM_FirstFrame_GameBusyScene)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(12);
+
+// Two runs, one second and five seconds long: the difference leaves start-up out.
+void BM_IdleCpu_GameHouse(benchmark::State& state) {
+  double share = 0;
+  for (auto _ : state) {
+    double cpu[2], wall[2];
+    const char* frames[2] = {"60", "300"};
+    for (int i = 0; i < 2; ++i)
+      if (!SpawnCpu({DOGWEEK_BINARY, "--scene", "house", "--frames", frames[i], "--screen", "1280x720", "--data-dir",
+                     DataDir()},
+                    cpu[i], wall[i])) {
+        state.SkipWithError("could not run the game");
+        return;
+      }
+    share = wall[1] > wall[0] ? (cpu[1] - cpu[0]) / (wall[1] - wall[0]) : -1;
+  }
+  state.counters["core_share"] = share;
+  idleCoreShare = share;
+}
+BENCHMARK(BM_IdleCpu_GameHouse)->Unit(benchmark::kSecond)->Iterations(1);
 
 void BM_Frame_BareSdl200Sprites(benchmark::State& state) {
   SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -186,6 +234,9 @@ int main(int argc, char** argv) {
   PrintRatio(reporter.times, "first frame, busy scene:", "BM_FirstFrame_GameBusyScene", "BM_FirstFrame_BareSdl", 1.5);
   PrintRatio(reporter.times, "frame CPU, 200 alpha sprites:", "BM_Frame_GameBusyScene", "BM_Frame_BareSdl200Sprites",
              1.3);
+  if (idleCoreShare >= 0)
+    std::printf("%-34s %5.0f %% of a core (target <= 25 %%) %s\n", "idle CPU, house scene:", idleCoreShare * 100,
+                idleCoreShare <= 0.25 ? "ok" : "OVER");
   std::error_code ec;
   std::filesystem::remove_all(DataDir(), ec);
   benchmark::Shutdown();

@@ -32,7 +32,6 @@
 #include "npc/PathManager.h"
 #include "npc/PathNode.h"
 #include "npc/IrisNPC.h"
-#include "npc/PathWalkerTest.h"
 #include "npc/TextBubble.h"
 #include "npc/ThoughtBubble.h"
 #include "platform/Physics.h"
@@ -57,6 +56,7 @@
 #include "tricks/TrickDog.h"
 #include "tricks/TrickGame.h"
 #include "tricks/TrickGroup.h"
+#include "persistence/SaveSystem.h"
 
 namespace dw {
 
@@ -142,7 +142,6 @@ void RegisterComponents(TypeRegistry& r) {
   r.Register<PathManager>("PathManager");
   r.Register<TextBubble>("TextBubble");
   r.Register<ThoughtBubble>("ThoughtBubble");
-  r.Register<PathWalkerTest>("PathWalkerTest");
   r.Register<IrisNPC>("IrisNPC");
   r.Register<GrantNPC>("GrantNPC");
 
@@ -152,6 +151,10 @@ void RegisterComponents(TypeRegistry& r) {
   r.Register<TrickGroup>("TrickGroup");
   r.Register<TrickDog>("TrickDog");
   r.Register<GoodTextPanel>("GoodTextPanel");
+
+  // Class-wide values of classes that are not registered parts. Registering a class adds its reset
+  // by itself.
+  r.AddReset(&SaveSystem::ResetStatics);
 }
 
 }  // namespace dw

@@ -6,8 +6,10 @@
 namespace dw {
 
 void ConfigureGameLayers() {
-  // "Default": walls and solid furniture. "Player": the dog's body and head. "Items": carryable
-  // things (triggers). "Doors": doors, warps and toggle volumes. "NPC": Iris and Grant.
+  // "Default": walls and solid furniture, what the dog's walk ray stops at; no trigger belongs
+  // there. "Player": the dog's body and head. "Items": carryable things (triggers). "Doors":
+  // trigger areas only the dog reaches: doors, warps, toggle volumes and the dog's bed. "NPC":
+  // Iris and Grant.
   const int defaultLayer = Layers::Index("Default");
   const int player = Layers::Index("Player");
   const int items = Layers::Index("Items");

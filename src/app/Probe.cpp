@@ -7,7 +7,6 @@
 #include "menus/PauseMenu.h"
 #include "npc/IrisNPC.h"
 #include "npc/GrantNPC.h"
-#include "npc/PathWalkerTest.h"
 #include "npc/ThoughtBubble.h"
 #include "platform/Audio.h"
 #include "platform/Enum.h"
@@ -141,21 +140,6 @@ nlohmann::json GameProbe() {
   }
   // Links (menus): every link the recording backend was asked to open in this run.
   j["links"] = Links::Recorded();
-  // Game: npc (the stand-in walker of the npc test scenes; the key is left out where there is none)
-  if (World::Exists())
-    if (auto w = World::Current().FindFirst<PathWalkerTest>()) {
-      Vec3 p = w->Object().Position();
-      auto& speech = w->textBubble;
-      auto& thought = w->thoughtBubble;
-      j["walker"] = {
-          {"state", EnumName(w->currentState)},
-          {"x", p.x},
-          {"y", p.y},
-          {"node", w->targetNode ? json(w->targetNode->Object().Name()) : json(nullptr)},
-          {"speech", speech && speech->Object().ActiveSelf() && speech->textObj ? json(speech->textObj->text)
-                                                                               : json(nullptr)},
-          {"thought", thought && thought->Object().ActiveSelf() ? json(w->ShownThought()) : json(nullptr)}};
-    }
   return j;
 }
 

@@ -3,6 +3,7 @@
 #include "dog/FlowerVase.h"
 #include "dog/PlayerDog.h"
 #include "npc/IrisNPC.h"
+#include "platform/TypeBuilder.h"
 
 namespace dw {
 

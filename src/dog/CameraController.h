@@ -2,9 +2,9 @@
 // bounds. It moves in the late update, after everyone has taken this frame's step.
 #pragma once
 #include "platform/Behaviour.h"
+#include "platform/Describe.h"
 #include "platform/Ref.h"
 #include "platform/SceneObject.h"
-#include "platform/TypeRegistry.h"
 
 namespace dw {
 

@@ -1,9 +1,9 @@
 // DelayedRemove: hides another object, and then itself, two seconds after it started running.
 #pragma once
 #include "platform/Behaviour.h"
+#include "platform/Describe.h"
 #include "platform/Ref.h"
 #include "platform/SceneObject.h"
-#include "platform/TypeRegistry.h"
 
 namespace dw {
 

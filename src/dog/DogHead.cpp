@@ -2,6 +2,7 @@
 
 #include "dog/PickupObj.h"
 #include "dog/PlayerDog.h"
+#include "platform/TypeBuilder.h"
 
 namespace dw {
 

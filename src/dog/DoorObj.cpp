@@ -2,6 +2,7 @@
 
 #include "persistence/SaveSystem.h"
 #include "platform/Time.h"
+#include "platform/TypeBuilder.h"
 #include "platform/World.h"
 
 namespace dw {

@@ -1,6 +1,7 @@
 #include "dog/FlowerVase.h"
 
 #include "platform/Time.h"
+#include "platform/TypeBuilder.h"
 
 namespace dw {
 

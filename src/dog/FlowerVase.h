@@ -5,16 +5,16 @@
 
 #include "dog/ItemType.h"
 #include "platform/Behaviour.h"
+#include "platform/Describe.h"
 #include "platform/Enum.h"
 #include "platform/Ref.h"
 #include "platform/SceneObject.h"
-#include "platform/TypeRegistry.h"
 
 namespace dw {
 
 class FlowerVase : public Behaviour {
  public:
-  enum class STATES { WAITING = 0, REMOVE_FLOWERS = 1, ADD_FLOWERS = 2 };
+  DW_NESTED_ENUM(STATES, int, WAITING = 0, REMOVE_FLOWERS = 1, ADD_FLOWERS = 2);
 
   std::vector<Ref<SceneObject>> flowerList;  // bunches for FLOWERS1, FLOWERS2, FLOWERS3
   float currentStateTime = 0;
@@ -27,14 +27,6 @@ class FlowerVase : public Behaviour {
 
  private:
   void SetState(STATES newState);
-};
-
-template <>
-struct EnumNames<FlowerVase::STATES> {
-  static constexpr std::pair<FlowerVase::STATES, const char*> entries[] = {
-      {FlowerVase::STATES::WAITING, "WAITING"},
-      {FlowerVase::STATES::REMOVE_FLOWERS, "REMOVE_FLOWERS"},
-      {FlowerVase::STATES::ADD_FLOWERS, "ADD_FLOWERS"}};
 };
 
 }  // namespace dw

@@ -4,6 +4,8 @@
 #include "platform/Layers.h"
 #include "platform/Physics.h"
 #include "platform/Time.h"
+#include "platform/TypeBuilder.h"
+#include "shell/HudGroupObj.h"
 
 namespace dw {
 
@@ -26,6 +28,7 @@ void PickupObj::ResetStatics() {
   sortingOrderMouth = 0;
   mouthOffsetIdle = {0.2f, 0.5f};
   mouthOffsets = {Vec2{1.3f, 0}, Vec2{-1.3f, 0}, Vec2{0, 0.5f}, Vec2{0, -0.4f}};
+  carryOffsets = {Vec2{1.3f, 0}, Vec2{-1.3f, 0}, Vec2{0, 0.5f}, Vec2{0, 0.35f}};
 }
 
 PickupObj::DIRECTION PickupObj::DirectionOf(Vec2 step) {
@@ -135,8 +138,10 @@ void PickupObj::LateFrameUpdate() {
         SetState(STATES::ON_GROUND);
         break;
       }
-      DIRECTION dir = DirectionOf(owner->MoveVec());
-      Vec2 offset = mouthOffsets[static_cast<size_t>(dir)];
+      // Standing, the dog still looks the way it last walked, and the item stays at that mouth.
+      Vec2 step = owner->MoveVec();
+      DIRECTION dir = DirectionOf(step.Length() == 0 ? owner->Facing() : step);
+      Vec2 offset = carryOffsets[static_cast<size_t>(dir)];
       // Walking up, the item is carried on the far side of the head.
       if (spriteRender) spriteRender->sortingOrder = dir == DIRECTION::UP ? underSorting : onTopSorting;
       // The depth offset equals the y offset, so the carried item's depth stays its own y.

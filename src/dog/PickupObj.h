@@ -9,13 +9,13 @@
 
 #include "dog/ItemType.h"
 #include "platform/Behaviour.h"
+#include "platform/Describe.h"
 #include "platform/Enum.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
 #include "platform/SceneObject.h"
 #include "platform/Sprite.h"
-#include "platform/TypeRegistry.h"
-#include "shell/HudGroupObj.h"
+#include "shell/AudioClipType.h"
 
 namespace dw {
 
@@ -24,15 +24,15 @@ class PlayerDog;
 class PickupObj : public Behaviour {
  public:
   using ITEM_TYPE = dw::ITEM_TYPE;
-  enum class OWNER_TYPE { NONE = 0, ALEX_DOG = 1, IRIS_GRANDMA = 2, GRANT_BOY = 3 };
-  enum class STATES { ON_GROUND = 0, TAPPED = 1, PLAYER_MOUTH = 2, JUST_DROPPED = 3 };
-  enum class DIRECTION { RIGHT = 0, LEFT = 1, UP = 2, DOWN = 3 };
+  DW_NESTED_ENUM(OWNER_TYPE, int, NONE = 0, ALEX_DOG = 1, IRIS_GRANDMA = 2, GRANT_BOY = 3);
+  DW_NESTED_ENUM(STATES, int, ON_GROUND = 0, TAPPED = 1, PLAYER_MOUTH = 2, JUST_DROPPED = 3);
+  DW_NESTED_ENUM(DIRECTION, int, RIGHT = 0, LEFT = 1, UP = 2, DOWN = 3);
 
   static constexpr float tappedGlowTime = 0.75f;
   static constexpr float droppedGlowTime = 1.0f;
 
   Ref<SceneObject> itemGlow;
-  HudGroupObj::AUDIO_CLIP_TYPE grabbedSound = HudGroupObj::AUDIO_CLIP_TYPE::NO_SOUND;
+  AUDIO_CLIP_TYPE grabbedSound = AUDIO_CLIP_TYPE::NO_SOUND;
   float volumeScale = 1;
   OWNER_TYPE ownerType = OWNER_TYPE::NONE;
   ITEM_TYPE itemType = ITEM_TYPE::NONE;
@@ -51,7 +51,11 @@ class PickupObj : public Behaviour {
   static inline int onTopSorting = 6;
   static inline int sortingOrderMouth = 0;
   static inline Vec2 mouthOffsetIdle{0.2f, 0.5f};
+  // Where the head trigger reaches, by DIRECTION: ahead of the dog on the floor.
   static inline std::array<Vec2, 4> mouthOffsets{Vec2{1.3f, 0}, Vec2{-1.3f, 0}, Vec2{0, 0.5f}, Vec2{0, -0.4f}};
+  // Where a carried item is drawn, by the dog's facing: at the muzzle of that picture. Facing
+  // the viewer the muzzle is drawn above the dog's feet, so the item does not sit on its belly.
+  static inline std::array<Vec2, 4> carryOffsets{Vec2{1.3f, 0}, Vec2{-1.3f, 0}, Vec2{0, 0.5f}, Vec2{0, 0.35f}};
   Vec3 startingPos{};
 
   static void Describe(TypeBuilder<PickupObj>& t);
@@ -80,27 +84,6 @@ class PickupObj : public Behaviour {
  private:
   void SetState(STATES newState);
   void SetGlow(bool on);
-  bool started_ = false;
-};
-
-template <>
-struct EnumNames<PickupObj::OWNER_TYPE> {
-  using O = PickupObj::OWNER_TYPE;
-  static constexpr std::pair<O, const char*> entries[] = {
-      {O::NONE, "NONE"}, {O::ALEX_DOG, "ALEX_DOG"}, {O::IRIS_GRANDMA, "IRIS_GRANDMA"}, {O::GRANT_BOY, "GRANT_BOY"}};
-};
-template <>
-struct EnumNames<PickupObj::STATES> {
-  using S = PickupObj::STATES;
-  static constexpr std::pair<S, const char*> entries[] = {
-      {S::ON_GROUND, "ON_GROUND"}, {S::TAPPED, "TAPPED"}, {S::PLAYER_MOUTH, "PLAYER_MOUTH"},
-      {S::JUST_DROPPED, "JUST_DROPPED"}};
-};
-template <>
-struct EnumNames<PickupObj::DIRECTION> {
-  using D = PickupObj::DIRECTION;
-  static constexpr std::pair<D, const char*> entries[] = {
-      {D::RIGHT, "RIGHT"}, {D::LEFT, "LEFT"}, {D::UP, "UP"}, {D::DOWN, "DOWN"}};
 };
 
 }  // namespace dw

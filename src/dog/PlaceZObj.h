@@ -2,7 +2,7 @@
 // depth = y, so whoever stands lower on the screen is drawn in front of it.
 #pragma once
 #include "platform/Behaviour.h"
-#include "platform/TypeRegistry.h"
+#include "platform/Describe.h"
 
 namespace dw {
 

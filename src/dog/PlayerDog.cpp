@@ -1,15 +1,19 @@
 #include "dog/PlayerDog.h"
 
-#include "dog/SleepSpots.h"
+#include <algorithm>
+
 #include "dog/PickupObj.h"
+#include "dog/SleepSpots.h"
 #include "npc/IrisNPC.h"
 #include "platform/Camera.h"
 #include "platform/Input.h"
 #include "platform/Layers.h"
 #include "platform/Physics.h"
 #include "platform/Time.h"
+#include "platform/TypeBuilder.h"
 #include "platform/World.h"
 #include "shell/HudGroupObj.h"
+#include "shell/SceneNames.h"
 #include "time/DayClock.h"
 
 namespace dw {
@@ -65,18 +69,25 @@ void PlayerDog::FrameUpdate() {
   pos.z = pos.y;
   self.SetPosition(pos);
 
+  justWoke_ = false;
   // A press that went to a button (pause, help) is not an order for the dog.
   const bool held = Input::PointerHeld() && !Input::PressTakenByUi();
   const bool released = Input::PointerReleased();
   if (held && currentState != STATES::JUST_DROPPED && currentState != STATES::SLEEPING_STARTED) {
     Vec2 pointer;
     if (PointerWorld(pointer)) {
+      if (currentState == STATES::SLEEPING) {
+        // Getting up and setting off are one press: the walk below starts from where it stands.
+        self.SetPosition(lastSafePos);
+        SetState(STATES::IDLE);
+        justWoke_ = true;
+        pos = self.Position();
+      }
       targetMovePos = {pointer.x, pointer.y, pos.z};
       Vec2 dir = pointer - pos.XY();
       float dist = Vec3::Distance(targetMovePos, pos);
-      if (currentState == STATES::SLEEPING) {
-        self.SetPosition(lastSafePos);
-        SetState(STATES::IDLE);
+      if (justWoke_) {
+        WalkTowards(pos, dir, dist);  // neither a bark nor a drop: the press woke the dog
       } else if (dist < barkRadius && !HasMouthItem() && !mouseIsDown &&
                  (currentState == STATES::IDLE || currentState == STATES::WALKING)) {
         SetState(STATES::BARK);
@@ -85,16 +96,7 @@ void PlayerDog::FrameUpdate() {
         TryPickupDrop();
         SetState(STATES::JUST_DROPPED);
       } else {
-        if (dist > 0) {
-          auto hit = Physics::Raycast(pos.XY(), dir.Normalized(), dist, Layers::Mask({"Default"}));
-          // The clipped target keeps the dog's own depth: the walk is measured in 3D, and a
-          // target at depth 0 would leave a dog away from y = 0 pushing into the wall.
-          if (hit && hit->collider && !hit->collider->isTrigger) targetMovePos = {hit->point.x, hit->point.y, pos.z};
-        }
-        startMovePos = pos;
-        float d2 = Vec3::Distance(targetMovePos, pos);
-        walkTime = d2 / walkSpeed;
-        if (d2 >= minWalkDistance) SetState(STATES::WALKING);
+        WalkTowards(pos, dir, dist);
       }
     }
     mouseIsDown = true;
@@ -118,14 +120,23 @@ void PlayerDog::FrameUpdate() {
     case STATES::WALKING: {
       Vec3 now = self.Position();
       float d = Vec3::Distance(targetMovePos, now);
-      if (d > arriveRadius && currentStateTime < walkTime + 0.001f) {
+      // Sliding round a doorway's corner takes longer than the straight line, so the budget
+      // stretches; a dog that stopped getting anywhere (against a wall) ends its walk instead.
+      if (d > arriveRadius && currentStateTime < walkTime * walkTimeStretch + 0.001f && !Blocked(now.XY(), dt)) {
         moveVec = (targetMovePos.XY() - now.XY()).Normalized();
-        if (animator) {
-          animator->SetNumber("speedX", moveVec.x);
-          animator->SetNumber("speedY", moveVec.y);
+        float full = walkSpeed * dt;
+        float left = Vec2::Distance(targetMovePos.XY(), now.XY());
+        // A last short step settles the dog on its target, without turning it round should it
+        // have come a hair past.
+        if (left >= full) {
+          facing_ = moveVec;
+          if (animator) {
+            animator->SetNumber("speedX", moveVec.x);
+            animator->SetNumber("speedY", moveVec.y);
+          }
         }
-        moveVec = moveVec * (walkSpeed * dt);
-        self.SetPosition({now.x + moveVec.x, now.y + moveVec.y, now.z});
+        moveVec = moveVec * std::min(full, left);
+        TakeStep(moveVec, dt);
       } else {
         SetState(STATES::IDLE);
       }
@@ -146,6 +157,44 @@ void PlayerDog::FrameUpdate() {
   }
 }
 
+void PlayerDog::TakeStep(Vec2 step, float dt) {
+  // Driven by speed, the body meets walls and furniture in the physics step and slides along
+  // them, round a doorway's corner too; moved by hand it would be pushed back and catch there.
+  auto body = Object().Get<Body>();
+  if (body && body->IsActiveAndEnabled() && dt > 0) {
+    body->SetVelocity(step * (1.0f / dt));
+    return;
+  }
+  Vec3 now = Object().Position();
+  Object().SetPosition({now.x + step.x, now.y + step.y, now.z});
+}
+
+bool PlayerDog::Blocked(Vec2 now, float dt) {
+  progressTime_ += dt;
+  if (progressTime_ < progressWindow) return false;
+  bool stuck = Vec2::Distance(now, progressFrom_) < 0.25f * walkSpeed * progressTime_;
+  progressFrom_ = now;
+  progressTime_ = 0;
+  return stuck;
+}
+
+void PlayerDog::HoldStill() {
+  if (auto body = Object().Get<Body>(); body && body->IsActiveAndEnabled()) body->SetVelocity({});
+}
+
+void PlayerDog::WalkTowards(Vec3 pos, Vec2 dir, float dist) {
+  if (dist > 0) {
+    auto hit = Physics::Raycast(pos.XY(), dir.Normalized(), dist, Layers::Mask({"Default"}));
+    // The clipped target keeps the dog's own depth: the walk is measured in 3D, and a target at
+    // depth 0 would leave a dog away from y = 0 pushing into the wall.
+    if (hit && hit->collider && !hit->collider->isTrigger) targetMovePos = {hit->point.x, hit->point.y, pos.z};
+  }
+  startMovePos = pos;
+  float d2 = Vec3::Distance(targetMovePos, pos);
+  walkTime = d2 / walkSpeed;
+  if (d2 >= minWalkDistance) SetState(STATES::WALKING);
+}
+
 void PlayerDog::TriggerEntered(const Contact& other) {
   if (IsCopy()) return;
   TryPickupObj(other.collider);
@@ -158,6 +207,7 @@ void PlayerDog::SetState(STATES newState) {
   auto clock = HudGroupObj::staticThis ? HudGroupObj::staticThis->dayClock : Ref<DayClock>();
   if (currentState == STATES::WALKING) {
     moveVec = {};
+    HoldStill();
     if (animator) animator->SetFlag("isWalking", false);
   } else if (currentState == STATES::SLEEPING) {
     if (clock) clock->RegularTimeSet();
@@ -173,6 +223,8 @@ void PlayerDog::SetState(STATES newState) {
       break;
     case STATES::WALKING:
       if (animator) animator->SetFlag("isWalking", true);
+      progressFrom_ = Object().Position().XY();
+      progressTime_ = 0;
       break;
     case STATES::SLEEPING_STARTED:
       lastSafePos = Object().Position();
@@ -208,6 +260,8 @@ void PlayerDog::TryPickupObj(Ref<Collider> collider) {
 
 void PlayerDog::TrySleepObj(Ref<Collider> collider) {
   if (currentState == STATES::SLEEPING_STARTED || currentState == STATES::SLEEPING || !collider) return;
+  // Getting up beside a bed touches its area: that is no order to lie down again.
+  if (justWoke_) return;
   SceneObject& spot = collider->Object();
   if (!spot.Get<DogSleepObj>()) return;
   sleepPosObj = spot.Self();
@@ -245,7 +299,9 @@ void PlayerDog::StartSleeping() {
   if (currentState == STATES::SLEEPING) return;
   for (auto& bed : World::Current().FindAllWithTag("dogBed")) {
     bedObj = bed->Get<DogSleepObj>();
-    lastSafePos = bed->Position();
+    // The dog gets up beside its bed, where one press lets it walk off carrying what it carried;
+    // up in the bed itself it would lie straight down again.
+    lastSafePos = bedObj && bedObj->exitPos ? bedObj->exitPos->Position() : bed->Position();
   }
   SetState(STATES::SLEEPING);
 }
@@ -266,6 +322,8 @@ void PlayerDog::FinishLoading(Ref<SceneObject> loadInPos) {
   for (auto& item : transferItemList)
     if (item) item->Object().SetActive(false);
   if (loadInPos) self.SetPosition(loadInPos->Position());
+  // A walk aimed at a point of the scene left behind has no meaning here.
+  if (currentState == STATES::WALKING) SetState(STATES::IDLE);
 
   const std::string& scene = World::Current().ActiveSceneName();
   if (scene == HudGroupObj::sceneNameNeighborhoodEnding) {
@@ -274,7 +332,7 @@ void PlayerDog::FinishLoading(Ref<SceneObject> loadInPos) {
     SetState(STATES::IDLE);
     return;
   }
-  if (scene.find("cutscene") != std::string::npos || scene.find("tricks") != std::string::npos) {
+  if (SceneNames::IsCutsceneOrTricks(scene)) {
     self.SetActive(false);
     return;
   }

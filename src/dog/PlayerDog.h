@@ -10,11 +10,11 @@
 #include "dog/ItemType.h"
 #include "platform/Animation.h"
 #include "platform/Behaviour.h"
+#include "platform/Describe.h"
 #include "platform/Enum.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
 #include "platform/SceneObject.h"
-#include "platform/TypeRegistry.h"
 
 namespace dw {
 
@@ -24,7 +24,7 @@ class PickupObj;
 
 class PlayerDog : public Behaviour {
  public:
-  enum class STATES { IDLE = 0, JUST_DROPPED = 1, WALKING = 2, SLEEPING_STARTED = 3, SLEEPING = 4, BARK = 5 };
+  DW_NESTED_ENUM(STATES, int, IDLE = 0, JUST_DROPPED = 1, WALKING = 2, SLEEPING_STARTED = 3, SLEEPING = 4, BARK = 5);
 
   // Tuning: a fresh press closer than barkRadius barks, a press closer than dropRadius puts the
   // mouth item down (once armed), and a walk shorter than minWalkDistance is not started.
@@ -33,7 +33,9 @@ class PlayerDog : public Behaviour {
   static constexpr float minWalkDistance = 1.0f;
   static constexpr float arriveRadius = 0.05f;
   static constexpr float barkTime = 1.0f;
-  static constexpr float lieDownTime = 0.5f;  // lying on a spot this long (pointer lifted) means asleep
+  static constexpr float lieDownTime = 0.5f;
+  static constexpr float walkTimeStretch = 1.5f;  // a walk may take this much longer than its budget
+  static constexpr float progressWindow = 0.15f;  // seconds over which a walk must get somewhere  // lying on a spot this long (pointer lifted) means asleep
   static constexpr Vec3 startPos{15, 0, 5};   // where the house puts the dog after training or a new day
 
   static inline Ref<PlayerDog> staticThis;
@@ -69,6 +71,9 @@ class PlayerDog : public Behaviour {
   // ---- called on staticThis by the controller, the characters and the items ----
   void FinishLoading(Ref<SceneObject> loadInPos);
   Vec2 MoveVec() const { return moveVec; }
+  // The way the dog looks: its last walking direction (unit length), down before its first walk.
+  // A carried item stays at the mouth of this facing while the dog stands.
+  Vec2 Facing() const { return facing_; }
   void TryPickupObj(Ref<Collider> collider);
   void StartSleeping();
   void NPCTakesMouthItem();
@@ -79,6 +84,13 @@ class PlayerDog : public Behaviour {
  private:
   void SetState(STATES newState);
   void TrySleepObj(Ref<Collider> collider);
+  // Heads for targetMovePos, pulled back to the first wall on the way; a short step is no walk.
+  void WalkTowards(Vec3 pos, Vec2 dir, float dist);
+  // This frame's walking step: through the body's speed where the dog has a body.
+  void TakeStep(Vec2 step, float dt);
+  void HoldStill();
+  // Whether the walk has stopped getting anywhere over the last progressWindow.
+  bool Blocked(Vec2 now, float dt);
   void ForceDropPickup();
   void TryPickupDrop();
   bool HasMouthItem() const;
@@ -86,14 +98,10 @@ class PlayerDog : public Behaviour {
   // The world point (x, y) under the pointer, through the main camera; false without a camera.
   static bool PointerWorld(Vec2& out);
   void PlaceKeepingDepth(Vec2 xy);
-};
-
-template <>
-struct EnumNames<PlayerDog::STATES> {
-  using S = PlayerDog::STATES;
-  static constexpr std::pair<S, const char*> entries[] = {
-      {S::IDLE, "IDLE"},         {S::JUST_DROPPED, "JUST_DROPPED"}, {S::WALKING, "WALKING"},
-      {S::SLEEPING_STARTED, "SLEEPING_STARTED"}, {S::SLEEPING, "SLEEPING"}, {S::BARK, "BARK"}};
+  bool justWoke_ = false;  // woken in this frame's update; its physics step follows
+  Vec2 facing_{0, -1};
+  Vec2 progressFrom_{};
+  float progressTime_ = 0;
 };
 
 }  // namespace dw

@@ -3,25 +3,23 @@
 // the characters read them.
 #pragma once
 #include "platform/Behaviour.h"
+#include "platform/Describe.h"
 #include "platform/Ref.h"
 #include "platform/SceneObject.h"
-#include "platform/TypeRegistry.h"
 
 namespace dw {
 
 class DogSleepObj : public Behaviour {
  public:
   Ref<SceneObject> exitPos;
-  static void Describe(TypeBuilder<DogSleepObj>& t) { t.Field("exitPos", &DogSleepObj::exitPos); }
+  static void Describe(TypeBuilder<DogSleepObj>& t);
 };
 
 class BedSleepObj : public Behaviour {
  public:
   Ref<SceneObject> bedOwner;
   Ref<SceneObject> exitPos;
-  static void Describe(TypeBuilder<BedSleepObj>& t) {
-    t.Field("bedOwner", &BedSleepObj::bedOwner).Field("exitPos", &BedSleepObj::exitPos);
-  }
+  static void Describe(TypeBuilder<BedSleepObj>& t);
 };
 
 }  // namespace dw

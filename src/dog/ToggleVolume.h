@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "platform/Behaviour.h"
+#include "platform/Describe.h"
 #include "platform/Ref.h"
 #include "platform/SceneObject.h"
-#include "platform/TypeRegistry.h"
 
 namespace dw {
 
@@ -15,13 +15,8 @@ class ToggleVolume : public Behaviour {
   std::vector<Ref<SceneObject>> triggerList;
   bool triggerActive = false;  // the active flag the listed objects receive
 
-  static void Describe(TypeBuilder<ToggleVolume>& t) {
-    t.Field("triggerList", &ToggleVolume::triggerList).Field("triggerActive", &ToggleVolume::triggerActive);
-  }
-  void TriggerEntered(const Contact&) override {
-    for (auto& o : triggerList)
-      if (o) o->SetActive(triggerActive);
-  }
+  static void Describe(TypeBuilder<ToggleVolume>& t);
+  void TriggerEntered(const Contact&) override;
 };
 
 }  // namespace dw

@@ -3,6 +3,7 @@
 #include "platform/Camera.h"
 #include "platform/Input.h"
 #include "platform/SceneObject.h"
+#include "platform/TypeBuilder.h"
 
 namespace dw {
 

@@ -2,7 +2,7 @@
 // SetPosToMouse every frame while the pointer is held, and hides it otherwise.
 #pragma once
 #include "platform/Behaviour.h"
-#include "platform/TypeRegistry.h"
+#include "platform/Describe.h"
 
 namespace dw {
 

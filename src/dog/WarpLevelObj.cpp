@@ -3,6 +3,7 @@
 #include "dog/DoorObj.h"
 #include "persistence/SaveSystem.h"
 #include "platform/Log.h"
+#include "platform/TypeBuilder.h"
 #include "platform/World.h"
 
 namespace dw {

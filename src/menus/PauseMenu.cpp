@@ -2,8 +2,11 @@
 
 #include "persistence/SaveSystem.h"
 #include "platform/Time.h"
+#include "platform/TypeBuilder.h"
 #include "platform/World.h"
 #include "shell/HudGroupObj.h"
+#include "shell/SceneNames.h"
+#include "time/DayClock.h"
 #include "tricks/TrickGame.h"
 
 namespace dw {
@@ -26,7 +29,7 @@ void PauseMenu::UnPauseGameInner() {
 void PauseMenu::GotoMainMenu() {
   if (HudGroupObj::staticThis) HudGroupObj::staticThis->PlaySound(HudGroupObj::AUDIO_CLIP_TYPE::MENU_SELECT, 1);
   SaveSystem::SaveDataOnLeaving();
-  World::Current().RequestLoad("mainMenu");
+  World::Current().RequestLoad(SceneNames::mainMenu);
 }
 
 }  // namespace dw

@@ -9,9 +9,9 @@
 #include "npc/PathNode.h"
 #include "platform/Animation.h"
 #include "platform/Behaviour.h"
+#include "platform/Describe.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
-#include "platform/TypeRegistry.h"
 
 namespace dw {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Log.h"
+#include "platform/TypeBuilder.h"
 
 namespace dw {
 

@@ -6,10 +6,10 @@
 
 #include "npc/PathNode.h"
 #include "platform/Behaviour.h"
+#include "platform/Describe.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
 #include "platform/SceneObject.h"
-#include "platform/TypeRegistry.h"
 
 namespace dw {
 

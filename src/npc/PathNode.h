@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "platform/Behaviour.h"
+#include "platform/Describe.h"
 #include "platform/Enum.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
 #include "platform/SceneObject.h"
-#include "platform/TypeRegistry.h"
 
 namespace dw {
 
@@ -36,7 +36,7 @@ class NodeLink {
 class PathNode : public Behaviour {
  public:
   // The node's role for the characters' goals.
-  enum class ATTR : int { NONE = 0, FRONT_DOOR = 1, BED = 2, CAVE = 3 };
+  DW_NESTED_ENUM(ATTR, int, NONE = 0, FRONT_DOOR = 1, BED = 2, CAVE = 3);
 
   // Where one may go from here, in the order that breaks ties. Need not be symmetric.
   std::vector<NodeLink> nodeConnections;
@@ -51,27 +51,5 @@ class PathNode : public Behaviour {
 };
 
 inline Ref<PathNode> NodeLink::Get() const { return Ref<PathNode>(node_.lock()); }
-
-// Scene files write a connection like any component reference: { "ref": "Paths/Hall" }.
-template <>
-struct FieldCodec<NodeLink> {
-  static constexpr const char* name = "component reference";
-  static void Read(const Json& j, NodeLink& out, LoadContext& ctx) {
-    ReadObjectRef(j, [&out](Ref<SceneObject> r, LoadContext& at) {
-      if (!r) { out = {}; return; }
-      auto node = r->Get<PathNode>();
-      if (!node) at.Fail("object '" + r->Path() + "' has no PathNode");
-      out = NodeLink(node);
-    }, ctx);
-  }
-};
-
-template <>
-struct EnumNames<PathNode::ATTR> {
-  static constexpr std::pair<PathNode::ATTR, const char*> entries[] = {{PathNode::ATTR::NONE, "NONE"},
-                                                                       {PathNode::ATTR::FRONT_DOOR, "FRONT_DOOR"},
-                                                                       {PathNode::ATTR::BED, "BED"},
-                                                                       {PathNode::ATTR::CAVE, "CAVE"}};
-};
 
 }  // namespace dw

@@ -5,16 +5,16 @@
 #include <utility>
 
 #include "platform/Behaviour.h"
+#include "platform/Describe.h"
 #include "platform/Enum.h"
 #include "platform/Ref.h"
-#include "platform/TypeRegistry.h"
 #include "platform/Ui.h"
 
 namespace dw {
 
 class TextBubble : public Behaviour {
  public:
-  enum class STATES : int { SHOW = 0, OFF = 1 };
+  DW_NESTED_ENUM(STATES, int, SHOW = 0, OFF = 1);
 
   Ref<TextLabel> textObj;  // the world-space label inside the bubble
   STATES currentState = STATES::SHOW;
@@ -31,12 +31,6 @@ class TextBubble : public Behaviour {
 
  private:
   void SetState(STATES newState);
-};
-
-template <>
-struct EnumNames<TextBubble::STATES> {
-  static constexpr std::pair<TextBubble::STATES, const char*> entries[] = {{TextBubble::STATES::SHOW, "SHOW"},
-                                                                           {TextBubble::STATES::OFF, "OFF"}};
 };
 
 }  // namespace dw

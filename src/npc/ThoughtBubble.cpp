@@ -1,5 +1,7 @@
 #include "npc/ThoughtBubble.h"
 
+#include "platform/TypeBuilder.h"
+
 namespace dw {
 
 void ThoughtBubble::Describe(TypeBuilder<ThoughtBubble>& t) { (void)t; }

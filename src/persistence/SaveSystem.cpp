@@ -1,8 +1,7 @@
 #include "persistence/SaveSystem.h"
 
-#include <utility>
-
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "menus/OptionsMenu.h"
@@ -15,6 +14,8 @@
 #include "platform/nrbf/Reader.h"
 #include "platform/nrbf/Writer.h"
 #include "shell/HudGroupObj.h"
+#include "time/DayClock.h"
+#include "time/EmotionHUDObj.h"
 
 namespace dw {
 namespace {

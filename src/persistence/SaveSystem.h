@@ -28,6 +28,7 @@ class SaveSystem {
   // level file; any other restore (coming back through a door, from training) keeps the live day
   // and mood, since the file may be days old. Consumed by the next level restore.
   static inline bool restoreDayAndMood = false;
+  static void ResetStatics() { restoreDayAndMood = false; }
 
   static void SaveDataCurrentLevel();
   // Every way out of a gameplay scene (house or neighbourhood) that is not a door writes the

@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/SceneLoader.h"
 #include "platform/SceneObject.h"
+#include "platform/TypeBuilder.h"
 #include "platform/World.h"
 
 namespace dw {

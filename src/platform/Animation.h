@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "platform/Behaviour.h"
+#include "platform/Describe.h"
 #include "platform/Sprite.h"
-#include "platform/TypeRegistry.h"
 
 namespace dw {
 

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "platform/TypeBuilder.h"
+
 namespace dw {
 namespace {
 
@@ -27,41 +29,33 @@ class RecordingBackend : public AudioBackend {
   std::map<int, bool> playing;
 };
 
-RecordingBackend* recorder = nullptr;
-
 std::unique_ptr<AudioBackend>& Current() {
   static std::unique_ptr<AudioBackend> backend;
-  if (!backend) {
-    auto r = std::make_unique<RecordingBackend>();
-    recorder = r.get();
-    backend = std::move(r);
-  }
+  if (!backend) backend = std::make_unique<RecordingBackend>();
   return backend;
 }
+
+// Asked of the backend itself each time: a pointer kept beside it would outlive a replaced one.
+RecordingBackend* Recorder() { return dynamic_cast<RecordingBackend*>(Current().get()); }
 
 }  // namespace
 
 AudioBackend& Audio::Backend() { return *Current(); }
 
-void Audio::SetBackend(std::unique_ptr<AudioBackend> backend) {
-  recorder = nullptr;
-  Current() = std::move(backend);
-}
+void Audio::SetBackend(std::unique_ptr<AudioBackend> backend) { Current() = std::move(backend); }
 
 const std::vector<AudioCall>& Audio::Recorded() {
   static const std::vector<AudioCall> none;
-  Current();
+  RecordingBackend* recorder = Recorder();
   return recorder ? recorder->calls : none;
 }
 
 void Audio::ClearRecorded() {
-  Current();
-  if (recorder) recorder->calls.clear();
+  if (RecordingBackend* recorder = Recorder()) recorder->calls.clear();
 }
 
 void Audio::ResetStatics() {
   Current().reset();
-  Current();
   nextChannel_ = 1;
 }
 

@@ -1,7 +1,8 @@
 #include "platform/Camera.h"
 
-#include "platform/Screen.h"
 #include "platform/SceneObject.h"
+#include "platform/Screen.h"
+#include "platform/TypeBuilder.h"
 
 namespace dw {
 

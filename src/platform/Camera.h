@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "platform/Behaviour.h"
+#include "platform/Describe.h"
 #include "platform/Math.h"
-#include "platform/TypeRegistry.h"
 
 namespace dw {
 

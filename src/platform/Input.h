@@ -1,5 +1,8 @@
 // Player input as the game sees it: one primary pointer (mouse or first touch), Escape, focus.
 // The backend feeds events before each frame; "this frame" flags are cleared at the frame's start.
+// A press released before the frame that saw it ran (a quick click, a touchpad tap) keeps the
+// pointer held for that one frame and is released at the next, so every press is seen as held
+// by exactly one frame update.
 #pragma once
 #include "platform/Math.h"
 
@@ -19,18 +22,42 @@ class Input {
   static bool PressTakenByUi() { return uiTook_; }
 
   // Backend side.
-  static void BeginFrame() { pressed_ = released_ = escape_ = focusLost_ = uiTook_ = false; }
-  static void PointerDown(Vec2 p) { if (!held_) pressed_ = true; held_ = true; position_ = p; }
+  static void BeginFrame() {
+    pressed_ = released_ = escape_ = focusLost_ = uiTook_ = false;
+    if (releaseLatched_) {
+      releaseLatched_ = false;
+      held_ = false;
+      released_ = true;
+    }
+  }
+  static void PointerDown(Vec2 p) {
+    if (!held_) pressed_ = true;
+    held_ = true;
+    releaseLatched_ = false;  // pressed again before the frame: still one held press
+    position_ = p;
+  }
   static void PointerMove(Vec2 p) { position_ = p; }
-  static void PointerUp() { if (held_) released_ = true; held_ = false; }
+  static void PointerUp() {
+    if (!held_) return;
+    if (pressed_) {
+      releaseLatched_ = true;
+      return;
+    }
+    released_ = true;
+    held_ = false;
+  }
   static void Escape() { escape_ = true; }
   static void SetFocus(bool has) { if (!has && hasFocus_) focusLost_ = true; hasFocus_ = has; }
   static void MarkPressTakenByUi() { uiTook_ = true; }
-  static void ResetStatics() { held_ = pressed_ = released_ = escape_ = focusLost_ = uiTook_ = false; hasFocus_ = true; position_ = {}; }
+  static void ResetStatics() {
+    held_ = pressed_ = released_ = escape_ = focusLost_ = uiTook_ = releaseLatched_ = false;
+    hasFocus_ = true;
+    position_ = {};
+  }
 
  private:
   static inline bool held_ = false, pressed_ = false, released_ = false, escape_ = false;
-  static inline bool focusLost_ = false, hasFocus_ = true, uiTook_ = false;
+  static inline bool focusLost_ = false, hasFocus_ = true, uiTook_ = false, releaseLatched_ = false;
   static inline Vec2 position_{};
 };
 

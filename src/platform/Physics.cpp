@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/PhysicsSystem.h"
+#include "platform/TypeBuilder.h"
 
 namespace dw {
 namespace {

@@ -8,18 +8,13 @@
 #include <vector>
 
 #include "platform/Behaviour.h"
+#include "platform/Describe.h"
+#include "platform/Enum.h"
 #include "platform/Math.h"
-#include "platform/TypeRegistry.h"
 
 namespace dw {
 
-enum class BodyType { STATIC, KINEMATIC, DYNAMIC };
-template <>
-struct EnumNames<BodyType> {
-  static constexpr std::pair<BodyType, const char*> entries[] = {
-      {BodyType::STATIC, "STATIC"}, {BodyType::KINEMATIC, "KINEMATIC"}, {BodyType::DYNAMIC, "DYNAMIC"}};
-};
-
+DW_ENUM(BodyType, int, STATIC, KINEMATIC, DYNAMIC);
 class Body : public Behaviour {
  public:
   BodyType bodyType = BodyType::DYNAMIC;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/Assert.h"
 #include "platform/World.h"
 
 namespace dw {
@@ -88,17 +89,21 @@ Ref<SceneObject> SceneObject::Find(std::string_view path) {
 
 void SceneObject::SetParent(SceneObject* newParent) {
   if (newParent == parent_) return;
+  for (const SceneObject* p = newParent; p; p = p->parent_)
+    if (p == this) {
+      DW_ASSERT(false, "an object cannot move under itself or one of its own children");
+      return;
+    }
+  // Inside the world the move can change activation and the root lists: the world does it.
+  if (World::Exists() && (inWorld_ || (newParent && newParent->inWorld_))) {
+    World::Current().Reparent(*this, newParent);
+    return;
+  }
   Vec3 world = Position();
   auto self = shared_from_this();
-  if (parent_) {
-    auto& sib = parent_->children_;
-    std::erase(sib, self);
-  }
-  parent_ = nullptr;
-  if (newParent) {
-    newParent->children_.push_back(self);
-    parent_ = newParent;
-  }
+  if (parent_) std::erase(parent_->children_, self);
+  parent_ = newParent;
+  if (newParent) newParent->children_.push_back(self);
   SetPosition(world);
 }
 

@@ -55,7 +55,9 @@ class SceneObject : public Entity, public std::enable_shared_from_this<SceneObje
   Ref<SceneObject> Child(size_t i) const;
   // Path below this object: "A/B". Empty or "." is this object.
   Ref<SceneObject> Find(std::string_view path);
-  // Moves this object under newParent (nullptr: a root of its scene), keeping its world position.
+  // Moves this object under newParent (nullptr: a root of the active scene), keeping its world
+  // position. In the world this runs the lifecycle as SetActive would (see World::Reparent).
+  // Moving an object under itself or its own child is a mistake and changes nothing.
   void SetParent(SceneObject* newParent);
 
   // Components

@@ -1,5 +1,7 @@
 #include "platform/Sprite.h"
 
+#include "platform/TypeBuilder.h"
+
 namespace dw {
 
 void Sprite::Describe(TypeBuilder<Sprite>& t) {

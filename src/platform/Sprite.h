@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "platform/Behaviour.h"
+#include "platform/Describe.h"
 #include "platform/Math.h"
 #include "platform/Renderer.h"
-#include "platform/TypeRegistry.h"
 
 namespace dw {
 

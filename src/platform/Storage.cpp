@@ -23,6 +23,18 @@ std::string Storage::DefaultDataPath() {
   return "dogweek-data";
 }
 
+bool Storage::CanWriteDataPath() {
+  if (dataPath_.empty()) return false;
+  std::string tmpl = dataPath_ + "/.write-test-XXXXXX";
+  std::vector<char> buf(tmpl.begin(), tmpl.end());
+  buf.push_back('\0');
+  int fd = ::mkstemp(buf.data());
+  if (fd < 0) return false;
+  ::close(fd);
+  ::unlink(buf.data());
+  return true;
+}
+
 bool Storage::Exists(const std::string& path) {
   struct stat st{};
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);

@@ -18,6 +18,8 @@ class Storage {
   static const std::string& DataPath() { return dataPath_; }
   static void SetDataPath(std::string path);  // creates the folder when missing
   static std::string DefaultDataPath();
+  // Whether a file can be created in the data folder now (tried with a scratch file).
+  static bool CanWriteDataPath();
 
   static bool Exists(const std::string& path);
   static bool WriteReplacing(const std::string& path, const std::vector<uint8_t>& bytes);

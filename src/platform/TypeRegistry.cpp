@@ -1,5 +1,6 @@
 #include "platform/TypeRegistry.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace dw {
@@ -7,6 +8,14 @@ namespace dw {
 TypeRegistry& TypeRegistry::Instance() {
   static TypeRegistry registry;
   return registry;
+}
+
+void TypeRegistry::AddReset(void (*reset)()) {
+  if (std::find(resets_.begin(), resets_.end(), reset) == resets_.end()) resets_.push_back(reset);
+}
+
+void TypeRegistry::ResetStatics() const {
+  for (auto reset : resets_) reset();
 }
 
 const TypeInfo* TypeRegistry::Find(std::string_view name) const {
@@ -57,6 +66,60 @@ void ReadObjectRef(const Json& j, std::function<void(Ref<SceneObject>, LoadConte
     if (!r) at.Fail("dangling reference '" + path + "'");
     assign(r, at);
   });
+}
+
+void FieldCodec<bool>::Read(const Json& j, bool& out, LoadContext&) {
+  if (!j.is_boolean()) throw FieldError("expected true or false");
+  out = j.get<bool>();
+}
+
+void FieldCodec<int>::Read(const Json& j, int& out, LoadContext&) {
+  if (!j.is_number_integer()) throw FieldError("expected a whole number");
+  out = j.get<int>();
+}
+
+void FieldCodec<float>::Read(const Json& j, float& out, LoadContext&) {
+  if (!j.is_number()) throw FieldError("expected a number");
+  out = j.get<float>();
+}
+
+void FieldCodec<double>::Read(const Json& j, double& out, LoadContext&) {
+  if (!j.is_number()) throw FieldError("expected a number");
+  out = j.get<double>();
+}
+
+void FieldCodec<std::string>::Read(const Json& j, std::string& out, LoadContext&) {
+  if (!j.is_string()) throw FieldError("expected a string");
+  out = j.get<std::string>();
+}
+
+void FieldCodec<Vec2>::Read(const Json& j, Vec2& out, LoadContext&) {
+  if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) throw FieldError("expected [x, y]");
+  out = {j[0].get<float>(), j[1].get<float>()};
+}
+
+void FieldCodec<Vec3>::Read(const Json& j, Vec3& out, LoadContext&) {
+  if (!j.is_array() || j.size() < 2 || j.size() > 3) throw FieldError("expected [x, y] or [x, y, depth]");
+  for (auto& e : j)
+    if (!e.is_number()) throw FieldError("expected [x, y] or [x, y, depth]");
+  out = {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : 0.0f};
+}
+
+std::string ReadValueName(const Json& j) {
+  if (!j.is_string()) throw FieldError("expected a value name");
+  return j.get<std::string>();
+}
+
+size_t ArraySize(const Json& j) {
+  if (!j.is_array()) throw FieldError("expected an array");
+  return j.size();
+}
+
+const Json& ArrayElement(const Json& j, size_t i) { return j[i]; }
+
+std::string WantedComponent(const Json& j) {
+  return j.is_object() && j.contains("component") && j["component"].is_string() ? j["component"].get<std::string>()
+                                                                                : std::string();
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "platform/Ui.h"
 
 #include "platform/SceneObject.h"
+#include "platform/TypeRegistry.h"
 
 namespace dw {
 namespace {
@@ -21,6 +22,13 @@ std::string OpNames(const TypeInfo& t) {
 }
 
 }  // namespace
+
+// Only the descriptions below read bindings, so the codec stays here, out of Ui.h.
+template <>
+struct FieldCodec<OpBinding> {
+  static constexpr const char* name = "operation binding";
+  static void Read(const Json& j, OpBinding& out, LoadContext& ctx);
+};
 
 void Canvas::Describe(TypeBuilder<Canvas>& t) {
   t.Field("referenceResolution", &Canvas::referenceResolution).Field("sortingOrder", &Canvas::sortingOrder);

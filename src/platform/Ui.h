@@ -9,8 +9,10 @@
 #include <string>
 
 #include "platform/Behaviour.h"
+#include "platform/Describe.h"
+#include "platform/Enum.h"
 #include "platform/Math.h"
-#include "platform/TypeRegistry.h"
+#include "platform/OpArg.h"
 
 namespace dw {
 
@@ -31,13 +33,7 @@ class UiRect : public Behaviour {
   static void Describe(TypeBuilder<UiRect>& t);
 };
 
-enum class TextAlign { LEFT, CENTER, RIGHT };
-template <>
-struct EnumNames<TextAlign> {
-  static constexpr std::pair<TextAlign, const char*> entries[] = {
-      {TextAlign::LEFT, "LEFT"}, {TextAlign::CENTER, "CENTER"}, {TextAlign::RIGHT, "RIGHT"}};
-};
-
+DW_ENUM(TextAlign, int, LEFT, CENTER, RIGHT);
 // Text on the HUD (inside a UiRect) or in the world (no canvas above it: size in world units).
 class TextLabel : public Behaviour {
  public:
@@ -51,13 +47,7 @@ class TextLabel : public Behaviour {
   static void Describe(TypeBuilder<TextLabel>& t);
 };
 
-enum class FillMethod { HORIZONTAL, VERTICAL, RADIAL };
-template <>
-struct EnumNames<FillMethod> {
-  static constexpr std::pair<FillMethod, const char*> entries[] = {
-      {FillMethod::HORIZONTAL, "HORIZONTAL"}, {FillMethod::VERTICAL, "VERTICAL"}, {FillMethod::RADIAL, "RADIAL"}};
-};
-
+DW_ENUM(FillMethod, int, HORIZONTAL, VERTICAL, RADIAL);
 // A picture filling its UiRect, cut to fillAmount (0..1) along fillMethod.
 class FillImage : public Behaviour {
  public:
@@ -88,12 +78,6 @@ struct OpBinding {
   // Calls the operation (Toggle passes its new value instead of `argument` to a bool operation).
   // A target or component removed since load is skipped silently.
   void Invoke(const OpArg& overrideArg = std::monostate{}) const;
-};
-
-template <>
-struct FieldCodec<OpBinding> {
-  static constexpr const char* name = "operation binding";
-  static void Read(const Json& j, OpBinding& out, LoadContext& ctx);
 };
 
 class Button : public Behaviour {

@@ -1,14 +1,12 @@
 #include "platform/World.h"
 
+#include <algorithm>
 #include <typeindex>
 
-#include "platform/TypeRegistry.h"
-
-#include <algorithm>
-#include <cassert>
-
+#include "platform/Assert.h"
 #include "platform/Log.h"
 #include "platform/SceneLoader.h"
+#include "platform/TypeRegistry.h"
 
 namespace dw {
 namespace {
@@ -33,7 +31,7 @@ std::vector<std::shared_ptr<Behaviour>> ActiveParts(SceneObject& root) {
 }  // namespace
 
 World::World() {
-  assert(current_ == nullptr && "only one World at a time");
+  DW_ASSERT(current_ == nullptr, "only one World at a time");
   current_ = this;
 }
 
@@ -66,7 +64,7 @@ World::~World() {
 }
 
 World& World::Current() {
-  assert(current_ && "no World exists");
+  DW_ASSERT(current_, "no World exists");
   return *current_;
 }
 
@@ -75,7 +73,7 @@ void World::SetLoader(std::shared_ptr<SceneLoader> loader) { loader_ = std::move
 void World::RequestLoad(std::string sceneName) { pendingLoad_ = std::move(sceneName); }
 
 void World::LoadNow(const std::string& sceneName) {
-  assert(loader_ && "World has no SceneLoader");
+  DW_ASSERT(loader_, "World has no SceneLoader");
   auto roots = loader_->BuildScene(sceneName);  // throws before anything changes
   ReplaceScene(std::move(roots), sceneName, loader_->BuildIndex(sceneName));
 }
@@ -165,7 +163,7 @@ Ref<SceneObject> World::AddRoot(std::shared_ptr<SceneObject> obj) {
 }
 
 Ref<SceneObject> World::Instantiate(const std::string& templateName, Vec3 position, SceneObject* parent) {
-  assert(loader_ && "World has no SceneLoader");
+  DW_ASSERT(loader_, "World has no SceneLoader");
   auto obj = loader_->BuildTemplate(templateName);
   if (parent) {
     obj->parent_ = parent;
@@ -260,6 +258,45 @@ void World::PartEnabledChanged(Behaviour& part) {
 void World::PartAttached(Behaviour& part) { PartEnabledChanged(part); }
 
 void World::ChildAttached(SceneObject& child) { Enter(child); }
+
+void World::Reparent(SceneObject& obj, SceneObject* newParent) {
+  if (!obj.present_ || (newParent && !newParent->present_)) {
+    DW_ASSERT(false, "a removed object cannot be moved, and nothing can move under one");
+    return;
+  }
+  if (obj.inWorld_ && newParent && !newParent->inWorld_) {
+    DW_ASSERT(false, "an object of the world cannot move under an object outside it");
+    return;
+  }
+  bool wasInWorld = obj.inWorld_;
+  bool wasActive = wasInWorld && obj.ActiveInHierarchy();
+  Vec3 world = obj.Position();
+  auto self = obj.shared_from_this();
+  if (obj.parent_) {
+    std::erase(obj.parent_->children_, self);
+  } else {
+    // A root is listed once, with its scene or with the survivors; a survivor that moves under
+    // another object goes wherever its new parent goes.
+    std::erase(roots_, self);
+    std::erase(persistent_, self);
+    obj.persistent_ = false;
+  }
+  obj.parent_ = newParent;
+  if (newParent)
+    newParent->children_.push_back(self);
+  else
+    roots_.push_back(self);
+  obj.SetPosition(world);
+  if (!wasInWorld) {
+    Enter(obj);
+    return;
+  }
+  bool now = obj.ActiveInHierarchy();
+  if (now && !wasActive)
+    Activate(obj);
+  else if (!now && wasActive)
+    Deactivate(obj);
+}
 
 void World::RemoveTree(SceneObject& obj) {
   std::vector<SceneObject*> all;

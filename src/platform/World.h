@@ -106,6 +106,10 @@ class World {
   void PartEnabledChanged(Behaviour& part);
   void PartAttached(Behaviour& part);
   void ChildAttached(SceneObject& child);
+  // SceneObject::SetParent for objects of the world: keeps the root lists right and runs the
+  // same lifecycle as an activation change (Enabled/Disabled when the move changes whether the
+  // object is active in the hierarchy; Created and Enabled when it joins the world).
+  void Reparent(SceneObject& obj, SceneObject* newParent);
 
  private:
   void Activate(SceneObject& obj);

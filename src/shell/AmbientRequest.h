@@ -1,7 +1,7 @@
 // AmbientRequest: a scene asks the controller once for an ambient loop, at its first frame.
 #pragma once
 #include "platform/Behaviour.h"
-#include "platform/TypeRegistry.h"
+#include "platform/Describe.h"
 #include "shell/HudGroupObj.h"
 
 namespace dw {

@@ -4,8 +4,10 @@
 // already playing). Refused requests are silent: content may leave table entries empty.
 #include "menus/OptionsMenu.h"
 #include "platform/Random.h"
+#include "platform/TypeBuilder.h"
 #include "platform/World.h"
 #include "shell/HudGroupObj.h"
+#include "time/DayClock.h"
 
 namespace dw {
 namespace {

@@ -2,7 +2,7 @@
 // day-live object of the active scene to the calendar day at each day change and level restore.
 #pragma once
 #include "platform/Behaviour.h"
-#include "platform/TypeRegistry.h"
+#include "platform/Describe.h"
 
 namespace dw {
 

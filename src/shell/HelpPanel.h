@@ -2,7 +2,7 @@
 // calls the controller's CloseHelpPanel, which hides it and lets time run again.
 #pragma once
 #include "platform/Behaviour.h"
-#include "platform/TypeRegistry.h"
+#include "platform/Describe.h"
 
 namespace dw {
 

@@ -11,8 +11,12 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
+#include "platform/TypeBuilder.h"
 #include "platform/World.h"
 #include "shell/DayLivePicker.h"
+#include "shell/SceneNames.h"
+#include "time/DayClock.h"
+#include "time/EmotionHUDObj.h"
 #include "tricks/TrickGame.h"
 
 namespace dw {
@@ -138,6 +142,7 @@ void HudGroupObj::SetState(STATES newState) {
 
 void HudGroupObj::FrameUpdate() {
   if (IsCopy()) return;
+  PauseOnFocusLoss();
   AudioFrameUpdate();
   currentStateTime += Time::Delta();
   switch (currentState) {
@@ -261,6 +266,14 @@ void HudGroupObj::PauseGame() {
   Time::SetScale(0);
 }
 
+void HudGroupObj::PauseOnFocusLoss() {
+  if (!Input::FocusLost() || Time::Scale() == 0.0f) return;  // already still: pausing would resume
+  // Only where the player could press a pause button to come back from it.
+  bool button = (pauseButtonReg && pauseButtonReg->ActiveInHierarchy()) ||
+                (pauseButtonTrick && pauseButtonTrick->ActiveInHierarchy());
+  if (button) PauseGame();
+}
+
 void HudGroupObj::PauseGameTime() { Time::SetScale(0); }
 
 void HudGroupObj::UnpauseGameTime() { Time::SetScale(1); }
@@ -354,7 +367,7 @@ void HudGroupObj::LevelRestore() {
     if (staticThis) staticThis->SetAfterTraining();
     resetAfterTraining = false;
   }
-  if (scene.find("cutscene") == std::string::npos && scene.find("tricks") == std::string::npos) {
+  if (!SceneNames::IsCutsceneOrTricks(scene)) {
     PlayMusic(MUSIC_TYPE::DAY_TIME);
     PlayAmbient(AMBIENT_TYPE::INDOOR_DAY_TIME);
   }
@@ -392,7 +405,7 @@ void HudGroupObj::GotoHome() {
 
 void HudGroupObj::GotoMainMenu() {
   SaveSystem::SaveDataOnLeaving();
-  World::Current().RequestLoad("mainMenu");
+  World::Current().RequestLoad(SceneNames::mainMenu);
 }
 
 void HudGroupObj::SetAfterTraining() {

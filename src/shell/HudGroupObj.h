@@ -9,31 +9,24 @@
 #include "dog/ItemType.h"
 #include "platform/Audio.h"
 #include "platform/Behaviour.h"
+#include "platform/Describe.h"
 #include "platform/Enum.h"
 #include "platform/Ref.h"
 #include "platform/SceneObject.h"
-#include "platform/TypeRegistry.h"
-#include "time/DayClock.h"
-#include "time/EmotionHUDObj.h"
+#include "shell/AudioClipType.h"
+#include "shell/SceneNames.h"
 
 namespace dw {
 
-class TouchDot;
+class DayClock;
+class EmotionHUDObj;
 class PauseMenu;
+class TouchDot;
 
 class HudGroupObj : public Behaviour {
  public:
-  enum class STATES {
-    READY = 0,
-    SAVE_NEEDED = 1,
-    SAVING = 2,
-    SAVE_FINISHED = 3,
-    LOAD_NEEDED = 4,
-    LOADING = 5,
-    DAY_CHANGE = 6,
-    MORNING_STARTS = 7,
-    FIRST_MORNING = 8,
-  };
+  DW_NESTED_ENUM(STATES, int, READY = 0, SAVE_NEEDED = 1, SAVING = 2, SAVE_FINISHED = 3, LOAD_NEEDED = 4, LOADING = 5,
+                 DAY_CHANGE = 6, MORNING_STARTS = 7, FIRST_MORNING = 8);
 
   // ---- scene wiring and per-instance state (declaration order is the documented order) ----
   Ref<SceneObject> containerObj;  // every gameplay HUD element lives under it
@@ -55,25 +48,10 @@ class HudGroupObj : public Behaviour {
   // ---- audio director: fields (operations in AudioDirector.cpp) ----
   // All sound goes through these three channels. Other parts ask by kind; a kind indexes the
   // matching clip table set in the HUD template, and 500 (NO_SOUND) is no sound.
-  enum class AUDIO_CLIP_TYPE {
-    MENU_UNCHECK_BOX = 0,
-    MENU_CHECK_BOX = 1,
-    MENU_RESET_ASK = 2,
-    MENU_RESET_DONE = 3,
-    MENU_SELECT = 4,
-    IRIS_WAKEUP = 5,
-    THOUGHT_APPEAR = 6,
-    THOUGHT_DISAPPEAR = 7,
-    IRIS_SLEEP = 8,
-    FRONT_DOOR_OPEN = 9,
-    FRONT_DOOR_CLOSE = 10,
-    DOG_BARK = 11,
-    DOG_FOOTSTEPS_INDOORS = 12,
-    DOG_FOOTSTEPS_OUTDOORS = 13,
-    NO_SOUND = 500,
-  };
-  enum class MUSIC_TYPE { DAY_TIME = 0, NIGHT_TIME = 1, GET_READY_FOR_WORK = 2, NO_SOUND = 500 };
-  enum class AMBIENT_TYPE { DAY_TIME = 0, NIGHT_TIME = 1, INDOOR_DAY_TIME = 2, INDOOR_NIGHT_TIME = 3, NO_SOUND = 500 };
+  using AUDIO_CLIP_TYPE = dw::AUDIO_CLIP_TYPE;
+  DW_NESTED_ENUM(MUSIC_TYPE, int, DAY_TIME = 0, NIGHT_TIME = 1, GET_READY_FOR_WORK = 2, NO_SOUND = 500);
+  DW_NESTED_ENUM(AMBIENT_TYPE, int, DAY_TIME = 0, NIGHT_TIME = 1, INDOOR_DAY_TIME = 2, INDOOR_NIGHT_TIME = 3,
+                 NO_SOUND = 500);
 
   Ref<AudioChannel> audioSource;  // effects: one-shots that overlap; taken from our own object
   Ref<AudioChannel> audioSourceMusic;    // one looping track
@@ -101,9 +79,9 @@ class HudGroupObj : public Behaviour {
   static inline const std::string dayLiveTag = "DayLive";
   static inline bool resetAfterTraining = false;  // one-shot request for the next level restore
   static inline int forceDayIndex = -1;           // one-shot request; -1 = none
-  static inline const std::string sceneNameHouse = "house";
-  static inline const std::string sceneNameNeighborhood = "neighborhood";
-  static inline const std::string sceneNameNeighborhoodEnding = "neighborhood_Ending";
+  static inline const std::string sceneNameHouse = SceneNames::house;
+  static inline const std::string sceneNameNeighborhood = SceneNames::neighborhood;
+  static inline const std::string sceneNameNeighborhoodEnding = SceneNames::neighborhoodEnding;
 
   static void Describe(TypeBuilder<HudGroupObj>& t);
   static void ResetStatics();
@@ -177,6 +155,8 @@ class HudGroupObj : public Behaviour {
   void SetState(STATES newState);
   // READY work; answers false when the game was sent home and the rest of the frame is skipped.
   bool EndOfDayCheck();
+  // A player who switches away or takes a call comes back to a paused game.
+  void PauseOnFocusLoss();
   // The arrival door's exit point after a door crossing (none otherwise); clears the crossing.
   Ref<SceneObject> TakeArrivalPoint();
   // LOADING work, done once.
@@ -186,55 +166,6 @@ class HudGroupObj : public Behaviour {
   void PlayFromPool(const std::vector<AudioClip>& pool);
   bool ambientSfxSeen_ = true;  // the effects switch as the ambient watch last saw it
   int ambientHourSeen_ = -1;    // the hour as the ambient watch last saw it; -1 before StartAudio
-};
-
-template <>
-struct EnumNames<HudGroupObj::STATES> {
-  using S = HudGroupObj::STATES;
-  static constexpr std::pair<S, const char*> entries[] = {
-      {S::READY, "READY"},         {S::SAVE_NEEDED, "SAVE_NEEDED"},       {S::SAVING, "SAVING"},
-      {S::SAVE_FINISHED, "SAVE_FINISHED"}, {S::LOAD_NEEDED, "LOAD_NEEDED"}, {S::LOADING, "LOADING"},
-      {S::DAY_CHANGE, "DAY_CHANGE"}, {S::MORNING_STARTS, "MORNING_STARTS"}, {S::FIRST_MORNING, "FIRST_MORNING"}};
-};
-
-// ---- audio director: value names for scene files and probe lines ----
-template <>
-struct EnumNames<HudGroupObj::AUDIO_CLIP_TYPE> {
-  using T = HudGroupObj::AUDIO_CLIP_TYPE;
-  static constexpr std::pair<T, const char*> entries[] = {
-      {T::MENU_UNCHECK_BOX, "MENU_UNCHECK_BOX"},
-      {T::MENU_CHECK_BOX, "MENU_CHECK_BOX"},
-      {T::MENU_RESET_ASK, "MENU_RESET_ASK"},
-      {T::MENU_RESET_DONE, "MENU_RESET_DONE"},
-      {T::MENU_SELECT, "MENU_SELECT"},
-      {T::IRIS_WAKEUP, "IRIS_WAKEUP"},
-      {T::THOUGHT_APPEAR, "THOUGHT_APPEAR"},
-      {T::THOUGHT_DISAPPEAR, "THOUGHT_DISAPPEAR"},
-      {T::IRIS_SLEEP, "IRIS_SLEEP"},
-      {T::FRONT_DOOR_OPEN, "FRONT_DOOR_OPEN"},
-      {T::FRONT_DOOR_CLOSE, "FRONT_DOOR_CLOSE"},
-      {T::DOG_BARK, "DOG_BARK"},
-      {T::DOG_FOOTSTEPS_INDOORS, "DOG_FOOTSTEPS_INDOORS"},
-      {T::DOG_FOOTSTEPS_OUTDOORS, "DOG_FOOTSTEPS_OUTDOORS"},
-      {T::NO_SOUND, "NO_SOUND"},
-  };
-};
-template <>
-struct EnumNames<HudGroupObj::MUSIC_TYPE> {
-  using T = HudGroupObj::MUSIC_TYPE;
-  static constexpr std::pair<T, const char*> entries[] = {{T::DAY_TIME, "DAY_TIME"},
-                                                          {T::NIGHT_TIME, "NIGHT_TIME"},
-                                                          {T::GET_READY_FOR_WORK, "GET_READY_FOR_WORK"},
-                                                          {T::NO_SOUND, "NO_SOUND"}};
-};
-template <>
-struct EnumNames<HudGroupObj::AMBIENT_TYPE> {
-  using T = HudGroupObj::AMBIENT_TYPE;
-  static constexpr std::pair<T, const char*> entries[] = {{T::DAY_TIME, "DAY_TIME"},
-                                                          {T::NIGHT_TIME, "NIGHT_TIME"},
-                                                          {T::INDOOR_DAY_TIME, "INDOOR_DAY_TIME"},
-                                                          {T::INDOOR_NIGHT_TIME, "INDOOR_NIGHT_TIME"},
-                                                          {T::NO_SOUND, "NO_SOUND"}};
 };
 
 }  // namespace dw

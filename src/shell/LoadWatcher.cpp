@@ -1,5 +1,7 @@
 #include "shell/LoadWatcher.h"
 
+#include "platform/TypeBuilder.h"
+
 namespace dw {
 
 void LoadWatcher::Describe(TypeBuilder<LoadWatcher>& t) {

@@ -4,8 +4,8 @@
 #include "npc/GrantNPC.h"
 #include "npc/IrisNPC.h"
 #include "platform/Behaviour.h"
+#include "platform/Describe.h"
 #include "platform/Ref.h"
-#include "platform/TypeRegistry.h"
 
 namespace dw {
 

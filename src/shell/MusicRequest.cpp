@@ -1,6 +1,7 @@
 #include "shell/MusicRequest.h"
 
 #include "platform/SceneObject.h"
+#include "platform/TypeBuilder.h"
 
 namespace dw {
 

@@ -2,7 +2,7 @@
 // in a gameplay scene it asks in the same frame as the controller's level restore, after it.
 #pragma once
 #include "platform/Behaviour.h"
-#include "platform/TypeRegistry.h"
+#include "platform/Describe.h"
 #include "shell/HudGroupObj.h"
 
 namespace dw {

@@ -2,7 +2,7 @@
 // object switches itself off as soon as it is created.
 #pragma once
 #include "platform/Behaviour.h"
-#include "platform/TypeRegistry.h"
+#include "platform/Describe.h"
 
 namespace dw {
 

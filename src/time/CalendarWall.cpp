@@ -1,5 +1,6 @@
 #include "time/CalendarWall.h"
 
+#include "platform/TypeBuilder.h"
 #include "shell/HudGroupObj.h"
 #include "time/DayClock.h"
 

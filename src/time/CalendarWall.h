@@ -2,7 +2,7 @@
 // first frame it hands them to the day clock, which shows today's page from then on.
 #pragma once
 #include "platform/Behaviour.h"
-#include "platform/TypeRegistry.h"
+#include "platform/Describe.h"
 
 namespace dw {
 

@@ -1,5 +1,7 @@
 #include "time/ClockReal.h"
 
+#include "platform/TypeBuilder.h"
+
 namespace dw {
 
 namespace {

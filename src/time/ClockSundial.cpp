@@ -1,5 +1,7 @@
 #include "time/ClockSundial.h"
 
+#include "platform/TypeBuilder.h"
+
 namespace dw {
 
 void ClockSundial::Describe(TypeBuilder<ClockSundial>&) {}

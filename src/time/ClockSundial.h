@@ -1,7 +1,7 @@
 // ClockSundial: a marker on the sundial pictures of the HUD clock. No fields, no behaviour.
 #pragma once
 #include "platform/Behaviour.h"
-#include "platform/TypeRegistry.h"
+#include "platform/Describe.h"
 
 namespace dw {
 

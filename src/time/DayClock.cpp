@@ -6,9 +6,11 @@
 #include "persistence/SaveSystem.h"
 #include "platform/Sprite.h"
 #include "platform/Time.h"
+#include "platform/TypeBuilder.h"
 #include "platform/Ui.h"
 #include "platform/World.h"
 #include "shell/HudGroupObj.h"
+#include "shell/SceneNames.h"
 #include "time/CalendarWall.h"
 #include "time/ClockReal.h"
 #include "time/EmotionHUDObj.h"
@@ -135,10 +137,10 @@ void DayClock::FrameUpdate() {
   if (hud && hud->dayClock.IsSet() && hud->dayClock->calenderDayNum == lastDay && TriggerCutscene2Time() &&
       World::Exists()) {
     const std::string& scene = World::Current().ActiveSceneName();
-    if (scene == "neighborhood" || scene == "house") {
+    if (scene == SceneNames::neighborhood || scene == SceneNames::house) {
       hud->StopMusic();
       SaveSystem::SaveDataOnLeaving();
-      World::Current().RequestLoad("cutscene2");
+      World::Current().RequestLoad(SceneNames::cutsceneFridayEvening);
     }
   }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/TypeBuilder.h"
 #include "platform/Ui.h"
 
 namespace dw {

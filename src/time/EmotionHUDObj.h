@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "platform/Behaviour.h"
+#include "platform/Describe.h"
 #include "platform/Enum.h"
 #include "platform/Ref.h"
 #include "platform/SceneObject.h"
-#include "platform/TypeRegistry.h"
 
 namespace dw {
 
@@ -19,7 +19,7 @@ class FillImage;
 class EmotionHUDObj : public Behaviour {
  public:
   // The ranges of the level, in order; range i covers (emotionLimits[i], emotionLimits[i+1]].
-  enum class EMOTION_TYPES { VERY_SAD = 0, SAD, SORT_OF_SAD, NEUTRAL, SORT_OF_HAPPY, HAPPY, VERY_HAPPY };
+  DW_NESTED_ENUM(EMOTION_TYPES, int, VERY_SAD = 0, SAD, SORT_OF_SAD, NEUTRAL, SORT_OF_HAPPY, HAPPY, VERY_HAPPY);
 
   static constexpr int startEmotion = 70;
 
@@ -49,15 +49,6 @@ class EmotionHUDObj : public Behaviour {
 
  private:
   void Redraw();
-};
-
-template <>
-struct EnumNames<EmotionHUDObj::EMOTION_TYPES> {
-  using E = EmotionHUDObj::EMOTION_TYPES;
-  static constexpr std::pair<E, const char*> entries[] = {
-      {E::VERY_SAD, "VERY_SAD"},           {E::SAD, "SAD"},     {E::SORT_OF_SAD, "SORT_OF_SAD"},
-      {E::NEUTRAL, "NEUTRAL"},             {E::SORT_OF_HAPPY, "SORT_OF_HAPPY"}, {E::HAPPY, "HAPPY"},
-      {E::VERY_HAPPY, "VERY_HAPPY"}};
 };
 
 }  // namespace dw

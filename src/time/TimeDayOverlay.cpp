@@ -2,6 +2,7 @@
 
 #include "platform/Camera.h"
 #include "platform/SceneObject.h"
+#include "platform/TypeBuilder.h"
 
 namespace dw {
 

@@ -2,7 +2,7 @@
 // clock's time-of-day tints and its two day-change pictures). It keeps its own depth.
 #pragma once
 #include "platform/Behaviour.h"
-#include "platform/TypeRegistry.h"
+#include "platform/Describe.h"
 
 namespace dw {
 

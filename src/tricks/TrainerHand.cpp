@@ -4,6 +4,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
 #include "shell/HudGroupObj.h"
+#include "time/EmotionHUDObj.h"
 #include "tricks/TrickGroup.h"
 
 namespace dw {

@@ -4,6 +4,7 @@
 #include "platform/Ui.h"
 #include "platform/World.h"
 #include "shell/HudGroupObj.h"
+#include "time/EmotionHUDObj.h"
 #include "tricks/GoodTextPanel.h"
 #include "tricks/TrainerHand.h"
 #include "tricks/TrickDog.h"

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ComponentReference.h"
+#include "app/Components.h"
 #include "Fixture.h"
 #include "platform/TypeRegistry.h"
 #include "platform/Ui.h"
@@ -14,12 +15,14 @@ namespace dw::test {
 namespace {
 
 TEST(ComponentReference, DocsMatchTheRegisteredComponents) {
-  EnsureComponentsRegistered();
+  // The game's own list: the test fixture's registry also holds parts that only tests know.
+  TypeRegistry game;
+  RegisterComponents(game);
   std::ifstream in(std::string(DOGWEEK_ASSETS) + "/../docs/components.md");
   ASSERT_TRUE(in) << "docs/components.md is missing; run scripts/docs";
   std::stringstream text;
   text << in.rdbuf();
-  EXPECT_EQ(text.str(), ComponentReferenceMarkdown(TypeRegistry::Instance()))
+  EXPECT_EQ(text.str(), ComponentReferenceMarkdown(game))
       << "docs/components.md is stale; run scripts/docs";
 }
 

@@ -76,7 +76,7 @@ class DogTest : public WorldTest {
   }
   void LoadNamed(const std::string& sceneName, const std::string& json) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / ("dogweek-dog-scenes-" + std::to_string(::getpid()));
+    fs::path dir = TestTempDir("dog-scenes");
     fs::create_directories(dir);
     std::ofstream(dir / (sceneName + ".json")) << json;
     if (!dirAdded_) loader->AddSceneDir(dir.string());

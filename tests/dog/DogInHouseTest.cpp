@@ -15,9 +15,11 @@
 #include "dog/PlayerDog.h"
 #include "dog/SleepSpots.h"
 #include "platform/Camera.h"
+#include "platform/Input.h"
 #include "platform/Layers.h"
 #include "platform/Physics.h"
 #include "platform/Sprite.h"
+#include "platform/Time.h"
 
 namespace dw::test {
 namespace {
@@ -86,6 +88,41 @@ TEST_F(HouseDog, HouseHasADogBedMainCameraAndItemsOnTheirOwnLayer) {
     EXPECT_TRUE(kinds.count(static_cast<ITEM_TYPE>(k))) << "no " << EnumName(static_cast<ITEM_TYPE>(k));
 }
 
+TEST_F(HouseDog, AWalkFromTheDogBedStillStopsAtTheFurniture) {
+  // The walk ray reads the first thing it meets; a bed on the ray's layer would hide the table.
+  auto bed = world->FindAllWithTag("dogBed").front();
+  PlayerDog& dog = *PlayerDog::staticThis;
+  dog.Object().SetPosition(bed->Position());
+  Step(60);
+  ASSERT_TRUE(dog.IsSleeping());
+  ASSERT_TRUE(Camera::Main());
+  // Through the coffee table, towards the wall beyond it.
+  Vec2 target{13, 1.9f};
+  Input::BeginFrame();
+  Input::PointerDown(Camera::Main()->WorldToScreen(target));
+  Time::BeginFrame(1.0f / 60);
+  world->Frame();
+  EXPECT_EQ(dog.currentState, PlayerDog::STATES::WALKING);
+  EXPECT_LT(dog.targetMovePos.x, 9.6f) << "pulled back to the coffee table's edge";
+}
+
+// Every shipped gameplay scene: its trigger areas lie outside the layer the walk ray reads.
+class ShippedScene : public WorldTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ShippedScene, NoTriggerAreaLiesOnTheWalkRaysLayer) {
+  world->LoadNow(GetParam());
+  Step();
+  int triggers = 0;
+  for (auto& c : world->FindAll<Collider>(true)) {
+    if (!c->isTrigger) continue;
+    ++triggers;
+    EXPECT_NE(c->Object().Layer(), Layers::kDefault) << c->Object().Path();
+  }
+  EXPECT_GT(triggers, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dog, ShippedScene, ::testing::Values("house", "neighborhood"));
+
 TEST(ItemArt, EveryKindHasItsPictureAndThoughtPicture) {
   namespace fs = std::filesystem;
   const char* names[] = {"dog-toy",  "sweater", "keys",         "shoes",    "flowers1",      "grant-toy",  "clothes",
@@ -107,13 +144,27 @@ std::vector<nlohmann::json> Probes(const std::string& out) {
   return v;
 }
 
+TEST(DogScenario, AQuickClickInOneFrameWalksTheDog) {
+  // Down and up before the frame runs, as a quick mouse click or a touchpad tap arrives.
+  std::string script = WriteTempFile("dog-quick-click.txt", "10 down-world 19 0\n10 up\n100 probe\n");
+  std::string out, err;
+  int rc = RunBinary({"--headless", "--scene", std::string(DOGWEEK_TEST_SCENES) + "/dog/dog_house.json", "--frames",
+                      "100", "--script", script},
+                     out, err);
+  ASSERT_EQ(rc, 0) << err << out;
+  auto probes = Probes(out);
+  ASSERT_EQ(probes.size(), 1u) << out;
+  EXPECT_NEAR(probes[0]["dog"]["x"].get<float>(), 19.0f, 0.2f);
+  EXPECT_EQ(probes[0]["dog"]["state"], "IDLE");
+}
+
 TEST(DogScenario, WalksToTheToyCarriesItAndDropsItOnTheCoffeeTable) {
   std::string script = WriteTempFile("dog-carry.txt", R"(# down the hallway to the living room door, up to the toy
 1 tap-world 6.0 0.0
-150 tap-world 6.4 2.6
+150 tap-world 2.6 3.0
 260 probe
 # lift once (arms the drop), walk to the coffee table, press on its top beside the dog
-261 tap-world 6.4 2.6
+261 tap-world 2.6 3.0
 270 tap-world 9.0 2.7
 360 probe
 362 down-world 9.8 2.7
@@ -130,8 +181,8 @@ TEST(DogScenario, WalksToTheToyCarriesItAndDropsItOnTheCoffeeTable) {
   ASSERT_EQ(probes.size(), 4u) << out;
   auto dog = [&](size_t i) { return probes[i]["dog"]; };
   EXPECT_EQ(dog(0)["mouth"], "DOG_TOY");
-  EXPECT_NEAR(dog(0)["x"].get<float>(), 6.4f, 0.2f);
-  EXPECT_NEAR(dog(0)["y"].get<float>(), 2.6f, 0.2f);
+  EXPECT_NEAR(dog(0)["x"].get<float>(), 2.6f, 0.3f);
+  EXPECT_NEAR(dog(0)["y"].get<float>(), 3.0f, 0.3f);
   EXPECT_EQ(dog(1)["mouth"], "DOG_TOY");
   EXPECT_EQ(dog(1)["state"], "IDLE");
   EXPECT_LT(dog(1)["x"].get<float>(), 9.0f) << "stopped by the table";

@@ -40,13 +40,17 @@ TEST_F(DogTest, TheHeadAlonePicksItemsUp) {
 struct CarryCase {
   const char* name;
   Vec2 press;
-  Vec2 offset;
+  bool thenStand;  // the walk has ended when the item is looked at
+  Vec2 offset;     // of the item from the dog
   int order;
+  Vec2 headOffset;
 };
+
+void PrintTo(const CarryCase& c, std::ostream* os) { *os << c.name; }
 
 class Carrying : public DogTest, public ::testing::WithParamInterface<CarryCase> {};
 
-TEST_P(Carrying, ItemFollowsTheMouthInTheSameFrameInTheRightDrawOrder) {
+TEST_P(Carrying, ItemStaysAtTheMouthOfTheFacingInTheRightDrawOrder) {
   const CarryCase& c = GetParam();
   LoadRoom(ItemJson("Keys", "KEYS", {0, 0.2f}));
   Frames(2);
@@ -54,6 +58,11 @@ TEST_P(Carrying, ItemFollowsTheMouthInTheSameFrameInTheRightDrawOrder) {
   ASSERT_EQ(Dog().pickupMouthObj, keys) << "picked up where the dog stands";
   auto head = world->Find("Dog/Alex/Head");
   Hold(c.press, 10);
+  if (c.thenStand) {
+    Release();
+    Frames(200);
+    ASSERT_EQ(Dog().currentState, PlayerDog::STATES::IDLE);
+  }
   // Late update read this frame's step: the item sits at the dog as it stands now.
   Vec3 dog = DogPos();
   Vec3 item = keys->Object().Position();
@@ -61,21 +70,27 @@ TEST_P(Carrying, ItemFollowsTheMouthInTheSameFrameInTheRightDrawOrder) {
   EXPECT_NEAR(item.y - dog.y, c.offset.y, 1e-4f);
   EXPECT_NEAR(item.z, dog.z + c.offset.y, 1e-4f) << "depth offset equals the y offset";
   EXPECT_EQ(keys->spriteRender->sortingOrder, c.order);
-  Vec2 headOffset = Dog().MoveVec().Length() == 0 ? PickupObj::mouthOffsetIdle : c.offset;
-  EXPECT_NEAR(head->Position().x - dog.x, headOffset.x, 1e-4f);
-  EXPECT_NEAR(head->Position().y - dog.y, headOffset.y, 1e-4f);
+  EXPECT_NEAR(head->Position().x - dog.x, c.headOffset.x, 1e-4f);
+  EXPECT_NEAR(head->Position().y - dog.y, c.headOffset.y, 1e-4f);
   EXPECT_NEAR(head->Position().z, dog.z, 1e-4f);
-  Release();
+  if (!c.thenStand) Release();
 }
 
-INSTANTIATE_TEST_SUITE_P(Dog, Carrying,
-                         ::testing::Values(CarryCase{"right_in_front", {8, 0}, {1.3f, 0}, 6},
-                                           CarryCase{"left_in_front", {-8, 0}, {-1.3f, 0}, 6},
-                                           CarryCase{"up_behind", {0, 5}, {0, 0.5f}, 4},
-                                           CarryCase{"down_in_front", {0, -5}, {0, -0.4f}, 6},
-                                           CarryCase{"diagonal_counts_as_vertical", {4, 4}, {0, 0.5f}, 4},
-                                           CarryCase{"standing_in_front", {0.3f, 0.2f}, {0, -0.4f}, 6}),
-                         [](const auto& info) { return std::string(info.param.name); });
+const Vec2 kHeadStill = PickupObj::mouthOffsetIdle;
+
+INSTANTIATE_TEST_SUITE_P(
+    Dog, Carrying,
+    ::testing::Values(CarryCase{"walking_right_in_front", {8, 0}, false, {1.3f, 0}, 6, {1.3f, 0}},
+                      CarryCase{"standing_right_in_front", {8, 0}, true, {1.3f, 0}, 6, kHeadStill},
+                      CarryCase{"walking_left_in_front", {-8, 0}, false, {-1.3f, 0}, 6, {-1.3f, 0}},
+                      CarryCase{"standing_left_in_front", {-8, 0}, true, {-1.3f, 0}, 6, kHeadStill},
+                      CarryCase{"walking_up_behind", {0, 5}, false, {0, 0.5f}, 4, {0, 0.5f}},
+                      CarryCase{"standing_up_behind", {0, 5}, true, {0, 0.5f}, 4, kHeadStill},
+                      CarryCase{"walking_down_at_the_muzzle", {0, -5}, false, {0, 0.35f}, 6, {0, -0.4f}},
+                      CarryCase{"standing_down_at_the_muzzle", {0, -5}, true, {0, 0.35f}, 6, kHeadStill},
+                      CarryCase{"diagonal_counts_as_vertical", {4, 4}, false, {0, 0.5f}, 4, {0, 0.5f}},
+                      CarryCase{"never_walked_faces_the_viewer", {0.3f, 0.2f}, false, {0, 0.35f}, 6, kHeadStill}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PickupDirection, EqualSidesCountAsVerticalAndNoStepAsDown) {
   using D = PickupObj::DIRECTION;

@@ -24,6 +24,20 @@ TEST_F(DogTest, WalksToThePressedPointAndStandsThereWithDepthEqualToY) {
   EXPECT_EQ(Dog().MoveVec(), Vec2{}) << "no step once the walk is over";
 }
 
+TEST_F(DogTest, AQuickClickWalksTheDogLikeAHeldPress) {
+  // Pressed and released before the frame ran: a quick mouse click or a touchpad tap.
+  LoadRoom("");
+  Frame();
+  Frame([&] {
+    Input::PointerDown(ToScreen({5, 0}));
+    Input::PointerUp();
+  });
+  EXPECT_EQ(Dog().currentState, S::WALKING);
+  Frames(90);
+  EXPECT_NEAR(DogPos().x, 5, 0.1f);
+  EXPECT_FALSE(Input::PointerHeld());
+}
+
 TEST_F(DogTest, HeldPointerKeepsSteeringTheDog) {
   LoadRoom("");
   Hold({5, 0}, 20);
@@ -93,6 +107,17 @@ TEST_F(DogTest, ClippedWalkAwayFromY0EndsWithinItsBudget) {
   EXPECT_EQ(Dog().currentState, S::IDLE);
 }
 
+TEST_F(DogTest, ASlantedWalkThroughADoorwaySlidesRoundItsCornerAndArrives) {
+  // A wall along y 1..2 with a doorway x -2..2, the dog below and to the right of it.
+  LoadRoom(BoxJson("WallLeft", -10, 1, -2, 2) + "," + BoxJson("WallRight", 2, 1, 10, 2), {2.5f, -1});
+  Frame();
+  Tap({-1.5f, 4.5f});
+  Frames(150);
+  EXPECT_EQ(Dog().currentState, S::IDLE);
+  EXPECT_NEAR(DogPos().x, -1.5f, 0.1f) << "caught on the doorway's corner";
+  EXPECT_NEAR(DogPos().y, 4.5f, 0.1f);
+}
+
 TEST_F(DogTest, NothingMovesAtTimeScaleZeroButPressesAreRead) {
   LoadRoom("");
   Time::SetScale(0);
@@ -153,12 +178,16 @@ class DogSleepTest : public DogTest {
     IrisNPC::staticThis->currentState = IrisNPC::STATES::SLEEPING;
     clock->RegularTimeSet();
   }
-  // A dog bed; `trigger` false leaves out its trigger area (the tag alone serves the end of day).
-  std::string Bed(Vec2 at, bool trigger = true) {
-    return R"({ "name": "Bed", "tag": "dogBed", "position": [)" + std::to_string(at.x) + ", " + std::to_string(at.y) +
-           R"(, 0], "components": [ )" +
+  // A dog bed; `trigger` false leaves out its trigger area (the tag alone serves the end of day);
+  // `exit` places its getting-up point that far below the bed.
+  std::string Bed(Vec2 at, bool trigger = true, float exit = 0) {
+    return R"({ "name": "Bed", "tag": "dogBed", "layer": "Doors", "position": [)" + std::to_string(at.x) + ", " +
+           std::to_string(at.y) + R"(, 0], "components": [ )" +
            (trigger ? R"({ "type": "BoxCollider", "size": [1.6, 1.2], "isTrigger": true },)" : "") +
-           R"( { "type": "DogSleepObj" } ] })";
+           R"( { "type": "DogSleepObj")" + (exit != 0 ? R"(, "exitPos": { "ref": "Bed/Exit" })" : "") + R"( } ])" +
+           (exit != 0 ? R"(, "children": [ { "name": "Exit", "position": [0, )" + std::to_string(-exit) + R"(, 0] } ])"
+                      : "") +
+           " }";
   }
   bool BedSpeed() const { return clock->minuteTimeMax == DayClock::minuteTimeMaxBed; }
   std::shared_ptr<SceneObject> hudObj, irisObj;
@@ -195,8 +224,8 @@ TEST_F(DogSleepTest, WalkingOntoTheBedWithAnItemSendsItHomeAndLiesDown) {
   Frames(30);
   EXPECT_NEAR(DogPos().x, -5, 1e-4f) << "held on the spot while asleep";
   Hold({4, 4});
-  EXPECT_EQ(Dog().currentState, S::IDLE);
-  EXPECT_NEAR(DogPos().x, touchedAt.x, 1e-4f) << "woken up where it touched the spot";
+  EXPECT_EQ(Dog().currentState, S::WALKING) << "the press that wakes it also sets it off";
+  EXPECT_NEAR(Dog().startMovePos.x, touchedAt.x, 1e-4f) << "woken up where it touched the spot";
   EXPECT_FALSE(BedSpeed());
   Release();
 }
@@ -213,11 +242,48 @@ TEST_F(DogSleepTest, EndOfDaySleepWakesAtTheDogBed) {
   Dog().StartSleeping();
   EXPECT_EQ(clock->minuteTimeMax, before) << "nothing when already asleep";
   Hold({0, -3});
-  EXPECT_EQ(Dog().currentState, S::IDLE);
-  EXPECT_NEAR(DogPos().x, -5, 1e-4f);
-  EXPECT_NEAR(DogPos().y, 3, 1e-4f);
+  EXPECT_EQ(Dog().currentState, S::WALKING);
+  EXPECT_NEAR(Dog().startMovePos.x, -5, 1e-4f) << "got up at the bed, which has no getting-up point";
+  EXPECT_NEAR(Dog().startMovePos.y, 3, 1e-4f);
   EXPECT_FALSE(BedSpeed());
 }
+
+struct WakeCase {
+  const char* name;
+  float exit;    // how far below the bed its getting-up point lies; 0 for none
+  Vec2 wakesAt;  // where the walk after the press starts
+};
+
+void PrintTo(const WakeCase& c, std::ostream* os) { *os << c.name; }
+
+class WakeCases : public DogSleepTest, public ::testing::WithParamInterface<WakeCase> {};
+
+TEST_P(WakeCases, AfterTheDaysSleepOneQuickPressGetsUpAndWalksOffCarrying) {
+  const WakeCase& c = GetParam();
+  LoadRoom(ItemJson("Keys", "KEYS", {3, 0}) + "," + Bed({-5, 3}, true, c.exit));
+  auto keys = Item("Keys");
+  FetchItem({3, 0});
+  ASSERT_EQ(Dog().pickupMouthObj, keys);
+  Dog().StartSleeping();
+  Frames(30);
+  ASSERT_TRUE(Dog().IsSleeping());
+
+  Tap({4, -3});
+  EXPECT_NEAR(Dog().startMovePos.x, c.wakesAt.x, 1e-4f);
+  EXPECT_NEAR(Dog().startMovePos.y, c.wakesAt.y, 1e-4f);
+  for (int i = 0; i < 180; ++i) {
+    Frame();
+    ASSERT_NE(Dog().currentState, S::SLEEPING_STARTED) << "lay down again in frame " << i;
+  }
+  EXPECT_EQ(Dog().pickupMouthObj, keys) << "still carrying";
+  EXPECT_NEAR(DogPos().x, 4, 0.1f) << "walked to the press";
+  EXPECT_NEAR(DogPos().y, -3, 0.1f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dog, WakeCases,
+                         ::testing::Values(WakeCase{"beside_the_bed_at_its_getting_up_point", 1.8f, {-5, 1.2f}},
+                                           WakeCase{"in_a_bed_without_one", 0, {-5, 3}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DogSleepTest, BedSpeedOnlyWhenTheClockAllowsIt) {
   IrisNPC::staticThis->currentState = IrisNPC::STATES::IDLE;
@@ -281,7 +347,9 @@ TEST_P(Arrival, OnlyFlowersCrossInTheMouthAndStoryAndTrickScenesHideTheDog) {
                                                            : c.mouthAfter == ITEM_TYPE::FLOWERS2 ? 1
                                                                                                  : 2]);
     Frame();
-    EXPECT_NEAR(Dog().pickupMouthObj->Object().Position().y, DogPos().y - 0.4f, 1e-4f) << "held at the mouth";
+    // It walked right to fetch the item, and still looks that way.
+    EXPECT_NEAR(Dog().pickupMouthObj->Object().Position().x, DogPos().x + 1.3f, 1e-4f) << "held at the mouth";
+    EXPECT_NEAR(Dog().pickupMouthObj->Object().Position().y, DogPos().y, 1e-4f);
   }
   for (auto& item : Dog().transferItemList)
     if (item != Dog().pickupMouthObj) {

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "NpcFixture.h"
-#include "npc/PathWalkerTest.h"
+#include "PathWalkerTest.h"
+#include "menus/OptionsMenu.h"
 #include "npc/TextBubble.h"
 #include "npc/ThoughtBubble.h"
-#include "menus/OptionsMenu.h"
 #include "platform/Audio.h"
 #include "platform/Ui.h"
 #include "shell/HudGroupObj.h"

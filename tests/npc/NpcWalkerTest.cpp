@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "NpcFixture.h"
-#include "npc/PathWalkerTest.h"
+#include "PathWalkerTest.h"
 #include "platform/Animation.h"
 #include "platform/Time.h"
 

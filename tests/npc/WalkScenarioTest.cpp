@@ -25,9 +25,9 @@ struct WalkRun {
 
 WalkRun WalkTheHouse(int frames) {
   std::string out, err;
-  int rc = RunBinary({"--headless", "--scene", DOGWEEK_TEST_SCENES "/npc_walk.json", "--frames",
-                      std::to_string(frames), "--dt", "0.05", "--probe-every", "1"},
-                     out, err);
+  int rc = RunTestRunner({"--headless", "--scene", DOGWEEK_TEST_SCENES "/npc_walk.json", "--frames",
+                          std::to_string(frames), "--dt", "0.05", "--probe-every", "1"},
+                         out, err);
   EXPECT_EQ(rc, 0) << err;
   WalkRun run;
   std::istringstream lines(out);
@@ -112,13 +112,13 @@ TEST(WalkScenario, SnapshotShowsTheLongestLineWrappedInsideTheBubble) {
   EnsureComponentsRegistered();
   if (!TypeRegistry::Instance().Find("TextLabel")) GTEST_SKIP() << "text labels are not in the build yet";
   namespace fs = std::filesystem;
-  fs::path dir = fs::temp_directory_path() / ("dogweek-npc-snap-" + std::to_string(::getpid()));
+  fs::path dir = TestTempDir("npc-snap");
   fs::create_directories(dir);
   std::string script = WriteTempFile("npc_walk_snap.txt", "70 probe\n70 snapshot bubble\n");
   std::string out, err;
-  ASSERT_EQ(RunBinary({"--headless", "--scene", DOGWEEK_TEST_SCENES "/npc_walk.json", "--frames", "70", "--dt",
-                       "0.05", "--script", script, "--snapshot-dir", dir.string()},
-                      out, err),
+  ASSERT_EQ(RunTestRunner({"--headless", "--scene", DOGWEEK_TEST_SCENES "/npc_walk.json", "--frames", "70", "--dt",
+                           "0.05", "--script", script, "--snapshot-dir", dir.string()},
+                          out, err),
             0)
       << err;
   auto probe = nlohmann::json::parse(out.substr(out.find("PROBE ") + 6, out.find('\n', out.find("PROBE ")) - 6 -

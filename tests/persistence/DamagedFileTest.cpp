@@ -11,6 +11,8 @@
 #include "persistence/SaveDataTypePlayer.h"
 #include "persistence/SaveSystem.h"
 #include "platform/nrbf/Writer.h"
+#include "time/DayClock.h"
+#include "time/EmotionHUDObj.h"
 
 namespace dw::test {
 namespace {

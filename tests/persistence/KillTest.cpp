@@ -10,6 +10,7 @@
 #include "SaveFixture.h"
 #include "persistence/SaveSystem.h"
 #include "platform/Log.h"
+#include "time/DayClock.h"
 
 namespace dw::test {
 namespace {

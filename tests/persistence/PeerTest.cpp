@@ -15,6 +15,8 @@
 #include "persistence/SaveSystem.h"
 #include "platform/nrbf/Reader.h"
 #include "platform/nrbf/Writer.h"
+#include "time/DayClock.h"
+#include "time/EmotionHUDObj.h"
 
 namespace dw::test {
 namespace {

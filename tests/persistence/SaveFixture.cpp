@@ -7,6 +7,8 @@
 #include "menus/OptionsMenu.h"
 #include "platform/SceneLoader.h"
 #include "platform/Storage.h"
+#include "time/DayClock.h"
+#include "time/EmotionHUDObj.h"
 
 namespace dw::test {
 namespace fs = std::filesystem;
@@ -17,7 +19,7 @@ void SaveFixture::SetUp() {
   DayClock::ResetStatics();
   OptionsMenu::ResetStatics();
   EnsureComponentsRegistered();
-  root = fs::temp_directory_path() / ("dogweek-save-" + std::to_string(::getpid()));
+  root = TestTempDir("save");
   fs::remove_all(root);
   fs::create_directories(root / "assets/scenes");
   std::ofstream(root / "assets/scenes/build.json") << R"({ "scenes": ["mainMenu", "yard", "house"] })";

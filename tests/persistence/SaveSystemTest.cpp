@@ -10,6 +10,8 @@
 #include "platform/Storage.h"
 #include "platform/nrbf/Reader.h"
 #include "platform/nrbf/Writer.h"
+#include "time/DayClock.h"
+#include "time/EmotionHUDObj.h"
 
 namespace dw::test {
 namespace {

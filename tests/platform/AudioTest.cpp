@@ -129,7 +129,7 @@ void WriteTestWav(const std::string& path) {
 class SdlAudioTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() / ("dogweek-audio-" + std::to_string(::getpid()));
+    dir = TestTempDir("audio");
     std::filesystem::create_directories(dir);
     WriteTestWav((dir / "tone.wav").string());
   }
@@ -223,6 +223,37 @@ TEST_F(SdlAudioTest, InstallReplacesTheRecorderUntilReleased) {
   }
   Audio::Backend().PlayOnce(1, "x.wav", 1.0f);
   EXPECT_EQ(Audio::Recorded().size(), 1u);
+  Audio::ResetStatics();
+}
+
+// A device backend that only counts what reaches it.
+class CountingBackend : public AudioBackend {
+ public:
+  explicit CountingBackend(int& onces) : onces_(onces) {}
+  void Play(int, const AudioClip&, bool, float) override {}
+  void Stop(int) override {}
+  void SetVolume(int, float) override {}
+  void PlayOnce(int, const AudioClip&, float) override { ++onces_; }
+  bool IsPlaying(int) const override { return false; }
+
+ private:
+  int& onces_;
+};
+
+TEST(AudioBackendSwap, ADeviceInstalledBeforeAnySoundLeavesNoRecorderBehind) {
+  // The desktop installs its device before the first sound, when no recorder exists yet; the
+  // probe then asks for the recording. It must find none, not the freed stand-in.
+  int onces = 0;
+  Audio::SetBackend(nullptr);
+  Audio::SetBackend(std::make_unique<CountingBackend>(onces));
+  EXPECT_TRUE(Audio::Recorded().empty());
+  Audio::ClearRecorded();
+  Audio::Backend().PlayOnce(1, "x.wav", 1.0f);
+  EXPECT_EQ(onces, 1);
+  EXPECT_TRUE(Audio::Recorded().empty());
+  Audio::SetBackend(nullptr);
+  Audio::Backend().PlayOnce(1, "x.wav", 1.0f);
+  EXPECT_EQ(Audio::Recorded().size(), 1u) << "released: the recorder is back";
   Audio::ResetStatics();
 }
 

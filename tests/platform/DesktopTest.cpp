@@ -42,7 +42,7 @@ class EnvGuard {
 };
 
 std::string TempDir(const std::string& name) {
-  fs::path d = fs::temp_directory_path() / ("dogweek-desktop-" + std::to_string(::getpid())) / name;
+  fs::path d = TestTempDir("desktop") / name;
   fs::remove_all(d);
   fs::create_directories(d);
   return d.string();
@@ -97,13 +97,14 @@ TEST(Desktop, ScriptedRunUnderXvfbMatchesTheHeadlessSnapshot) {
                                      "150 snapshot mid\n");
   std::string cmd = "LSAN_OPTIONS=suppressions='" + kSuppressions +
                     "' SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x1024x24' '" DOGWEEK_BINARY "' --scene '" +
-                    kScene + "' --screen 640x360 --frames 300 --data-dir '" + dir + "' --script '" + script +
+                    kScene + "' --screen 640x360 --frames 300 --probe-every 100 --data-dir '" + dir + "' --script '" + script +
                     "' --snapshot-dir '" + dir + "' --snapshot '" + dir + "/desktop.png' >'" + dir + "/out.txt' 2>&1";
   int status = std::system(cmd.c_str());
   std::ifstream log(dir + "/out.txt");
   std::stringstream ss;
   ss << log.rdbuf();
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ss.str();
+  EXPECT_NE(ss.str().find("PROBE {"), std::string::npos) << "probe lines work on the desktop too";
 
   std::string hdir = TempDir("headless");
   std::string hscript = WriteTempFile("headless.script",

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Fixture.h"
+#include "platform/Assert.h"
 #include "platform/TypeRegistry.h"
 
 namespace dw::test {
@@ -229,6 +230,179 @@ TEST_F(Lifecycle, PartsReferencingEachOtherAreFreedWithTheirScene) {
   LoadJson(R"({ "objects": [ { "name": "Next" } ] })");
   EXPECT_TRUE(a.expired()) << "the cycle kept the old scene's parts alive";
   EXPECT_TRUE(b.expired());
+}
+
+// ---- reparenting ------------------------------------------------------------------------------
+
+// Where an object sits before and after a move: a root of the scene, under an active parent, or
+// under an inactive one.
+enum class Spot { Root, OnParent, OffParent };
+
+struct ReparentCase {
+  const char* name;
+  Spot from;
+  Spot to;
+  V expected;  // the mover's calls from the move through the next frame
+};
+
+inline void PrintTo(const ReparentCase& c, std::ostream* os) { *os << c.name; }
+
+class ReparentTable : public Lifecycle, public ::testing::WithParamInterface<ReparentCase> {
+ protected:
+  SceneObject* At(Spot s) {
+    switch (s) {
+      case Spot::Root: return nullptr;
+      case Spot::OnParent: return world->Find("On").Get();
+      case Spot::OffParent: return world->Find("Off").Get();
+    }
+    return nullptr;
+  }
+  Ref<SceneObject> Mover() {
+    for (const char* path : {"M", "On/M", "Off/M"})
+      if (auto m = world->Find(path)) return m;
+    return {};
+  }
+};
+
+TEST_P(ReparentTable, MovesRunTheLifecycleOfTheNewPlace) {
+  const auto& c = GetParam();
+  std::string mover = Obj("M", "m");
+  auto parent = [&](const char* name, bool active, Spot here) {
+    return R"({ "name": ")" + std::string(name) + R"(", "active": )" + (active ? "true" : "false") +
+           R"(, "children": [ )" + (c.from == here ? mover : "") + " ] }";
+  };
+  LoadJson(R"({ "objects": [ )" + parent("On", true, Spot::OnParent) + "," + parent("Off", false, Spot::OffParent) +
+           (c.from == Spot::Root ? "," + mover : "") + " ] }");
+  Step();
+  Take();
+  auto m = Mover();
+  ASSERT_TRUE(m);
+  m->SetPosition({2, 3, 0});
+  m->SetParent(At(c.to));
+  Step();
+  EXPECT_EQ(Take(), c.expected) << c.name;
+
+  EXPECT_EQ(m->Parent(), At(c.to));
+  EXPECT_NEAR(m->Position().x, 2, 1e-5) << "the move keeps the world position";
+  int listedAsRoot = 0;
+  for (auto& r : world->RootObjects()) listedAsRoot += r == m;
+  EXPECT_EQ(listedAsRoot, c.to == Spot::Root ? 1 : 0) << "a root is listed once, a child never";
+  EXPECT_TRUE(m) << "still part of the world";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReparentTable,
+    ::testing::Values(
+        ReparentCase{"root under an active parent: one update a frame, as before",
+                     Spot::Root,
+                     Spot::OnParent,
+                     {"m:FrameUpdate", "m:LateFrameUpdate"}},
+        ReparentCase{"root under an inactive parent: disabled at once", Spot::Root, Spot::OffParent, {"m:Disabled"}},
+        ReparentCase{"active child to the root: stays in the world and keeps updating",
+                     Spot::OnParent,
+                     Spot::Root,
+                     {"m:FrameUpdate", "m:LateFrameUpdate"}},
+        ReparentCase{
+            "active child under an inactive parent: disabled", Spot::OnParent, Spot::OffParent, {"m:Disabled"}},
+        ReparentCase{"never-active child to the root: created, enabled, started",
+                     Spot::OffParent,
+                     Spot::Root,
+                     {"m:Created", "m:Enabled", "m:Started", "m:FrameUpdate", "m:LateFrameUpdate"}},
+        ReparentCase{"never-active child under an active parent: created, enabled, started",
+                     Spot::OffParent,
+                     Spot::OnParent,
+                     {"m:Created", "m:Enabled", "m:Started", "m:FrameUpdate", "m:LateFrameUpdate"}}),
+    [](const auto& info) { return std::to_string(info.index); });
+
+TEST_F(Lifecycle, ObjectWithItsOwnFlagOffGetsNoCallsFromAMove) {
+  LoadJson(R"({ "objects": [ { "name": "Off", "active": false }, )" + Obj("M", "m", false) + " ] }");
+  Step();
+  Take();
+  auto m = world->Find("M");
+  m->SetParent(world->Find("Off").Get());
+  m->SetParent(nullptr);
+  Step();
+  EXPECT_TRUE(Take().empty());
+  m->SetActive(true);
+  EXPECT_EQ(Take(), (V{"m:Created", "m:Enabled"}));
+}
+
+TEST_F(Lifecycle, ReparentingCarriesObjectsAcrossSceneLoads) {
+  LoadJson(R"({ "objects": [ { "name": "Keep" }, )" + Obj("ToKeep", "tokeep") + R"(, { "name": "Scene" } ] })");
+  Ref<SceneObject> keep = world->Find("Keep");
+  world->KeepOnLoad(*keep);
+  world->Find("ToKeep")->SetParent(keep.Get());  // a scene object joins a survivor
+  LoadJson(R"({ "objects": [ { "name": "Scene2" } ] })");
+  Step();
+  Take();
+  ASSERT_TRUE(world->Find("Keep/ToKeep")) << "it crossed the load with its new parent";
+
+  auto moved = world->Find("Keep/ToKeep");
+  moved->SetParent(world->Find("Scene2").Get());  // and back into the active scene
+  LoadJson(R"({ "objects": [ { "name": "Scene3" } ] })");
+  EXPECT_EQ(Take(), (V{"tokeep:Disabled", "tokeep:Removed"})) << "it leaves with the scene it joined";
+  EXPECT_FALSE(moved);
+}
+
+TEST_F(Lifecycle, SurvivorMovedUnderASceneObjectLeavesWithThatScene) {
+  LoadJson(R"({ "objects": [ )" + Obj("Keep", "keep") + R"(, { "name": "Scene" } ] })");
+  Ref<SceneObject> keep = world->Find("Keep");
+  world->KeepOnLoad(*keep);
+  keep->SetParent(world->Find("Scene").Get());
+  EXPECT_TRUE(world->PersistentObjects().empty()) << "a survivor is a root; a child goes where its parent goes";
+  Take();
+  LoadJson(R"({ "objects": [ { "name": "Next" } ] })");
+  EXPECT_EQ(Take(), (V{"keep:Disabled", "keep:Removed"}));
+}
+
+// Moves an object during its own frame update, as a game part that picks something up would.
+class MoveDuringUpdate : public Behaviour {
+ public:
+  Ref<SceneObject> what;
+  Ref<SceneObject> to;
+  static void Describe(TypeBuilder<MoveDuringUpdate>& t) {
+    t.Field("what", &MoveDuringUpdate::what).Field("to", &MoveDuringUpdate::to);
+  }
+  void FrameUpdate() override {
+    if (what) what->SetParent(to.Get());
+    what = {};
+  }
+};
+
+TEST_F(Lifecycle, MoveDuringAFrameTakesEffectForTheRestOfThatFrame) {
+  if (!TypeRegistry::Instance().Find("TestMoveDuringUpdate"))
+    TypeRegistry::Instance().Register<MoveDuringUpdate>("TestMoveDuringUpdate");
+  // The mover runs first; the object it sends under the inactive parent must not update after
+  // it in the same frame, and the one it brings out must wait for the next frame to start.
+  LoadJson(R"({ "objects": [
+    { "name": "Mover", "components": [
+        { "type": "TestMoveDuringUpdate", "what": { "ref": "Out" }, "to": { "ref": "Off" } },
+        { "type": "TestMoveDuringUpdate", "what": { "ref": "Off/In" }, "to": null } ] },
+    )" + Obj("Out", "out") +
+           R"(,
+    { "name": "Off", "active": false, "children": [ )" +
+           Obj("In", "in") + R"( ] } ] })");
+  Take();
+  Step();
+  EXPECT_EQ(Take(), (V{"out:Started", "out:Disabled", "in:Created", "in:Enabled"}));
+  Step();
+  EXPECT_EQ(Take(), (V{"in:Started", "in:FrameUpdate", "in:LateFrameUpdate"}));
+}
+
+TEST_F(Lifecycle, MovingUnderItselfIsRefusedAndChangesNothing) {
+  LoadJson(R"({ "objects": [ { "name": "A", "children": [ { "name": "B", "children": [ { "name": "C" } ] } ] } ] })");
+  auto a = world->Find("A");
+  for (const char* target : {"A", "A/B", "A/B/C"}) {
+    SceneObject* under = world->Find(target).Get();
+#ifdef NDEBUG
+    a->SetParent(under);
+#else
+    EXPECT_THROW(a->SetParent(under), AssertionFailure) << target;
+#endif
+    EXPECT_EQ(a->Parent(), nullptr) << target;
+    EXPECT_TRUE(world->Find("A/B/C")) << target;
+    EXPECT_EQ(world->RootObjects().size(), 1u) << target;
+  }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The dogweek binary in headless mode: probe lines, lifecycle through a real scene, and the
 // exit status and message for bad arguments and bad scripts.
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <sstream>
 
 #include "Fixture.h"
@@ -99,13 +101,66 @@ INSTANTIATE_TEST_SUITE_P(
                       BadRun{"unknown command", {}, "1 jump 3 4\n", "bad.script:1: unknown command 'jump'"},
                       BadRun{"bad number", {}, "2 tap 10 abc\n", "bad.script:1: bad number"},
                       BadRun{"frame out of order", {}, "5 up\n# fine\n3 up\n", "bad.script:3: frame 3 comes after frame 5"},
-                      BadRun{"missing scene", {"--scene", "nowhere"}, nullptr, "nowhere"}),
+                      BadRun{"missing scene", {"--scene", "nowhere"}, nullptr, "nowhere"},
+                      BadRun{"missing scene file", {"--scene", "/nowhere/room.json"}, nullptr,
+                             "dogweek: scene file '/nowhere/room.json' does not exist\n"},
+                      BadRun{"snapshot folder that cannot be made", {"--snapshot-dir", "/dev/null/pictures"}, nullptr,
+                             "cannot create the snapshot folder '/dev/null/pictures'"}),
     [](const auto& info) {
       std::string n = info.param.name;
       for (auto& ch : n)
         if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
       return n;
     });
+
+TEST(Runner, HelpPrintsTheUsageToStdoutAndSucceeds) {
+  std::string out, err;
+  EXPECT_EQ(RunBinary({"--help"}, out, err), 0);
+  EXPECT_EQ(out.rfind("usage: dogweek", 0), 0u) << out;
+  EXPECT_EQ(err, "");
+}
+
+TEST(Runner, SnapshotsGoIntoAFolderMadeForThemAndAFailedOneFailsTheRun) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / ("dogweek-runner-snaps-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  std::string script = WriteTempFile("snap.script", "2 snapshot first\n3 probe\n");
+  std::string out, err;
+  fs::path nested = dir / "new" / "deeper";
+  EXPECT_EQ(RunBinary({"--headless", "--scene", kLifecycle, "--frames", "3", "--script", script, "--snapshot-dir",
+                       nested.string()},
+                      out, err),
+            0)
+      << err;
+  EXPECT_TRUE(fs::is_regular_file(nested / "first.png"));
+
+  // A folder in the picture's place cannot be written over, whoever runs the test.
+  fs::path blocked = dir / "blocked";
+  fs::create_directories(blocked / "first.png");
+  EXPECT_EQ(RunBinary({"--headless", "--scene", kLifecycle, "--frames", "3", "--script", script, "--snapshot-dir",
+                       blocked.string()},
+                      out, err),
+            1);
+  EXPECT_NE(err.find("snapshot '" + (blocked / "first.png").string() + "' could not be written"), std::string::npos)
+      << err;
+  EXPECT_TRUE(Probes(out).empty()) << "the run ends with the failed picture";
+  fs::remove_all(dir);
+}
+
+TEST(Runner, AnUnwritableDataFolderIsReportedOnceAndPlayGoesOn) {
+  // Below a plain file no folder can be made, whoever runs the test.
+  std::string file = WriteTempFile("not-a-folder.txt", "x");
+  std::string out, err;
+  EXPECT_EQ(RunBinary({"--headless", "--scene", "house", "--frames", "30", "--probe-every", "30", "--data-dir",
+                       file + "/saves"},
+                      out, err),
+            0);
+  EXPECT_EQ(err, "dogweek: cannot write to the data folder '" + file +
+                     "/saves'; playing on without saving progress\n");
+  auto probes = Probes(out);
+  ASSERT_EQ(probes.size(), 1u) << out;
+  EXPECT_EQ(probes[0]["hud"], "READY");
+}
 
 TEST(Runner, ScriptProbeAndQuit) {
   std::string out, err;

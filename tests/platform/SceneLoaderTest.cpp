@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 class AssetsDir {
  public:
   AssetsDir() {
-    root_ = fs::temp_directory_path() / ("dogweek-assets-" + std::to_string(::getpid()) + "-" + std::to_string(++n_));
+    root_ = TestTempDir("assets-" + std::to_string(++n_));
     fs::create_directories(root_ / "scenes");
     fs::create_directories(root_ / "templates");
     Write("scenes/build.json", R"({ "scenes": ["main", "other"] })");

@@ -23,8 +23,7 @@ struct Rgb {
 class Shot {
  public:
   Shot(SdlRenderer& r, const std::string& name) {
-    path_ =
-        (std::filesystem::temp_directory_path() / ("dogweek-r-" + std::to_string(::getpid()) + name + ".png")).string();
+    path_ = (TestTempDir("renderer") / (name + ".png")).string();
     EXPECT_TRUE(r.SavePng(path_));
     SDL_Surface* raw = IMG_Load(path_.c_str());
     if (raw) s_ = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);

@@ -57,7 +57,7 @@ const Rgb kBackground{64, 96, 128}, kRed{224, 48, 32}, kGreen{48, 176, 64}, kBlu
 const Rgb kMagenta{255, 0, 255}, kDark{40, 0, 40}, kBlack{0, 0, 0}, kYellow{240, 208, 32}, kInk{16, 16, 16};
 
 std::string SnapshotDir(const std::string& name) {
-  fs::path d = fs::temp_directory_path() / ("dogweek-snap-" + std::to_string(::getpid())) / name;
+  fs::path d = TestTempDir("snap") / name;
   fs::remove_all(d);
   fs::create_directories(d);
   return d.string();

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "Fixture.h"
 #include "platform/Storage.h"
 
 namespace dw {
@@ -12,7 +13,7 @@ namespace fs = std::filesystem;
 class StorageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("dogweek-storage-" + std::to_string(::getpid()));
+    dir = test::TestTempDir("storage");
     fs::remove_all(dir);
     Storage::SetDataPath(dir.string());
   }

@@ -104,7 +104,7 @@ class AudioDirector : public WorldTest {
 
   // Loads an empty scene of that name; the controller survives the load.
   void EnterScene(const std::string& name) {
-    fs::path dir = fs::temp_directory_path() / ("dogweek-audio-scenes-" + std::to_string(::getpid()));
+    fs::path dir = TestTempDir("audio-scenes");
     fs::create_directories(dir);
     std::ofstream(dir / (name + ".json")) << R"({ "objects": [] })";
     loader->AddSceneDir(dir.string());

@@ -8,6 +8,7 @@
 
 #include "ShellFixture.h"
 #include "dog/TouchDot.h"
+#include "platform/Input.h"
 #include "platform/Ui.h"
 
 namespace dw::test {
@@ -100,6 +101,69 @@ TEST(HudTemplateRun, ThePauseButtonPausesTheHouseThroughTheRunner) {
   EXPECT_EQ(probes[0]["hud"], "READY");
   EXPECT_EQ(probes[1]["paused"], false);
   EXPECT_EQ(probes[1]["timeScale"], 1.0);
+}
+
+TEST_F(HudTemplate, FocusLossPausesAndTheGameStaysPausedWhenFocusReturns) {
+  struct Case {
+    const char* name;
+    bool menuUse;  // a menu or story scene has hidden the HUD
+    bool pausedAfter;
+  };
+  auto focusFrame = [&](bool has) {
+    Input::BeginFrame();
+    Input::SetFocus(has);
+    Time::BeginFrame(1.0f / 60);
+    world->Frame();
+  };
+  for (const Case& c : {Case{"gameplay", false, true}, Case{"hud_hidden_by_a_menu", true, false}}) {
+    if (c.menuUse) Hud().SetMenuUse();
+    focusFrame(false);
+    EXPECT_EQ(Shown("HudGroup/Container/PauseMenu"), c.pausedAfter) << c.name;
+    EXPECT_EQ(Time::Scale(), c.pausedAfter ? 0.0f : 1.0f) << c.name;
+    focusFrame(true);
+    Step(2);
+    EXPECT_EQ(Time::Scale(), c.pausedAfter ? 0.0f : 1.0f) << c.name << ": focus back, still as it was";
+    focusFrame(false);
+    EXPECT_EQ(Time::Scale(), c.pausedAfter ? 0.0f : 1.0f) << c.name << ": losing focus again does not resume";
+    focusFrame(true);
+    if (c.pausedAfter) Click("HudGroup/Container/PauseMenu/Panel/Resume");
+    Hud().SetGameplayUse();
+  }
+}
+
+// Presses through the runner, which hit-test the HUD as a player's finger does.
+std::vector<nlohmann::json> RunHouse(const std::string& name, const std::string& script, int frames) {
+  std::string out, err;
+  EXPECT_EQ(RunBinary({"--headless", "--scene", "house", "--frames", std::to_string(frames), "--script",
+                       WriteTempFile(name, script)},
+                      out, err),
+            0)
+      << err;
+  std::vector<nlohmann::json> probes;
+  std::istringstream in(out);
+  for (std::string l; std::getline(in, l);)
+    if (l.rfind("PROBE ", 0) == 0) probes.push_back(nlohmann::json::parse(l.substr(6)));
+  return probes;
+}
+
+TEST(HudTemplateRun, ThePauseButtonPressedAgainResumes) {
+  auto probes = RunHouse("shell-pause-toggle.txt",
+                         "10 click HudGroup/Container/PauseButton\n12 probe\n"
+                         "20 click HudGroup/Container/PauseButton\n22 probe\n",
+                         24);
+  ASSERT_EQ(probes.size(), 2u);
+  EXPECT_EQ(probes[0]["paused"], true);
+  EXPECT_EQ(probes[1]["paused"], false) << "the button stays above the pause panel";
+  EXPECT_EQ(probes[1]["timeScale"], 1.0);
+}
+
+TEST(HudTemplateRun, FocusLostPausesTheHouseAndFocusGainedLeavesItPaused) {
+  auto probes = RunHouse("shell-focus.txt", "10 focus lost\n11 probe\n20 focus gained\n21 probe\n", 22);
+  ASSERT_EQ(probes.size(), 2u);
+  EXPECT_EQ(probes[0]["paused"], true);
+  EXPECT_EQ(probes[0]["timeScale"], 0.0);
+  EXPECT_EQ(probes[1]["paused"], true);
+  EXPECT_EQ(probes[1]["timeScale"], 0.0);
 }
 
 }  // namespace

@@ -6,7 +6,8 @@ Pictures and colliders come from the same numbers below, so a wall drawn is a wa
 dog. World units, +y up; a room picture is drawn at 100 px per unit. Run from the repository root.
 
 Plan: hallway y -1.5..1.5 across x 0..36; living room, Iris's and Grant's bedrooms north of it,
-den, kitchen and bathroom south; the backyard x 36..50. Doorways 3 wide at x 6, 18, 30.
+den, kitchen and bathroom south; the backyard x 36..50. Doorways 4 wide at x 6, 18, 30, twice the dog's width, so a press
+across a doorway at a slant still gets the dog through; no furniture stands in a doorway's way.
 """
 import json
 import os
@@ -16,7 +17,7 @@ L = '#6B4226'
 PX = 100  # pixels per world unit in room pictures
 
 DOORS_X = (6, 18, 30)
-DOOR_HALF = 1.5
+DOOR_HALF = 2.0
 NORTH_FACE = 1.2   # height of a north wall's visible face
 HALL_FACE = 0.6    # the hallway's own north wall face
 THIN = 0.2
@@ -203,10 +204,11 @@ def furniture_art():
     box_furniture('bench', 3.0, 1.1, '#B07A4F', '#7A4A2E',
                   ''.join(f'<path d="M10 {22 + i * 18} H290" stroke="#8A5A3C" stroke-width="3"/>\n' for i in range(4)))
     box_furniture('side-table', 1.4, 1.1, '#C28A5C', '#8A5A3C')
-    box_furniture('counter', 5.6, 1.3, '#E8E1D3', '#8A5A3C',
-                  f'<rect x="300" y="18" width="120" height="72" rx="8" fill="#4A4A55"/>\n'
-                  + ''.join(f'<circle cx="{330 + (i % 2) * 60}" cy="{38 + (i // 2) * 34}" r="13" fill="none" stroke="#8A8F99" stroke-width="5"/>\n' for i in range(4))
-                  + f'<rect x="80" y="24" width="110" height="60" rx="10" fill="#C5CAD3" {st(2)}/>\n')
+    # the kitchen counter keeps left of the doorway; the knife lies on the board at its right end
+    box_furniture('counter', 3.6, 1.3, '#E8E1D3', '#8A5A3C',
+                  f'<rect x="30" y="18" width="120" height="72" rx="8" fill="#4A4A55"/>\n'
+                  + ''.join(f'<circle cx="{60 + (i % 2) * 60}" cy="{38 + (i // 2) * 34}" r="13" fill="none" stroke="#8A8F99" stroke-width="5"/>\n' for i in range(4))
+                  + f'<rect x="206" y="24" width="120" height="60" rx="10" fill="#C5CAD3" {st(2)}/>\n')
     box_furniture('kitchen-table', 3.0, 1.7, '#E0B07E', '#B07A4F',
                   f'<ellipse cx="150" cy="64" rx="110" ry="44" fill="none" stroke="#FFF4E0" stroke-width="6"/>\n')
     box_furniture('sink', 1.6, 1.1, '#FFFFFF', '#C5CAD3',
@@ -358,25 +360,19 @@ def deco(name, pic, x, y, w, h, order):
     return {"name": name, "position": [x, y, y], "components": [sprite(pic, w, h, order)]}
 
 
+# Iris's mislaid things (keys, shoes, sweaters, necklace, magazine, kitchen things) are placed by
+# day in assets/templates/IrisItems.json, Grant's in GrantItems.json; these are the rest.
 ITEMS = [
     # name, kind, owner, x, y, on furniture
-    ("DogToy", "DOG_TOY", "ALEX_DOG", 6.4, 2.6, False),
-    ("Sweater", "SWEATER", "IRIS_GRANDMA", 18.7, -5.5, True),
-    ("Keys", "KEYS", "IRIS_GRANDMA", 27.0, -5.8, False),
-    ("Shoes", "SHOES", "IRIS_GRANDMA", 6.0, -5.0, False),
+    ("DogToy", "DOG_TOY", "ALEX_DOG", 2.6, 3.0, False),
     ("Flowers1", "FLOWERS1", "NONE", 43.0, 3.0, False),
     ("GrantToy", "GRANT_TOY", "GRANT_BOY", 34.2, -3.4, True),
     ("Clothes", "CLOTHES", "NONE", 27.6, 3.0, False),
-    ("Knife", "KNIFE", "NONE", 15.4, -3.3, True),
-    ("KitchenItem", "KITCHEN_ITEM", "NONE", 10.4, 2.9, True),
-    ("Magazine", "MAGAZINE", "IRIS_GRANDMA", 22.7, 5.6, True),
     ("Vase", "VASE", "NONE", 10.6, -4.3, True),
-    ("ToiletPaper", "TOILET_PAPER", "NONE", 33.4, -0.5, False),
-    ("Whistle", "WHISTLE", "NONE", 3.6, -3.6, True),
+    ("Whistle", "WHISTLE", "NONE", 3.9, -3.6, True),
     ("SweaterGrant", "SWEATER_GRANT", "GRANT_BOY", 15.2, 3.0, False),
     ("Umbrella", "UMBRELLA", "GRANT_BOY", 38.6, -3.0, False),
-    ("MagazineGrant", "MAGAZINE_GRANT", "GRANT_BOY", 34.4, 3.2, True),
-    ("Necklace", "NECKLACE", "IRIS_GRANDMA", 9.4, 6.4, True),
+    ("MagazineGrant", "MAGAZINE_GRANT", "GRANT_BOY", 33.9, 3.2, True),
 ]
 PICS = {"DOG_TOY": "dog-toy", "SWEATER": "sweater", "KEYS": "keys", "SHOES": "shoes", "FLOWERS1": "flowers1",
         "GRANT_TOY": "grant-toy", "CLOTHES": "clothes", "KNIFE": "knife", "KITCHEN_ITEM": "kitchen-item",
@@ -423,14 +419,14 @@ def layout():
         furniture("Desk", "desk", 34.4, 2.6, 2.2, 1.2, (2.1, 0.9)),
         furniture("DeskChair", "chair", 34.4, 1.75, 0.9, 1.0),
         # den
-        furniture("Bench", "bench", 3.8, -4.1, 3.0, 1.1, (2.9, 0.8)),
-        furniture("CoatStand", "coat-stand", 1.5, -3.6, 0.8, 2.0),
+        furniture("Bench", "bench", 2.9, -4.1, 3.0, 1.1, (2.9, 0.8)),
+        furniture("CoatStand", "coat-stand", 11.2, -3.3, 0.8, 2.0),
         furniture("Sofa", "sofa", 7.4, -7.7, 4.0, 1.5, (3.8, 1.1)),
         furniture("DenArmchair", "armchair", 10.8, -7.5, 1.9, 1.7, (1.8, 1.2)),
         furniture("SideTable", "side-table", 10.6, -4.9, 1.4, 1.1, (1.3, 0.8)),
         furniture("DenPlant", "plant", 1.7, -7.5, 1.0, 1.5),
         # kitchen
-        furniture("Counter", "counter", 16.6, -4.0, 5.6, 1.3, (5.5, 1.0)),
+        furniture("Counter", "counter", 14.1, -4.0, 3.6, 1.3, (3.5, 1.0)),
         furniture("Fridge", "fridge", 22.8, -4.2, 1.5, 2.3, (1.4, 1.0)),
         furniture("KitchenTable", "kitchen-table", 18.4, -6.4, 3.0, 1.7, (2.9, 1.3)),
         furniture("ChairLeft", "chair", 16.2, -6.3, 0.9, 1.0),
@@ -460,7 +456,8 @@ def layout():
             {"type": "BedSleepObj", "exitPos": {"ref": "Beds/GrantBed/Exit"}}],
          "children": [{"name": "Exit", "position": [-2.2, -0.6, 0]}]},
     ]}
-    dog_bed = {"name": "DogBed", "tag": "dogBed", "position": [3.8, 4.8, 4.8], "components": [
+    # Trigger areas stay off "Default", which the dog's walk ray reads as walls.
+    dog_bed = {"name": "DogBed", "tag": "dogBed", "layer": "Doors", "position": [3.8, 4.8, 4.8], "components": [
         sprite("dog-bed", 2.4, 1.6, 1),
         {"type": "BoxCollider", "size": [1.4, 0.8], "isTrigger": True},
         {"type": "DogSleepObj", "exitPos": {"ref": "DogBed/Exit"}}],

@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 #include "platform/Physics.h"
 #include "platform/SceneObject.h"
+#include "platform/TypeBuilder.h"
 
 namespace dw {
 

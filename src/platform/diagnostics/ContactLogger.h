@@ -10,8 +10,8 @@
 #include <string>
 
 #include "platform/Behaviour.h"
+#include "platform/Describe.h"
 #include "platform/Math.h"
-#include "platform/TypeRegistry.h"
 
 namespace dw {
 

@@ -1,6 +1,7 @@
 #include "platform/diagnostics/LifecycleLogger.h"
 
 #include "platform/Log.h"
+#include "platform/TypeBuilder.h"
 #include "platform/World.h"
 
 namespace dw {

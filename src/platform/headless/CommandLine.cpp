@@ -9,7 +9,7 @@ namespace fs = std::filesystem;
 std::string Usage() {
   return "usage: dogweek [--headless] [--scene NAME] [--assets DIR] [--data-dir DIR] [--frames N] [--dt SECONDS]\n"
          "               [--seed N] [--script FILE] [--probe-every N] [--screen WxH] [--snapshot-dir DIR]\n"
-         "               [--snapshot FILE.png]";
+         "               [--snapshot FILE.png] [--help]";
 }
 
 namespace {
@@ -71,8 +71,7 @@ std::optional<RunnerOptions> ParseCommandLine(int argc, char** argv, std::string
       }
       o.screenGiven = true;
     } else if (a == "--help" || a == "-h") {
-      error = Usage();
-      return std::nullopt;
+      o.help = true;
     } else {
       error = "unknown argument '" + a + "'\n" + Usage();
       return std::nullopt;

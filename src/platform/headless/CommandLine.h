@@ -21,6 +21,7 @@ struct RunnerOptions {
   long probeEvery = 0;
   int screenW = 1280, screenH = 720;
   bool screenGiven = false;
+  bool help = false;  // --help: print Usage() to stdout and exit 0
 };
 
 // nullopt with `error` set for bad arguments (the caller exits with 2).

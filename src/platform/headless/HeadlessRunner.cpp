@@ -31,7 +31,9 @@ int RunHeadless(const RunnerOptions& o, const std::string& assetsDir, const Prob
     }
     world.Frame();
     if (o.probeEvery > 0 && frame % o.probeEvery == 0) Session::PrintProbe(frame, probe);
-    if (script.EndFrame([&] { Session::PrintProbe(frame, probe); }, o.snapshotDir)) break;
+    bool quit = script.EndFrame([&] { Session::PrintProbe(frame, probe); }, o.snapshotDir);
+    if (script.SnapshotFailed()) return 1;
+    if (quit) break;
     if (Application::QuitRequested()) break;
   }
   return 0;

@@ -95,8 +95,10 @@ bool ScriptPlayer::EndFrame(const std::function<void()>& probe, const std::strin
     if (c->kind == K::Probe && probe) probe();
     if (c->kind == K::Snapshot) {
       std::string file = (std::filesystem::path(snapshotDir) / (c->text + ".png")).string();
-      if (!RunnerServices::snapshot || !RunnerServices::snapshot(file))
+      if (!RunnerServices::snapshot || !RunnerServices::snapshot(file)) {
         std::cerr << "dogweek: snapshot '" << file << "' could not be written\n";
+        snapshotFailed_ = true;
+      }
     }
     if (c->kind == K::Quit) quit = true;
   }

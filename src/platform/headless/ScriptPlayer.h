@@ -24,12 +24,15 @@ class ScriptPlayer {
   // Runs the commands that act on the finished frame: probe lines, snapshots into snapshotDir.
   // Returns true when the script says quit.
   bool EndFrame(const std::function<void()>& probe, const std::string& snapshotDir);
+  // A snapshot could not be written (the message is printed); the run should end as a failure.
+  bool SnapshotFailed() const { return snapshotFailed_; }
 
  private:
   std::string file_;
   std::vector<ScriptCommand> commands_;
   size_t next_ = 0;
   bool releaseNext_ = false;
+  bool snapshotFailed_ = false;
   std::vector<const ScriptCommand*> after_;
 };
 

@@ -24,6 +24,36 @@ Session::~Session() {
   }
 }
 
+namespace {
+
+// Pictures asked for go into a folder made for them; one that cannot be made is a bad argument.
+bool MakeSnapshotDir(const std::string& dir) {
+  std::error_code ec;
+  if (dir.empty() || fs::is_directory(dir, ec)) return true;
+  fs::create_directories(dir, ec);
+  if (fs::is_directory(dir)) return true;
+  std::cerr << "dogweek: cannot create the snapshot folder '" << dir << "'" << (ec ? ": " + ec.message() : "")
+            << "\n";
+  return false;
+}
+
+// Said once, before play: the game then plays on, and its saves fail quietly in the log.
+void ReportUnwritableDataDir() {
+  if (Storage::CanWriteDataPath()) return;
+  std::cerr << "dogweek: cannot write to the data folder '" << Storage::DataPath()
+            << "'; playing on without saving progress\n";
+}
+
+// A scene given as a file that is not there is a missing file, not a missing build-list entry.
+bool SceneFileExists(const std::string& scene) {
+  std::error_code ec;
+  if (fs::is_regular_file(scene, ec)) return true;
+  std::cerr << "dogweek: scene file '" << scene << "' does not exist\n";
+  return false;
+}
+
+}  // namespace
+
 int Session::Prepare(const RunnerOptions& o, ScriptPlayer& script) {
   Random::Seed(o.seed);
   Time::ResetStatics();
@@ -33,6 +63,7 @@ int Session::Prepare(const RunnerOptions& o, ScriptPlayer& script) {
     std::cerr << "dogweek: " << error << "\n";
     return 2;
   }
+  if (!MakeSnapshotDir(o.snapshotDir)) return 2;
   return 0;
 }
 
@@ -52,6 +83,7 @@ int Session::Open(const RunnerOptions& o, const std::string& assetsDir, bool tem
   } else {
     Storage::SetDataPath(Storage::DefaultDataPath());
   }
+  ReportUnwritableDataDir();
 
   world_ = std::make_unique<World>();
   auto loader = std::make_shared<SceneLoader>(assetsDir);
@@ -61,6 +93,7 @@ int Session::Open(const RunnerOptions& o, const std::string& assetsDir, bool tem
   std::string scene = o.scene;
   try {
     if (scene.size() > 5 && scene.ends_with(".json")) {
+      if (!SceneFileExists(scene)) return 2;
       // A scene file outside the build list (test scenes): its folder is searched first.
       fs::path p(scene);
       loader->AddSceneDir(p.parent_path().string());

@@ -1,6 +1,6 @@
 #include "platform/nrbf/Writer.h"
 
-#include <cassert>
+#include "platform/Assert.h"
 
 namespace dw::nrbf {
 namespace {
@@ -64,7 +64,8 @@ std::vector<uint8_t> Writer::Write(const ClassRecord& root, std::string_view lib
   for (auto& m : root.Members()) {
     switch (m.type.binary) {
       case BinaryType::Primitive:
-        assert(m.value.kind == Value::Kind::Primitive && m.value.bytes.size() == PrimitiveWidth(m.type.primitive));
+        DW_ASSERT(m.value.kind == Value::Kind::Primitive && m.value.bytes.size() == PrimitiveWidth(m.type.primitive),
+                  "nrbf::Writer: a primitive member holds a value of another width");
         o.Raw(m.value.bytes);
         break;
       case BinaryType::String:
@@ -85,7 +86,7 @@ std::vector<uint8_t> Writer::Write(const ClassRecord& root, std::string_view lib
         arrays.push_back({nextId, &m.value});
         o.I32(nextId++);
         break;
-      default: assert(!"nrbf::Writer: member type outside primitives, strings and primitive arrays");
+      default: DW_ASSERT(false, "nrbf::Writer: member type outside primitives, strings and primitive arrays");
     }
   }
   for (auto& a : arrays) {

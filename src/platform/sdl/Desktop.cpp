@@ -16,6 +16,8 @@
 #include "platform/headless/ScriptPlayer.h"
 #include "platform/headless/Session.h"
 #include "platform/sdl/DesktopLinks.h"
+#include "platform/sdl/EventPump.h"
+#include "platform/sdl/FramePacer.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlRenderer.h"
 
@@ -41,98 +43,19 @@ struct Window {
   SDL_Window* window = nullptr;
   SDL_Renderer* sdl = nullptr;
   std::unique_ptr<SdlRenderer> renderer;
-  bool vsync = false;
+  bool vsync = false;     // the renderer says its present waits for the display
+  bool software = false;  // SDL's software renderer, whose vsync is only reported
   ~Window() {
     renderer.reset();
     if (sdl) SDL_DestroyRenderer(sdl);
     if (window) SDL_DestroyWindow(window);
     SDL_Quit();
   }
-  Vec2 Scale() const {  // window points to output pixels (high-DPI screens have more pixels)
-    int ww = 1, wh = 1, pw = 1, ph = 1;
-    SDL_GetWindowSize(window, &ww, &wh);
-    SDL_GetRendererOutputSize(sdl, &pw, &ph);
-    return {static_cast<float>(pw) / std::max(1, ww), static_cast<float>(ph) / std::max(1, wh)};
-  }
   void UpdateScreen() const {
     int pw = 1, ph = 1;
     SDL_GetRendererOutputSize(sdl, &pw, &ph);
     Screen::Set(pw, ph);
   }
-  void ToggleFullscreen() const {
-    bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  }
-};
-
-// Feeds one event to Input. Returns false when the window is closed.
-class EventPump {
- public:
-  explicit EventPump(const Window& w) : w_(w) {}
-  bool Poll() {
-    SDL_Event e;
-    bool open = true;
-    while (SDL_PollEvent(&e)) {
-      switch (e.type) {
-        case SDL_QUIT: open = false; break;
-        case SDL_MOUSEBUTTONDOWN:
-          // Touches arrive as finger events; SDL's mouse copies of them would press twice.
-          if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && finger_ < 0)
-            Input::PointerDown(Pixels(e.button.x, e.button.y));
-          break;
-        case SDL_MOUSEBUTTONUP:
-          if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && finger_ < 0) {
-            Input::PointerMove(Pixels(e.button.x, e.button.y));
-            Input::PointerUp();
-          }
-          break;
-        case SDL_MOUSEMOTION:
-          if (e.motion.which != SDL_TOUCH_MOUSEID && finger_ < 0) Input::PointerMove(Pixels(e.motion.x, e.motion.y));
-          break;
-        case SDL_FINGERDOWN:
-          if (finger_ < 0 && !Input::PointerHeld()) {
-            finger_ = e.tfinger.fingerId;
-            Input::PointerDown(Normalized(e.tfinger.x, e.tfinger.y));
-          }
-          break;
-        case SDL_FINGERMOTION:
-          if (e.tfinger.fingerId == finger_) Input::PointerMove(Normalized(e.tfinger.x, e.tfinger.y));
-          break;
-        case SDL_FINGERUP:
-          if (e.tfinger.fingerId == finger_) {
-            Input::PointerMove(Normalized(e.tfinger.x, e.tfinger.y));
-            Input::PointerUp();
-            finger_ = -1;
-          }
-          break;
-        case SDL_KEYDOWN: {
-          if (e.key.repeat) break;
-          SDL_Keycode k = e.key.keysym.sym;
-          if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) Input::Escape();
-          if (k == SDLK_F11 || ((k == SDLK_RETURN || k == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT)))
-            w_.ToggleFullscreen();
-          break;
-        }
-        case SDL_WINDOWEVENT:
-          if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::SetFocus(false);
-          if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Input::SetFocus(true);
-          break;
-        default: break;
-      }
-    }
-    return open;
-  }
-
- private:
-  Vec2 Pixels(int x, int y) const {
-    Vec2 s = w_.Scale();
-    return {static_cast<float>(x) * s.x, static_cast<float>(y) * s.y};
-  }
-  Vec2 Normalized(float x, float y) const {
-    return {x * static_cast<float>(Screen::Width()), y * static_cast<float>(Screen::Height())};
-  }
-  const Window& w_;
-  SDL_FingerID finger_ = -1;
 };
 
 bool OpenWindow(const RunnerOptions& o, Window& w) {
@@ -186,7 +109,10 @@ bool OpenWindow(const RunnerOptions& o, Window& w) {
     return false;
   }
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(w.sdl, &info) == 0) w.vsync = info.flags & SDL_RENDERER_PRESENTVSYNC;
+  if (SDL_GetRendererInfo(w.sdl, &info) == 0) {
+    w.vsync = info.flags & SDL_RENDERER_PRESENTVSYNC;
+    w.software = info.flags & SDL_RENDERER_SOFTWARE;
+  }
   return true;
 }
 
@@ -209,15 +135,17 @@ int RunDesktop(const RunnerOptions& o, const std::string& assetsDir, const Probe
   if (int rc = session.Open(o, assetsDir, false)) return rc;
   World& world = session.GetWorld();
   w.renderer = SdlRenderer::ForRenderer(w.sdl, SdlRenderer::ArtDirsFor(world));
-  EventPump events(w);
+  EventPump events(w.window, w.sdl);
 
   // A run that ends in a snapshot steps by the fixed --dt, so it shows what the headless runner
   // shows for the same scene, script and frame count.
   bool fixedStep = !o.snapshotFile.empty();
   bool limited = o.framesGiven || fixedStep;
-  // Without vsync, pace to the display's refresh rate instead of spinning.
+  // Benchmarks compare frame costs with an unpaced yardstick.
+  const char* unpacedEnv = SDL_getenv("DOGWEEK_UNPACED");
+  bool paced = !fixedStep && !(unpacedEnv && *unpacedEnv == '1');
   SDL_DisplayMode mode;
-  int hz = SDL_GetWindowDisplayMode(w.window, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+  FramePacer pacer(SDL_GetWindowDisplayMode(w.window, &mode) == 0 ? mode.refresh_rate : 0, w.vsync, w.software);
   const Uint64 freq = SDL_GetPerformanceFrequency();
   Uint64 last = SDL_GetPerformanceCounter();
 
@@ -237,7 +165,9 @@ int RunDesktop(const RunnerOptions& o, const std::string& assetsDir, const Probe
     if (o.probeEvery > 0 && frame % o.probeEvery == 0) Session::PrintProbe(frame, probe);
 
     DrawFrame(world, *w.renderer);
+    w.renderer->Flush();
     bool quit = script.EndFrame([&] { Session::PrintProbe(frame, probe); }, o.snapshotDir);
+    if (script.SnapshotFailed()) return 1;
     if (fixedStep && frame == o.frames) {
       if (!RunnerServices::snapshot || !RunnerServices::snapshot(o.snapshotFile)) {
         std::cerr << "dogweek: snapshot '" << o.snapshotFile << "' could not be written\n";
@@ -248,10 +178,9 @@ int RunDesktop(const RunnerOptions& o, const std::string& assetsDir, const Probe
     w.renderer->EndFrame();
     if (quit || Application::QuitRequested()) break;
 
-    if (!w.vsync && !fixedStep) {
+    if (paced) {
       double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(freq);
-      double wait = 1.0 / hz - spent;
-      if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
+      if (double wait = pacer.WaitAfter(spent); wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000));
     }
   }
   return 0;

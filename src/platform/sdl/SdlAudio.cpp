@@ -1,17 +1,18 @@
 #include "platform/sdl/SdlAudio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <vector>
 
 #include "platform/Audio.h"
 #include "platform/Log.h"
+#include "platform/sdl/Mixer.h"
 
 namespace dw {
 namespace {
@@ -20,7 +21,8 @@ namespace {
 constexpr int kStopFadeMs = 40;
 constexpr int kStartFadeMs = 8;
 constexpr int kFirstVoices = 16;
-constexpr int kMaxVoices = 64;  // beyond this a new sound is dropped rather than growing without end
+constexpr int kMaxVoices = 64;
+constexpr int kClipRate = 22050;  // beyond this a new sound is dropped rather than growing without end
 
 // The sound libraries under SDL report a missing device with pages of their own messages on
 // stderr (ALSA without a card prints a dozen lines). We say it in one line instead, so they are
@@ -50,8 +52,6 @@ class QuietStderr {
   int saved_ = -1;
 };
 
-int MixerVolume(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
-
 class SdlAudioBackend : public AudioBackend {
  public:
   explicit SdlAudioBackend(std::string clipDir) : clipDir_(std::move(clipDir)) {
@@ -62,118 +62,148 @@ class SdlAudioBackend : public AudioBackend {
         why = SDL_GetError();
       } else {
         subsystem_ = true;
-        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) why = Mix_GetError();
-        else open_ = true;
+        // The game's sounds are made at the mixer's rate in one channel, so no clip is converted
+        // when it loads; SDL converts the one mixed stream if the device wants another format.
+        SDL_AudioSpec want{};
+        want.freq = Mixer::kRate;
+        want.format = AUDIO_S16SYS;
+        want.channels = 1;
+        want.samples = 512;
+        want.callback = &SdlAudioBackend::Fill;
+        want.userdata = this;
+        device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+        if (device_ == 0) why = SDL_GetError();
       }
     }
-    if (!open_) {
+    if (device_ == 0) {
       Silent(why.c_str());
       return;
     }
-    owner_.assign(static_cast<size_t>(Mix_AllocateChannels(kFirstVoices)), 0);
+    SDL_PauseAudioDevice(device_, 0);
   }
 
   ~SdlAudioBackend() override {
-    if (open_) {
-      Mix_HaltChannel(-1);
-      for (auto& [name, chunk] : chunks_)
-        if (chunk) Mix_FreeChunk(chunk);
-      Mix_CloseAudio();
-    }
+    if (device_ != 0) SDL_CloseAudioDevice(device_);
     if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
   void Play(int ch, const AudioClip& clip, bool loop, float volume) override {
-    if (!open_) {
+    if (device_ == 0) {
       silentLooping_[ch] = loop;
       return;
     }
-    Mix_Chunk* chunk = Chunk(clip);
+    Samples samples = Load(clip);
+    Locked lock(device_);
     // A voice still sounding keeps its fade; the new clip starts on a fresh voice beside it.
-    Release(ch);
-    if (!chunk) return;
-    int voice = FreeVoice();
-    if (voice < 0) return;
-    owner_[static_cast<size_t>(voice)] = ch;
-    Mix_Volume(voice, MixerVolume(volume));
-    Mix_FadeInChannel(voice, chunk, loop ? -1 : 0, kStartFadeMs);
+    mixer_.Release(ch);
+    if (samples) mixer_.Start(ch, std::move(samples), loop, volume);
   }
 
   void Stop(int ch) override {
     silentLooping_.erase(ch);
-    Release(ch);
+    if (device_ == 0) return;
+    Locked lock(device_);
+    mixer_.Release(ch);
   }
 
   void SetVolume(int ch, float volume) override {
-    int voice = VoiceOf(ch);
-    if (voice >= 0) Mix_Volume(voice, MixerVolume(volume));
+    if (device_ == 0) return;
+    Locked lock(device_);
+    mixer_.SetVolume(ch, volume);
   }
 
   void PlayOnce(int, const AudioClip& clip, float volume) override {
-    if (!open_) return;
-    Mix_Chunk* chunk = Chunk(clip);
-    if (!chunk) return;
-    int voice = FreeVoice();
-    if (voice < 0) return;
-    Mix_Volume(voice, MixerVolume(volume));
-    Mix_PlayChannel(voice, chunk, 0);
+    if (device_ == 0) return;
+    Samples samples = Load(clip);
+    if (!samples) return;
+    Locked lock(device_);
+    mixer_.Start(0, std::move(samples), false, volume);
   }
 
   bool IsPlaying(int ch) const override {
-    if (!open_) {
+    if (device_ == 0) {
       auto it = silentLooping_.find(ch);
       return it != silentLooping_.end() && it->second;
     }
-    int voice = VoiceOf(ch);
-    return voice >= 0 && Mix_Playing(voice);
+    Locked lock(device_);
+    return mixer_.IsSounding(ch);
   }
 
  private:
+  struct Locked {
+    explicit Locked(SDL_AudioDeviceID d) : d_(d) { SDL_LockAudioDevice(d_); }
+    ~Locked() { SDL_UnlockAudioDevice(d_); }
+    SDL_AudioDeviceID d_;
+  };
+
+  static void Fill(void* self, Uint8* stream, int bytes) {
+    static_cast<SdlAudioBackend*>(self)->mixer_.Mix(reinterpret_cast<int16_t*>(stream),
+                                                    bytes / static_cast<int>(sizeof(int16_t)));
+  }
+
   void Silent(const char* why) {
     Log::Write(std::string("Audio: no sound device (") + (why && *why ? why : "unknown") +
                "); the game plays silently");
   }
 
-  Mix_Chunk* Chunk(const AudioClip& clip) {
-    auto it = chunks_.find(clip);
-    if (it != chunks_.end()) return it->second;
-    std::string path = clipDir_ + "/" + clip;
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-    // Logged once per clip name: content may name a clip that is not there, the game goes on.
-    if (!chunk) Log::Write("Audio: cannot load clip '" + clip + "': " + Mix_GetError());
-    chunks_[clip] = chunk;
-    return chunk;
+  // The clip's samples in the mixer's format, read once. Content may name a clip that is not
+  // there or is not a sound: that is logged once per clip name and the game goes on.
+  Samples Load(const AudioClip& clip) {
+    auto it = clips_.find(clip);
+    if (it != clips_.end()) return it->second;
+    std::string why;
+    Samples samples = Decode(clipDir_ + "/" + clip, why);
+    if (!samples) Log::Write("Audio: cannot load clip '" + clip + "': " + why);
+    clips_[clip] = samples;
+    return samples;
   }
 
-  int VoiceOf(int ch) const {
-    for (size_t v = 0; v < owner_.size(); ++v)
-      if (owner_[v] == ch) return static_cast<int>(v);
-    return -1;
-  }
-
-  // Lets the channel's voice fade out on its own; the channel owns no voice afterwards.
-  void Release(int ch) {
-    int voice = VoiceOf(ch);
-    if (voice < 0) return;
-    owner_[static_cast<size_t>(voice)] = 0;
-    if (Mix_Playing(voice)) Mix_FadeOutChannel(voice, kStopFadeMs);
-  }
-
-  int FreeVoice() {
-    for (size_t v = 0; v < owner_.size(); ++v)
-      if (owner_[v] == 0 && !Mix_Playing(static_cast<int>(v))) return static_cast<int>(v);
-    if (owner_.size() >= static_cast<size_t>(kMaxVoices)) return -1;
-    size_t first = owner_.size();
-    owner_.resize(static_cast<size_t>(Mix_AllocateChannels(static_cast<int>(first) + kFirstVoices)), 0);
-    return owner_.size() > first ? static_cast<int>(first) : -1;
+  static Samples Decode(const std::string& path, std::string& why) {
+    SDL_AudioSpec spec{};
+    Uint8* data = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV(path.c_str(), &spec, &data, &length)) {
+      why = SDL_GetError();
+      return nullptr;
+    }
+    std::vector<int16_t> out;
+    if (spec.format == AUDIO_S16SYS && spec.channels == 1 && spec.freq == Mixer::kRate) {
+      out.resize(length / sizeof(int16_t));
+      std::memcpy(out.data(), data, out.size() * sizeof(int16_t));
+    } else {
+      // A clip made elsewhere: converted once, here, rather than in every mix.
+      SDL_AudioCVT cvt;
+      if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1, Mixer::kRate) < 0) {
+        why = SDL_GetError();
+        SDL_FreeWAV(data);
+        return nullptr;
+      }
+      std::vector<Uint8> buffer(static_cast<size_t>(length) * static_cast<size_t>(std::max(1, cvt.len_mult)));
+      std::memcpy(buffer.data(), data, length);
+      cvt.buf = buffer.data();
+      cvt.len = static_cast<int>(length);
+      if (SDL_ConvertAudio(&cvt) < 0) {
+        why = SDL_GetError();
+        SDL_FreeWAV(data);
+        return nullptr;
+      }
+      out.resize(static_cast<size_t>(cvt.len_cvt) / sizeof(int16_t));
+      std::memcpy(out.data(), buffer.data(), out.size() * sizeof(int16_t));
+    }
+    SDL_FreeWAV(data);
+    if (out.empty()) {
+      why = "no samples";
+      return nullptr;
+    }
+    return std::make_shared<const std::vector<int16_t>>(std::move(out));
   }
 
   std::string clipDir_;
   bool subsystem_ = false;
-  bool open_ = false;
-  std::vector<int> owner_;  // per mixer voice: the AudioChannel id whose own clip it plays, 0 = none
-  std::map<std::string, Mix_Chunk*> chunks_;  // nullptr remembers a clip that failed to load
-  std::map<int, bool> silentLooping_;         // without a device: what IsPlaying should answer
+  SDL_AudioDeviceID device_ = 0;
+  mutable Mixer mixer_;
+  std::map<std::string, Samples> clips_;  // nullptr remembers a clip that failed to load
+  std::map<int, bool> silentLooping_;     // without a device: what IsPlaying should answer
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The desktop sound device: SDL2_mixer plays the clips of assets/audio for every AudioChannel.
+// The desktop sound device: our own mixer (Mixer.h) plays the clips of assets/audio for every
+// AudioChannel, on SDL's audio callback.
 // A channel's own clip (looping music, ambience) owns one mixer voice at a time; one-shots take
 // any free voice, so they overlap freely and outlive a Stop of their channel. Stopping fades the
 // voice out over a few milliseconds instead of cutting it, which would click.

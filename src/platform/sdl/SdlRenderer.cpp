@@ -5,17 +5,24 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <fstream>
+#include <cstring>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/Log.h"
 #include "platform/SceneLoader.h"
 #include "platform/World.h"
+#include "platform/sdl/DamageTracker.h"
+#include "platform/sdl/PngFile.h"
+#include "platform/sdl/RasterCache.h"
 
 namespace dw {
 
@@ -52,7 +59,35 @@ struct Texture {
   SDL_Texture* tex = nullptr;
   int w = 0, h = 0;
   long lastUsed = 0;
+  // What the pixels allow the software renderer to skip: an opaque picture needs no blending, and
+  // a picture of one colour is a rectangle fill (a full-screen tint costs a fraction of a copy).
+  bool opaque = false;
+  bool uniform = false;
+  SDL_Color colour{};
 };
+
+// Looks at a rasterised ARGB8888 surface once, so every later copy of it can take the cheapest path.
+void Classify(SDL_Surface* s, Texture& t) {
+  if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+  const auto* px = static_cast<const Uint32*>(s->pixels);
+  const Uint32 first = px[0];
+  bool opaque = true, uniform = true;
+  for (int y = 0; y < s->h && (opaque || uniform); ++y) {
+    const Uint32* row = px + static_cast<size_t>(y) * (s->pitch / 4);
+    for (int x = 0; x < s->w; ++x) {
+      Uint32 p = row[x];
+      opaque = opaque && (p >> 24) == 0xFF;
+      uniform = uniform && p == first;
+      if (!opaque && !uniform) break;
+    }
+  }
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+  t.opaque = opaque;
+  t.uniform = uniform;
+  Uint8 r, g, b, a;
+  SDL_GetRGBA(first, s->format, &r, &g, &b, &a);
+  t.colour = {r, g, b, a};
+}
 
 struct SizeKey {
   std::string picture;
@@ -79,10 +114,78 @@ struct TextKeyHash {
   }
 };
 
+SDL_Rect ClipPixels(const PixelRect& r) {
+  int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
+  int x1 = static_cast<int>(std::ceil(r.x + r.w)), y1 = static_cast<int>(std::ceil(r.y + r.h));
+  return SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+DamageRect FromSdl(const SDL_Rect& r) { return {r.x, r.y, r.w, r.h}; }
+SDL_Rect ToSdl(const DamageRect& r) { return {r.x, r.y, r.w, r.h}; }
+
+// FNV-1a over the bytes of everything that decides a command's pixels.
+struct Hasher {
+  uint64_t h = 1469598103934665603ull;
+  void Bytes(const void* p, size_t n) {
+    auto* b = static_cast<const unsigned char*>(p);
+    for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+  }
+  template <class T>
+  void Value(const T& v) {
+    Bytes(&v, sizeof v);
+  }
+  void Text(const std::string& s) {
+    Value(s.size());
+    Bytes(s.data(), s.size());
+  }
+};
+
+// The pixels a picture draw may touch: its rectangle with the slack of unscaled copies, or for a
+// rotated picture the circle its farthest corner sweeps about the pivot.
+DamageRect PictureBounds(const PictureDraw& d) {
+  float left = d.dest.x, top = d.dest.y, right = d.dest.x + d.dest.w, bottom = d.dest.y + d.dest.h;
+  if (d.rotationDeg != 0) {
+    float cx = d.dest.x + d.pivot.x * d.dest.w, cy = d.dest.y + d.pivot.y * d.dest.h;
+    float rx = std::max(d.pivot.x, 1 - d.pivot.x) * d.dest.w, ry = std::max(d.pivot.y, 1 - d.pivot.y) * d.dest.h;
+    float rad = std::sqrt(rx * rx + ry * ry);
+    left = cx - rad, right = cx + rad, top = cy - rad, bottom = cy + rad;
+  }
+  constexpr float kSlack = 4;
+  int x0 = static_cast<int>(std::floor(left - kSlack)), y0 = static_cast<int>(std::floor(top - kSlack));
+  int x1 = static_cast<int>(std::ceil(right + kSlack)), y1 = static_cast<int>(std::ceil(bottom + kSlack));
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// One drawing call of a window frame, kept until the frame is flushed.
+struct Command {
+  enum class Kind { CLEAR, FILL, PICTURE, TEXT } kind = Kind::CLEAR;
+  Color color{};
+  PixelRect rect{};
+  PictureDraw picture;
+  TextDraw text;
+  std::optional<SDL_Rect> clip;
+  DamageRect bounds;
+};
+
+// The whole picture's pixel size along one side, of which `part` (0..1) is drawn `drawn` wide.
+int FullSide(float drawn, float part) {
+  return std::clamp(static_cast<int>(std::lround(drawn / part)), 1, kMaxRasterSide);
+}
+
 }  // namespace
 
 struct SdlRenderer::Impl {
+  // Window frames: the recorded calls, the back buffer they are drawn on and what changed.
+  bool retained = false;
+  bool inPlace = false;  // the target keeps its pixels between frames: no back buffer
+  std::optional<SDL_Rect> clip;
+  std::vector<Command> commands;
+  DamageTracker damage;
+  SDL_Texture* back = nullptr;
+  int backW = 0, backH = 0;
+
   std::vector<std::string> artDirs;
+  RasterCache disk{""};
   SDL_Surface* surface = nullptr;    // off-screen target (owned), or null for a window renderer
   SDL_Renderer* renderer = nullptr;  // owned when off-screen
   bool owned = false;
@@ -101,7 +204,18 @@ struct SdlRenderer::Impl {
   long frame = 0;
   Stats stats;
 
+  // Adds the last recorded command to the frame's damage; the first of a frame starts it.
+  void Record(uint64_t hash) {
+    if (commands.size() == 1) {
+      int w = 0, h = 0;
+      SDL_GetRendererOutputSize(renderer, &w, &h);
+      damage.Begin(w, h);
+    }
+    damage.Add(hash, commands.back().bounds);
+  }
+
   ~Impl() {
+    if (back) SDL_DestroyTexture(back);
     ClearCaches();
     for (auto& [size, f] : fonts) TTF_CloseFont(f);
     if (ttfReady) TTF_Quit();
@@ -169,49 +283,57 @@ struct SdlRenderer::Impl {
     return placeholder;
   }
 
-  // A texture of `picture` for drawing at w x h pixels; null when the picture is unusable.
-  Texture* Picture(const std::string& picture, int w, int h) {
-    const PictureFile& f = File(picture);
-    if (!f.ok) {
-      Report(picture, f.error);
-      return nullptr;
-    }
-    if (!f.svg) w = h = 0;  // bitmaps are loaded once at their own size and scaled
+  // The cache key for drawing `picture` at w x h: bitmaps have one size, and a picture already
+  // held at several sizes is rounded to a bucket.
+  SizeKey KeyFor(const std::string& picture, const PictureFile& f, int w, int h) {
+    if (!f.svg) return {picture, 0, 0};  // bitmaps are loaded once at their own size and scaled
     SizeKey key{picture, w, h};
-    auto it = pictures.find(key);
-    if (it == pictures.end() && f.svg && sizesPerPicture[picture] >= kExactSizesPerPicture) {
-      key.w = Bucket(w);
-      key.h = Bucket(h);
-      it = pictures.find(key);
-    }
-    if (it != pictures.end()) {
-      if (!it->second.tex) return nullptr;
-      it->second.lastUsed = frame;
-      return &it->second;
-    }
+    if (!pictures.count(key) && sizesPerPicture[picture] >= kExactSizesPerPicture) key = {picture, Bucket(w), Bucket(h)};
+    return key;
+  }
+
+  // An ARGB8888 surface of the picture for a key, from the disk cache or the rasteriser. Touches
+  // no renderer state, so start-up runs it on several threads at once.
+  SDL_Surface* Rasterise(const PictureFile& f, const SizeKey& key) const {
+    if (f.svg)
+      if (SDL_Surface* cached = disk.Load(f.bytes, key.w, key.h)) return cached;
     SDL_RWops* rw = SDL_RWFromConstMem(f.bytes.data(), static_cast<int>(f.bytes.size()));
-    SDL_Surface* raw = nullptr;
-    if (rw) {
-      raw = f.svg ? IMG_LoadSizedSVG_RW(rw, key.w, key.h) : IMG_Load_RW(rw, 0);
-      SDL_RWclose(rw);
-    }
+    if (!rw) return nullptr;
+    SDL_Surface* raw = f.svg ? IMG_LoadSizedSVG_RW(rw, key.w, key.h) : IMG_Load_RW(rw, 0);
+    SDL_RWclose(rw);
+    if (!raw) return nullptr;
+    // Blits between equal formats take SDL's fast path; the rasteriser hands out RGBA.
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+    if (s && f.svg) disk.Store(f.bytes, key.w, key.h, s);
+    return s;
+  }
+
+  // Makes the texture for a key from its surface (null: the picture is unreadable) and frees it.
+  Texture* Adopt(const std::string& picture, const SizeKey& key, SDL_Surface* s) {
     Texture t;
     t.lastUsed = frame;
-    if (!raw) {
+    if (!s) {
       Report(picture, std::string("not a readable picture: ") + IMG_GetError());
       files[picture].ok = false;
       files[picture].error = "not a readable picture";
       return nullptr;
     }
-    // Blits between equal formats take SDL's fast path; the rasteriser hands out RGBA.
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(raw);
-    if (s) {
-      t.tex = SDL_CreateTextureFromSurface(renderer, s);
-      t.w = s->w;
-      t.h = s->h;
-      SDL_FreeSurface(s);
+    Classify(s, t);
+    t.w = s->w;
+    t.h = s->h;
+    if (t.uniform) {
+      // Drawn as a fill: one pixel of it is all a texture needs to hold (a screen-sized wash
+      // would otherwise keep megabytes for one colour).
+      SDL_Surface* one = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+      if (one) {
+        static_cast<Uint32*>(one->pixels)[0] = static_cast<const Uint32*>(s->pixels)[0];
+        SDL_FreeSurface(s);
+        s = one;
+      }
     }
+    t.tex = SDL_CreateTextureFromSurface(renderer, s);
+    SDL_FreeSurface(s);
     if (!t.tex) {
       Report(picture, std::string("no texture: ") + SDL_GetError());
       return nullptr;
@@ -220,8 +342,56 @@ struct SdlRenderer::Impl {
     SDL_SetTextureScaleMode(t.tex, SDL_ScaleModeLinear);
     ++stats.rasterised;
     ++sizesPerPicture[picture];
-    pictureBytes += static_cast<size_t>(t.w) * t.h * 4;
+    pictureBytes += t.uniform ? 4 : static_cast<size_t>(t.w) * t.h * 4;
     return &(pictures[key] = t);
+  }
+
+  // A texture of `picture` for drawing at w x h pixels; null when the picture is unusable.
+  Texture* Picture(const std::string& picture, int w, int h) {
+    const PictureFile& f = File(picture);
+    if (!f.ok) {
+      Report(picture, f.error);
+      return nullptr;
+    }
+    SizeKey key = KeyFor(picture, f, w, h);
+    auto it = pictures.find(key);
+    if (it != pictures.end()) {
+      if (!it->second.tex) return nullptr;
+      it->second.lastUsed = frame;
+      return &it->second;
+    }
+    return Adopt(picture, key, Rasterise(f, key));
+  }
+
+  // Makes every texture the given draws will ask for that is not held yet, the slow part (reading
+  // or rasterising) spread over worker threads. The first frame of a scene asks for dozens.
+  void Prepare(const std::vector<const PictureDraw*>& draws) {
+    std::vector<std::pair<SizeKey, const PictureFile*>> jobs;
+    std::set<SizeKey> queued;
+    for (const PictureDraw* d : draws) {
+      if (d->source.w <= 0 || d->source.h <= 0) continue;
+      const PictureFile& f = File(d->picture);
+      if (!f.ok) continue;
+      SizeKey key = KeyFor(d->picture, f, FullSide(d->dest.w, d->source.w), FullSide(d->dest.h, d->source.h));
+      if (pictures.count(key) || !queued.insert(key).second) continue;
+      jobs.emplace_back(key, &f);
+    }
+    if (jobs.size() < 2) return;
+    size_t workers = std::min<size_t>(jobs.size(), std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8));
+    // One picture per worker at a time, so few surfaces wait for their textures at once.
+    const size_t batch = workers;
+    for (size_t from = 0; from < jobs.size(); from += batch) {
+      size_t to = std::min(jobs.size(), from + batch);
+      std::vector<SDL_Surface*> made(to - from, nullptr);
+      std::atomic<size_t> next{from};
+      std::vector<std::thread> pool;
+      for (size_t i = 0; i < std::min(workers, to - from); ++i)
+        pool.emplace_back([&] {
+          for (size_t j; (j = next.fetch_add(1)) < to;) made[j - from] = Rasterise(*jobs[j].second, jobs[j].first);
+        });
+      for (auto& t : pool) t.join();
+      for (size_t j = from; j < to; ++j) Adopt(jobs[j].first.picture, jobs[j].first, made[j - from]);
+    }
   }
 
   TTF_Font* Font(int size) {
@@ -330,10 +500,16 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int w, int h, std::vector<st
   return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(impl)));
 }
 
-std::unique_ptr<SdlRenderer> SdlRenderer::ForRenderer(SDL_Renderer* renderer, std::vector<std::string> artDirs) {
+std::unique_ptr<SdlRenderer> SdlRenderer::ForRenderer(SDL_Renderer* renderer, std::vector<std::string> artDirs,
+                                                      Keep keep) {
   auto impl = std::make_unique<Impl>();
   impl->artDirs = std::move(artDirs);
   impl->renderer = renderer;
+  impl->retained = true;
+  impl->disk = RasterCache::ForUser();
+  SDL_RendererInfo info;
+  impl->inPlace = keep == Keep::AUTO && SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
+                  std::strcmp(info.name, "software") == 0;
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(impl)));
 }
@@ -356,12 +532,19 @@ Vec2 SdlRenderer::OutputSize() const {
   return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-void SdlRenderer::Clear(Color c) {
+void SdlRenderer::ExecClear(Color c, const SDL_Rect* within) {
+  if (within) {
+    // Inside a damaged rectangle only: a clear ignores the clip, a fill does not.
+    SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(impl_->renderer, U8(c.r), U8(c.g), U8(c.b), U8(c.a));
+    SDL_RenderFillRect(impl_->renderer, within);
+    return;
+  }
   SDL_SetRenderDrawColor(impl_->renderer, U8(c.r), U8(c.g), U8(c.b), U8(c.a));
   SDL_RenderClear(impl_->renderer);
 }
 
-void SdlRenderer::FillRect(const PixelRect& r, Color c) {
+void SdlRenderer::ExecFill(const PixelRect& r, Color c) {
   if (r.w <= 0 || r.h <= 0 || c.a <= 0) return;
   // An opaque fill needs no blending; blended full-screen fills cost milliseconds in software.
   Uint8 a = U8(c.a);
@@ -372,38 +555,53 @@ void SdlRenderer::FillRect(const PixelRect& r, Color c) {
 }
 
 void SdlRenderer::SetClip(const PixelRect* r) {
+  if (impl_->retained) {
+    impl_->clip = r ? std::optional<SDL_Rect>(ClipPixels(*r)) : std::nullopt;
+    return;
+  }
   if (!r) {
     SDL_RenderSetClipRect(impl_->renderer, nullptr);
     return;
   }
-  int x0 = static_cast<int>(std::floor(r->x)), y0 = static_cast<int>(std::floor(r->y));
-  int x1 = static_cast<int>(std::ceil(r->x + r->w)), y1 = static_cast<int>(std::ceil(r->y + r->h));
-  SDL_Rect c{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  SDL_Rect c = ClipPixels(*r);
   SDL_RenderSetClipRect(impl_->renderer, &c);
 }
 
-void SdlRenderer::DrawPicture(const PictureDraw& d) {
+void SdlRenderer::ExecPicture(const PictureDraw& d) {
   Impl& m = *impl_;
   if (d.picture.empty() || d.dest.w <= 0 || d.dest.h <= 0 || d.tint.a <= 0) return;
   if (d.source.w <= 0 || d.source.h <= 0) return;
   // The whole picture's pixel size, of which `source` is the part shown.
-  int fullW = std::clamp(static_cast<int>(std::lround(d.dest.w / d.source.w)), 1, kMaxRasterSide);
-  int fullH = std::clamp(static_cast<int>(std::lround(d.dest.h / d.source.h)), 1, kMaxRasterSide);
-  Texture* t = m.Picture(d.picture, fullW, fullH);
+  Texture* t = m.Picture(d.picture, FullSide(d.dest.w, d.source.w), FullSide(d.dest.h, d.source.h));
   SDL_Texture* tex = t ? t->tex : m.Placeholder();
   if (!tex) return;
   int tw = t ? t->w : 16, th = t ? t->h : 16;
   SDL_Rect src{static_cast<int>(std::lround(d.source.u * tw)), static_cast<int>(std::lround(d.source.v * th)),
                std::max(1, static_cast<int>(std::lround(d.source.w * tw))),
                std::max(1, static_cast<int>(std::lround(d.source.h * th)))};
-  // Whole pixels: the software renderer truncates, and a 1:1 copy is the fast blit.
-  float dw = std::fabs(d.dest.w - src.w) < 1.0f ? static_cast<float>(src.w) : std::round(d.dest.w);
-  float dh = std::fabs(d.dest.h - src.h) < 1.0f ? static_cast<float>(src.h) : std::round(d.dest.h);
+  // Whole pixels: the software renderer truncates, and a 1:1 copy is the fast blit. The rasteriser
+  // keeps the picture's own shape, so a texture may come out a pixel or two off the asked size:
+  // copying it unscaled is invisible and several times cheaper than a resized copy.
+  constexpr float kUnscaledSlack = 2.5f;
+  float dw = std::fabs(d.dest.w - src.w) < kUnscaledSlack ? static_cast<float>(src.w) : std::round(d.dest.w);
+  float dh = std::fabs(d.dest.h - src.h) < kUnscaledSlack ? static_cast<float>(src.h) : std::round(d.dest.h);
   float px = d.dest.x + d.pivot.x * d.dest.w, py = d.dest.y + d.pivot.y * d.dest.h;
   SDL_FRect dst{std::round(px - d.pivot.x * dw), std::round(py - d.pivot.y * dh), dw, dh};
+  int flip = (d.flipX ? SDL_FLIP_HORIZONTAL : 0) | (d.flipY ? SDL_FLIP_VERTICAL : 0);
+  if (t && t->uniform && d.rotationDeg == 0) {
+    // A flat wash of one colour is the same picture as a blended rectangle fill.
+    Uint8 a = static_cast<Uint8>(t->colour.a * U8(d.tint.a) / 255);
+    if (a == 0) return;
+    SDL_SetRenderDrawBlendMode(m.renderer, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(m.renderer, static_cast<Uint8>(t->colour.r * U8(d.tint.r) / 255),
+                           static_cast<Uint8>(t->colour.g * U8(d.tint.g) / 255),
+                           static_cast<Uint8>(t->colour.b * U8(d.tint.b) / 255), a);
+    SDL_RenderFillRectF(m.renderer, &dst);
+    return;
+  }
   SDL_SetTextureColorMod(tex, U8(d.tint.r), U8(d.tint.g), U8(d.tint.b));
   SDL_SetTextureAlphaMod(tex, U8(d.tint.a));
-  int flip = (d.flipX ? SDL_FLIP_HORIZONTAL : 0) | (d.flipY ? SDL_FLIP_VERTICAL : 0);
+  SDL_SetTextureBlendMode(tex, t && t->opaque && d.tint.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (d.rotationDeg == 0 && flip == 0) {
     SDL_RenderCopyF(m.renderer, tex, &src, &dst);
   } else {
@@ -412,19 +610,184 @@ void SdlRenderer::DrawPicture(const PictureDraw& d) {
   }
 }
 
-void SdlRenderer::DrawText(const TextDraw& d) {
-  if (d.text.empty() || d.pixelSize <= 0 || d.color.a <= 0) return;
-  int wrap = d.wrap && d.box.w > 0 ? static_cast<int>(d.box.w) : 0;
-  Texture* t = impl_->Text(d.text, d.pixelSize, wrap, d.align);
-  if (!t) return;
+namespace {
+
+SDL_FRect TextPlace(const TextDraw& d, int w, int h) {
   float x = d.align == TextAlignH::LEFT    ? d.box.x
-            : d.align == TextAlignH::RIGHT ? d.box.x + d.box.w - t->w
-                                           : d.box.x + (d.box.w - t->w) * 0.5f;
-  float y = d.box.y + (d.box.h - t->h) * 0.5f;
-  SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(t->w), static_cast<float>(t->h)};
+            : d.align == TextAlignH::RIGHT ? d.box.x + d.box.w - w
+                                           : d.box.x + (d.box.w - w) * 0.5f;
+  float y = d.box.y + (d.box.h - h) * 0.5f;
+  return SDL_FRect{std::round(x), std::round(y), static_cast<float>(w), static_cast<float>(h)};
+}
+
+int TextWrap(const TextDraw& d) { return d.wrap && d.box.w > 0 ? static_cast<int>(d.box.w) : 0; }
+
+}  // namespace
+
+void SdlRenderer::ExecText(const TextDraw& d) {
+  if (d.text.empty() || d.pixelSize <= 0 || d.color.a <= 0) return;
+  Texture* t = impl_->Text(d.text, d.pixelSize, TextWrap(d), d.align);
+  if (!t) return;
+  SDL_FRect dst = TextPlace(d, t->w, t->h);
   SDL_SetTextureColorMod(t->tex, U8(d.color.r), U8(d.color.g), U8(d.color.b));
   SDL_SetTextureAlphaMod(t->tex, U8(d.color.a));
   SDL_RenderCopyF(impl_->renderer, t->tex, nullptr, &dst);
+}
+
+void SdlRenderer::Clear(Color c) {
+  Impl& m = *impl_;
+  if (!m.retained) return ExecClear(c, nullptr);
+  Hasher h;
+  h.Value(0);
+  h.Value(c);
+  Command cmd;
+  cmd.color = c;
+  cmd.bounds = {0, 0, 1 << 20, 1 << 20};
+  m.commands.push_back(std::move(cmd));
+  m.Record(h.h);
+}
+
+namespace {
+
+DamageRect Clipped(const DamageRect& b, const std::optional<SDL_Rect>& clip) {
+  return clip ? Intersect(b, FromSdl(*clip)) : b;
+}
+
+void HashClip(Hasher& h, const std::optional<SDL_Rect>& clip) {
+  h.Value(clip.has_value());
+  if (clip) h.Value(*clip);
+}
+
+}  // namespace
+
+void SdlRenderer::FillRect(const PixelRect& r, Color c) {
+  Impl& m = *impl_;
+  if (!m.retained) return ExecFill(r, c);
+  if (r.w <= 0 || r.h <= 0 || c.a <= 0) return;
+  Command cmd;
+  cmd.kind = Command::Kind::FILL;
+  cmd.color = c;
+  cmd.rect = r;
+  cmd.clip = m.clip;
+  cmd.bounds = Clipped(FromSdl(ClipPixels(r)), m.clip);
+  if (cmd.bounds.Empty()) return;
+  Hasher h;
+  h.Value(1);
+  h.Value(c);
+  h.Value(r);
+  HashClip(h, m.clip);
+  m.commands.push_back(std::move(cmd));
+  m.Record(h.h);
+}
+
+void SdlRenderer::DrawPicture(const PictureDraw& d) {
+  Impl& m = *impl_;
+  if (!m.retained) return ExecPicture(d);
+  if (d.picture.empty() || d.dest.w <= 0 || d.dest.h <= 0 || d.tint.a <= 0) return;
+  Command cmd;
+  cmd.kind = Command::Kind::PICTURE;
+  cmd.picture = d;
+  cmd.clip = m.clip;
+  cmd.bounds = Clipped(PictureBounds(d), m.clip);
+  if (cmd.bounds.Empty()) return;
+  Hasher h;
+  h.Value(2);
+  h.Text(d.picture);
+  h.Value(d.dest);
+  h.Value(d.source);
+  h.Value(d.rotationDeg);
+  h.Value(d.pivot);
+  h.Value(d.flipX);
+  h.Value(d.flipY);
+  h.Value(d.tint);
+  HashClip(h, m.clip);
+  m.commands.push_back(std::move(cmd));
+  m.Record(h.h);
+}
+
+void SdlRenderer::DrawText(const TextDraw& d) {
+  Impl& m = *impl_;
+  if (!m.retained) return ExecText(d);
+  if (d.text.empty() || d.pixelSize <= 0 || d.color.a <= 0) return;
+  Texture* t = m.Text(d.text, d.pixelSize, TextWrap(d), d.align);
+  if (!t) return;
+  SDL_FRect at = TextPlace(d, t->w, t->h);
+  Command cmd;
+  cmd.kind = Command::Kind::TEXT;
+  cmd.text = d;
+  cmd.clip = m.clip;
+  cmd.bounds = Clipped({static_cast<int>(at.x) - 1, static_cast<int>(at.y) - 1, t->w + 2, t->h + 2}, m.clip);
+  if (cmd.bounds.Empty()) return;
+  Hasher h;
+  h.Value(3);
+  h.Text(d.text);
+  h.Value(d.box);
+  h.Value(d.pixelSize);
+  h.Value(d.color);
+  h.Value(d.align);
+  h.Value(d.wrap);
+  HashClip(h, m.clip);
+  m.commands.push_back(std::move(cmd));
+  m.Record(h.h);
+}
+
+void SdlRenderer::Flush() {
+  Impl& m = *impl_;
+  if (!m.retained) return;
+  Vec2 size = OutputSize();
+  int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+  if (m.inPlace) {
+    if (m.backW != w || m.backH != h) m.damage.Invalidate();  // a new window surface
+    m.backW = w;
+    m.backH = h;
+  } else if (!m.back || m.backW != w || m.backH != h) {
+    if (m.back) SDL_DestroyTexture(m.back);
+    m.back = SDL_CreateTexture(m.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, std::max(1, w),
+                               std::max(1, h));
+    m.backW = w;
+    m.backH = h;
+    m.damage.Invalidate();
+  }
+  DamageTracker::Result todo = m.damage.End();
+  std::vector<const PictureDraw*> wanted;
+  for (auto& c : m.commands)
+    if (c.kind == Command::Kind::PICTURE) wanted.push_back(&c.picture);
+  m.Prepare(wanted);
+  auto run = [&](const Command& c, const SDL_Rect* within) {
+    std::optional<SDL_Rect> clip = c.clip;
+    if (within) clip = clip ? ToSdl(Intersect(FromSdl(*clip), FromSdl(*within))) : *within;
+    if (clip && (clip->w <= 0 || clip->h <= 0)) return;
+    SDL_RenderSetClipRect(m.renderer, clip ? &*clip : nullptr);
+    switch (c.kind) {
+      case Command::Kind::CLEAR: ExecClear(c.color, within); break;
+      case Command::Kind::FILL: ExecFill(c.rect, c.color); break;
+      case Command::Kind::PICTURE: ExecPicture(c.picture); break;
+      case Command::Kind::TEXT: ExecText(c.text); break;
+    }
+  };
+  bool onBack = !m.inPlace && m.back && SDL_SetRenderTarget(m.renderer, m.back) == 0;
+  if (!onBack && !m.inPlace) todo.full = true;  // no back buffer: draw the whole frame on the window itself
+  if (todo.full) {
+    for (auto& c : m.commands) run(c, nullptr);
+    ++m.stats.fullRedraws;
+  } else {
+    for (auto& r : todo.rects) {
+      SDL_Rect within = ToSdl(r);
+      for (auto& c : m.commands)
+        if (!Intersect(c.bounds, r).Empty()) run(c, &within);
+    }
+    ++m.stats.partialRedraws;
+  }
+  SDL_RenderSetClipRect(m.renderer, nullptr);
+  if (onBack) {
+    SDL_SetRenderTarget(m.renderer, nullptr);
+    SDL_SetTextureBlendMode(m.back, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(m.renderer, m.back, nullptr, nullptr);
+  } else if (!m.inPlace) {
+    m.damage.Invalidate();
+  }
+  m.commands.clear();
+  m.clip.reset();
 }
 
 Vec2 SdlRenderer::MeasureText(const std::string& text, float pixelSize, float maxWidth) {
@@ -436,20 +799,23 @@ Vec2 SdlRenderer::MeasureText(const std::string& text, float pixelSize, float ma
 bool SdlRenderer::SavePng(const std::string& path) {
   Impl& m = *impl_;
   SDL_RenderFlush(m.renderer);
-  int rc;
+  std::string error;
+  bool ok = false;
   if (m.surface) {
-    rc = IMG_SavePNG(m.surface, path.c_str());
+    ok = WritePng(m.surface, path, error);
   } else {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(m.renderer, &w, &h);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return false;
-    rc = SDL_RenderReadPixels(m.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch);
-    if (rc == 0) rc = IMG_SavePNG(s, path.c_str());
+    if (SDL_RenderReadPixels(m.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0)
+      ok = WritePng(s, path, error);
+    else
+      error = SDL_GetError();
     SDL_FreeSurface(s);
   }
-  if (rc != 0) Log::Write("Renderer: cannot write '" + path + "': " + SDL_GetError());
-  return rc == 0;
+  if (!ok) Log::Write("Renderer: cannot write '" + path + "': " + error);
+  return ok;
 }
 
 void SdlRenderer::EndFrame() {

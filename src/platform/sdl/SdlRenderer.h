@@ -15,6 +15,7 @@
 #include "platform/Renderer.h"
 
 struct SDL_Renderer;
+struct SDL_Rect;
 
 namespace dw {
 class World;
@@ -28,7 +29,13 @@ class SdlRenderer : public Renderer {
   // An off-screen ARGB surface of w x h pixels drawn by SDL's software renderer.
   static std::unique_ptr<SdlRenderer> Offscreen(int w, int h, std::vector<std::string> artDirs);
   // Draws through a renderer the caller owns (the window's); it must outlive this object.
-  static std::unique_ptr<SdlRenderer> ForRenderer(SDL_Renderer* renderer, std::vector<std::string> artDirs);
+  // The window's frames are kept on a back buffer and only what changed is redrawn: drawing
+  // calls are recorded, and Flush() puts the frame on the window.
+  // SDL's software renderer keeps the window's pixels from frame to frame, so it redraws there;
+  // other renderers redraw on a back buffer and copy it (or `keep` asks for one).
+  enum class Keep { AUTO, BACK_BUFFER };
+  static std::unique_ptr<SdlRenderer> ForRenderer(SDL_Renderer* renderer, std::vector<std::string> artDirs,
+                                                  Keep keep = Keep::AUTO);
   // The art folders for a world: its loader's extra scene folders' art/, then assets/art.
   static std::vector<std::string> ArtDirsFor(const World& world);
   ~SdlRenderer() override;
@@ -47,6 +54,9 @@ class SdlRenderer : public Renderer {
   void ResizeOffscreen(int w, int h);
   // Writes what has been drawn so far as a PNG. False (and one log line) when it cannot.
   bool SavePng(const std::string& path);
+  // Draws what the frame recorded (a window renderer); nothing for an off-screen one, which
+  // draws as it is asked. Call after the frame's drawing and before presenting or saving it.
+  void Flush();
   // Cache upkeep; call once per presented frame.
   void EndFrame();
 
@@ -54,12 +64,18 @@ class SdlRenderer : public Renderer {
     long rasterised = 0;    // pictures rasterised since creation
     long textRendered = 0;  // text textures made since creation
     size_t cachedPictures = 0;
+    long fullRedraws = 0;     // window frames drawn whole
+    long partialRedraws = 0;  // window frames drawn only where they changed
   };
   Stats GetStats() const;
 
  private:
   struct Impl;
   explicit SdlRenderer(std::unique_ptr<Impl> impl);
+  void ExecClear(Color c, const SDL_Rect* within);
+  void ExecFill(const PixelRect& r, Color c);
+  void ExecPicture(const PictureDraw& d);
+  void ExecText(const TextDraw& d);
   std::unique_ptr<Impl> impl_;
 };
 

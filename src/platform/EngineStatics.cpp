@@ -1,0 +1,27 @@
+#include "platform/EngineStatics.h"
+
+#include "platform/Application.h"
+#include "platform/Audio.h"
+#include "platform/Input.h"
+#include "platform/Layers.h"
+#include "platform/Links.h"
+#include "platform/Physics.h"
+#include "platform/Random.h"
+#include "platform/Screen.h"
+#include "platform/Time.h"
+
+namespace dw {
+
+void ResetEngineStatics() {
+  Time::ResetStatics();
+  Input::ResetStatics();
+  Random::ResetStatics();
+  Screen::ResetStatics();
+  Audio::ResetStatics();
+  Physics::ResetStatics();
+  Layers::ResetStatics();
+  Application::ResetStatics();
+  Links::ResetStatics();
+}
+
+}  // namespace dw

@@ -11,6 +11,7 @@ Prints the week one event a line; exits 1 with the failed checks listed if the w
 """
 import json
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -456,7 +457,8 @@ def play(cls, binary, seed, quiet):
         bot.failures.append(str(e))
         bot.note(f'STOPPED: {e}')
     g.close()
-    return bot, data, time.monotonic() - started
+    shutil.rmtree(data, ignore_errors=True)
+    return bot, time.monotonic() - started
 
 
 def check(bot, idle):
@@ -497,8 +499,8 @@ def main(argv):
     binary = argv[1]
     seed = int(argv[argv.index('--seed') + 1]) if '--seed' in argv else 1
     quiet = '--quiet' in argv
-    idle, _, idle_wall = play(IdleBot, binary, seed, True)
-    bot, _, wall = play(Bot, binary, seed, quiet)
+    idle, idle_wall = play(IdleBot, binary, seed, True)
+    bot, wall = play(Bot, binary, seed, quiet)
     if quiet:
         print('\n'.join(bot.events))
     print(f'idle week: day-end moods {[idle.day_end_mood.get(d) for d in range(5)]}, {idle_wall:.1f} s')

@@ -7,6 +7,7 @@ scripts/accept-golden and say in the commit why the day is different now.
 usage: golden_idle_monday.py DOGWEEK_BINARY [--accept]
 """
 import hashlib
+import json
 import os
 import subprocess
 import sys
@@ -28,7 +29,21 @@ def stream(binary):
         out = subprocess.run([binary] + ARGS + ['--script', f.name], capture_output=True, text=True, check=True).stdout
     finally:
         os.unlink(f.name)
-    return [line for line in out.splitlines() if line.startswith('PROBE ')]
+    return [canonical(line[6:]) for line in out.splitlines() if line.startswith('PROBE ')]
+
+
+def canonical(text):
+    # Positions to a thousandth of a unit: what the game does, not the last bits of a float,
+    # which an optimizer may round differently in the sanitizer build.
+    def walk(v):
+        if isinstance(v, float):
+            return round(v, 3)
+        if isinstance(v, dict):
+            return {k: walk(x) for k, x in v.items()}
+        if isinstance(v, list):
+            return [walk(x) for x in v]
+        return v
+    return json.dumps(walk(json.loads(text)), sort_keys=True)
 
 
 def main(argv):

@@ -1,12 +1,8 @@
-// Side-by-side costs of the game's drawing against bare SDL2 programs built here, printed as
-// ratios at the end:
-//  - first frame: spawning the desktop binary on a gameplay scene until it has shown one frame
-//    and quit, against bare_sdl_first_frame (window, renderer, one frame, quit);
-//  - frame CPU: one frame of a busy scene (200 semi-transparent sprites, frame loop included)
-//    through SdlRenderer, against bare SDL2 copying one 64x64 alpha texture 200 times;
-//  - idle CPU: the desktop game left alone in the house, as the share of one core it uses once
-//    started (the loop must wait for the display, not spin).
-// Both frame measurements draw into an off-screen surface with SDL's software renderer.
+// The game's own costs, for spotting a change between commits: a desktop start on a gameplay
+// scene until its first frame, one frame of a busy scene (200 semi-transparent sprites, frame loop
+// included) through SdlRenderer off screen, and the share of a core the idle desktop game uses.
+// The comparison with the bare SDL2 yardstick is scripts/bench (bench/compare.py), which runs both
+// side by side; nothing here is a yardstick.
 // Without a display the spawned programs run on SDL's dummy video driver.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -21,8 +17,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -42,7 +36,7 @@ extern char** environ;
 
 namespace {
 
-constexpr int kW = 1280, kH = 720, kSprites = 200;
+constexpr int kW = 1280, kH = 720;
 
 double SpawnSeconds(const std::vector<std::string>& args) {
   std::vector<char*> argv;
@@ -107,7 +101,6 @@ std::string DataDir() {
   return dir;
 }
 
-void BM_FirstFrame_BareSdl(benchmark::State& state) { FirstFrame(state, {BARE_SDL_FIRST_FRAME}); }
 void BM_FirstFrame_GameHouse(benchmark::State& state) {
   FirstFrame(state,
              {DOGWEEK_BINARY, "--scene", "house", "--frames", "1", "--screen", "1280x720", "--data-dir", DataDir()});
@@ -116,7 +109,6 @@ void BM_FirstFrame_GameBusyScene(benchmark::State& state) {
   FirstFrame(state, {DOGWEEK_BINARY, "--scene", DOGWEEK_BENCH_SCENES "/busy.json", "--frames", "1", "--screen",
                      "1280x720", "--data-dir", DataDir()});
 }
-BENCHMARK(BM_FirstFrame_BareSdl)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(12);
 BENCHMARK(BM_FirstFrame_GameHouse)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(12);
 BENCHMARK(BM_FirstFrame_GameBusyScene)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(12);
 
@@ -140,36 +132,6 @@ void BM_IdleCpu_GameHouse(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleCpu_GameHouse)->Unit(benchmark::kSecond)->Iterations(1);
 
-void BM_Frame_BareSdl200Sprites(benchmark::State& state) {
-  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
-  // One 64x64 disc with soft edges.
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
-  for (int y = 0; y < 64; ++y)
-    for (int x = 0; x < 64; ++x) {
-      float d = std::hypot(x - 31.5f, y - 31.5f);
-      Uint8 a = d < 28 ? 255 : d < 32 ? static_cast<Uint8>((32 - d) * 63) : 0;
-      static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] = SDL_MapRGBA(s->format, 230, 150, 60, a);
-    }
-  SDL_Texture* tex = SDL_CreateTextureFromSurface(r, s);
-  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureAlphaMod(tex, 178);
-  std::mt19937 rng(7);
-  std::vector<SDL_Rect> at;
-  for (int i = 0; i < kSprites; ++i)
-    at.push_back({static_cast<int>(rng() % (kW - 64)), static_cast<int>(rng() % (kH - 64)), 64, 64});
-  for (auto _ : state) {
-    SDL_SetRenderDrawColor(r, 60, 90, 120, 255);
-    SDL_RenderClear(r);
-    for (auto& d : at) SDL_RenderCopy(r, tex, nullptr, &d);
-    SDL_RenderPresent(r);
-  }
-  SDL_DestroyTexture(tex);
-  SDL_FreeSurface(s);
-  SDL_DestroyRenderer(r);
-  SDL_FreeSurface(target);
-}
-BENCHMARK(BM_Frame_BareSdl200Sprites)->Unit(benchmark::kMillisecond);
 
 void BM_Frame_GameBusyScene(benchmark::State& state) {
   dw::Screen::Set(kW, kH);
@@ -196,28 +158,6 @@ void BM_Frame_GameBusyScene(benchmark::State& state) {
 }
 BENCHMARK(BM_Frame_GameBusyScene)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's mean time (real for the first frames, CPU for frames).
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (auto& r : runs)
-      if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-        times[r.run_name.function_name] = r.run_name.function_name.find("FirstFrame") != std::string::npos
-                                              ? r.GetAdjustedRealTime()
-                                              : r.GetAdjustedCPUTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> times;
-};
-
-void PrintRatio(const std::map<std::string, double>& t, const char* what, const std::string& ours,
-                const std::string& bare, double target) {
-  auto a = t.find(ours), b = t.find(bare);
-  if (a == t.end() || b == t.end() || b->second <= 0) return;
-  double ratio = a->second / b->second;
-  std::printf("%-34s %6.2f x bare SDL2 (target <= %.1f) %s\n", what, ratio, target, ratio <= target ? "ok" : "OVER");
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -227,16 +167,10 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::printf("\n");
-  PrintRatio(reporter.times, "first frame, house scene:", "BM_FirstFrame_GameHouse", "BM_FirstFrame_BareSdl", 1.5);
-  PrintRatio(reporter.times, "first frame, busy scene:", "BM_FirstFrame_GameBusyScene", "BM_FirstFrame_BareSdl", 1.5);
-  PrintRatio(reporter.times, "frame CPU, 200 alpha sprites:", "BM_Frame_GameBusyScene", "BM_Frame_BareSdl200Sprites",
-             1.3);
+  benchmark::RunSpecifiedBenchmarks();
   if (idleCoreShare >= 0)
-    std::printf("%-34s %5.0f %% of a core (target <= 25 %%) %s\n", "idle CPU, house scene:", idleCoreShare * 100,
-                idleCoreShare <= 0.25 ? "ok" : "OVER");
+    std::printf("%-34s %5.0f %% of a core (target <= 15 %%) %s\n", "idle CPU, house scene:", idleCoreShare * 100,
+                idleCoreShare <= 0.15 ? "ok" : "OVER");
   std::error_code ec;
   std::filesystem::remove_all(DataDir(), ec);
   benchmark::Shutdown();

@@ -7,9 +7,9 @@
 #include "app/PipeFlag.h"
 #include "app/Probe.h"
 #include "platform/TypeRegistry.h"
-#include "platform/headless/CommandLine.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/headless/PipeRunner.h"
+#include "platform/session/CommandLine.h"
 #include "platform/sdl/Desktop.h"
 
 namespace dw {

@@ -3,6 +3,7 @@
 #include "dog/FlowerVase.h"
 #include "dog/PlayerDog.h"
 #include "npc/IrisNPC.h"
+#include "platform/Camera.h"
 #include "platform/TypeBuilder.h"
 
 namespace dw {
@@ -37,9 +38,10 @@ void CameraController::LateFrameUpdate() {
   Ref<SceneObject> target = ChooseTarget();
   if (!target) return;
   Vec3 t = target->Position();
-  float x = t.x > maxX ? maxX : (t.x < minX ? minX : t.x);
-  float y = t.y > maxY ? maxY : (t.y < minY ? minY : t.y);
-  Object().SetPosition({x, y, Object().Position().z});
+  Vec2 at{t.x > maxX ? maxX : (t.x < minX ? minX : t.x), t.y > maxY ? maxY : (t.y < minY ? minY : t.y)};
+  // The bounds are written for the 16:9 view; a view of another shape keeps to what they show.
+  if (auto cam = Object().Get<Camera>()) at = cam->KeepInBounds({t.x, t.y}, {minX, minY}, {maxX, maxY});
+  Object().SetPosition({at.x, at.y, Object().Position().z});
 }
 
 }  // namespace dw

@@ -1,5 +1,7 @@
 #include "platform/Camera.h"
 
+#include <algorithm>
+
 #include "platform/SceneObject.h"
 #include "platform/Screen.h"
 #include "platform/TypeBuilder.h"
@@ -9,6 +11,7 @@ namespace dw {
 void Camera::Describe(TypeBuilder<Camera>& t) {
   t.Field("orthographicSize", &Camera::orthographicSize)
       .Field("aspect", &Camera::aspect)
+      .Field("portraitWidth", &Camera::portraitWidth)
       .Field("background", &Camera::background)
       .Field("isMain", &Camera::isMain);
 }
@@ -30,35 +33,51 @@ Ref<Camera> Camera::Main() {
 }
 
 ScreenRect Camera::Viewport() const {
-  float sw = static_cast<float>(Screen::Width()), sh = static_cast<float>(Screen::Height());
-  float a = aspect > 0 ? aspect : sw / sh;
-  ScreenRect r;
-  if (sw / sh > a) {
-    r.h = sh;
-    r.w = sh * a;
-  } else {
-    r.w = sw;
-    r.h = sw / a;
-  }
-  r.x = (sw - r.w) * 0.5f;
-  r.y = (sh - r.h) * 0.5f;
-  return r;
+  return {0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
 }
 
-float Camera::PixelsPerUnit() const { return Viewport().h / (2 * orthographicSize); }
+float Camera::PixelsPerUnit() const {
+  float sw = static_cast<float>(Screen::Width()), sh = static_cast<float>(Screen::Height());
+  float half = orthographicSize > 0 ? orthographicSize : 1;
+  if (sw >= sh) return sh / (2 * half);
+  float across = portraitWidth > 0 ? portraitWidth : 2 * half;
+  return sw / across;
+}
+
+Vec2 Camera::HalfExtents() const {
+  float ppu = PixelsPerUnit();
+  return {static_cast<float>(Screen::Width()) / (2 * ppu), static_cast<float>(Screen::Height()) / (2 * ppu)};
+}
+
+Vec2 Camera::DesignHalfExtents() const {
+  float half = orthographicSize > 0 ? orthographicSize : 1;
+  return {half * (aspect > 0 ? aspect : 16.0f / 9.0f), half};
+}
+
+Vec2 Camera::KeepInBounds(Vec2 target, Vec2 min, Vec2 max) const {
+  Vec2 design = DesignHalfExtents(), half = HalfExtents();
+  auto axis = [](float t, float lo, float hi, float designHalf, float viewHalf) {
+    if (hi < lo) std::swap(lo, hi);
+    // The seen region is [lo - designHalf, hi + designHalf]; the centre keeps viewHalf inside it.
+    float from = lo - designHalf + viewHalf, to = hi + designHalf - viewHalf;
+    if (from > to) return (lo + hi) * 0.5f;
+    return std::clamp(t, from, to);
+  };
+  return {axis(target.x, min.x, max.x, design.x, half.x), axis(target.y, min.y, max.y, design.y, half.y)};
+}
 
 Vec2 Camera::ScreenToWorld(Vec2 p) const {
-  ScreenRect v = Viewport();
   float ppu = PixelsPerUnit();
   Vec3 c = Object().Position();
-  return {c.x + (p.x - (v.x + v.w * 0.5f)) / ppu, c.y - (p.y - (v.y + v.h * 0.5f)) / ppu};
+  float cx = static_cast<float>(Screen::Width()) * 0.5f, cy = static_cast<float>(Screen::Height()) * 0.5f;
+  return {c.x + (p.x - cx) / ppu, c.y - (p.y - cy) / ppu};
 }
 
 Vec2 Camera::WorldToScreen(Vec2 w) const {
-  ScreenRect v = Viewport();
   float ppu = PixelsPerUnit();
   Vec3 c = Object().Position();
-  return {v.x + v.w * 0.5f + (w.x - c.x) * ppu, v.y + v.h * 0.5f - (w.y - c.y) * ppu};
+  float cx = static_cast<float>(Screen::Width()) * 0.5f, cy = static_cast<float>(Screen::Height()) * 0.5f;
+  return {cx + (w.x - c.x) * ppu, cy - (w.y - c.y) * ppu};
 }
 
 }  // namespace dw

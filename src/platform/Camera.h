@@ -1,6 +1,10 @@
-// Camera: the main camera's view of the world. orthographicSize is half the visible height in
-// world units; the visible width follows the target aspect. The view keeps `aspect` by
-// letter-boxing inside the screen, so the same world area shows on every window shape.
+// Camera: the main camera's view of the world. The view always covers the whole screen:
+//  - landscape (width >= height): the visible height is 2 * orthographicSize and the visible
+//    width follows the screen, so a wider phone sees more of the scene, never less;
+//  - portrait: the visible width is portraitWidth (default 2 * orthographicSize, the height a
+//    landscape screen shows) and the height follows, so the dog is as large as in landscape.
+// `aspect` is the shape the scene was laid out for (16:9): at that shape the picture is what it
+// always was, and camera bounds are given for the view at that shape (KeepInBounds).
 #pragma once
 #include <memory>
 
@@ -17,7 +21,8 @@ struct ScreenRect {
 class Camera : public Behaviour {
  public:
   float orthographicSize = 5;
-  float aspect = 16.0f / 9.0f;  // width / height of the view
+  float aspect = 16.0f / 9.0f;  // width / height of the view the scene was laid out for
+  float portraitWidth = 0;      // world units across a portrait screen; 0: 2 * orthographicSize
   Color background{0.1f, 0.1f, 0.12f, 1};
   bool isMain = true;
 
@@ -25,13 +30,22 @@ class Camera : public Behaviour {
   // The live main camera (the last enabled one with isMain), or none.
   static Ref<Camera> Main();
 
-  // The letter-boxed view inside the current screen.
+  // The view on screen: the whole screen.
   ScreenRect Viewport() const;
   Vec2 ScreenToWorld(Vec2 pixel) const;
   Vec2 WorldToScreen(Vec2 world) const;
-  // World units per screen pixel (for sizing pictures).
+  // Screen pixels per world unit (for sizing pictures).
   float PixelsPerUnit() const;
-  float HalfWidth() const { return orthographicSize * aspect; }
+  // Half the visible width and height in world units at the current screen.
+  Vec2 HalfExtents() const;
+  // Half the visible width and height at the shape the scene was laid out for.
+  Vec2 DesignHalfExtents() const;
+
+  // Where the camera may stand to look at `target` when the bounds [min, max] limit the centre
+  // of the view at the design shape. The region those bounds let the design view see stays the
+  // limit at every shape: a larger view has less room to move, and a view larger than that region
+  // stands at its middle (the rest shows the camera's background).
+  Vec2 KeepInBounds(Vec2 target, Vec2 min, Vec2 max) const;
 
   void Enabled() override;
   void Disabled() override;

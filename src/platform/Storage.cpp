@@ -36,6 +36,7 @@ bool Storage::CanWriteDataPath() {
 }
 
 bool Storage::Exists(const std::string& path) {
+  if (backend_) return backend_->Exists(path);
   struct stat st{};
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
@@ -66,6 +67,7 @@ void SyncFolder(const std::string& path) {
 }  // namespace
 
 bool Storage::WriteReplacing(const std::string& path, const std::vector<uint8_t>& bytes) {
+  if (backend_) return backend_->WriteReplacing(path, bytes);
   std::string tmp = path + ".tmp";
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return false;
@@ -80,6 +82,7 @@ bool Storage::WriteReplacing(const std::string& path, const std::vector<uint8_t>
 }
 
 std::optional<std::vector<uint8_t>> Storage::Read(const std::string& path, size_t maxBytes) {
+  if (backend_) return backend_->Read(path, maxBytes);
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   struct stat st{};
@@ -101,11 +104,15 @@ std::optional<std::vector<uint8_t>> Storage::Read(const std::string& path, size_
 }
 
 long long Storage::Length(const std::string& path) {
+  if (backend_) return backend_->Length(path);
   struct stat st{};
   if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
   return static_cast<long long>(st.st_size);
 }
 
-bool Storage::Delete(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+bool Storage::Delete(const std::string& path) {
+  if (backend_) return backend_->Delete(path);
+  return ::unlink(path.c_str()) == 0;
+}
 
 }  // namespace dw

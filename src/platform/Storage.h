@@ -4,17 +4,32 @@
 //
 // WriteReplacing never leaves a torn file: it writes a temporary file in the same folder, flushes and
 // syncs it, renames it over the target and syncs the folder. On failure the old file is untouched
-// and false is returned.
+// and false is returned. A backend without files (the browser) installs its own StorageBackend
+// that keeps the same rule: a write is whole or absent.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace dw {
 
+class StorageBackend {
+ public:
+  virtual ~StorageBackend() = default;
+  virtual bool Exists(const std::string& path) = 0;
+  virtual bool WriteReplacing(const std::string& path, const std::vector<uint8_t>& bytes) = 0;
+  virtual std::optional<std::vector<uint8_t>> Read(const std::string& path, size_t maxBytes) = 0;
+  virtual long long Length(const std::string& path) = 0;
+  virtual bool Delete(const std::string& path) = 0;
+};
+
 class Storage {
  public:
+  // Replaces where files go (nullptr: the file system again).
+  static void SetBackend(std::unique_ptr<StorageBackend> backend) { backend_ = std::move(backend); }
+
   static const std::string& DataPath() { return dataPath_; }
   static void SetDataPath(std::string path);  // creates the folder when missing
   static std::string DefaultDataPath();
@@ -31,6 +46,7 @@ class Storage {
 
  private:
   static inline std::string dataPath_;
+  static inline std::unique_ptr<StorageBackend> backend_;
 };
 
 }  // namespace dw

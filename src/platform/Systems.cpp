@@ -1,19 +1,15 @@
 #include "platform/Systems.h"
 
 #include "platform/AnimationSystem.h"
+#include "platform/Camera.h"
 #include "platform/PhysicsSystem.h"
 #include "platform/UiSystem.h"
-#include "platform/headless/HeadlessRunner.h"
 #include "platform/World.h"
-#include "platform/sdl/RenderServices.h"
+#include "platform/session/RunnerServices.h"
 
 namespace dw {
 
 void InstallSystems(World& world) {
-  (void)world;
-  // Sprites and camera
-  world.AddSystem<RenderServices>(world);
-
   // Physics
   world.AddSystem<PhysicsSystem>();
 
@@ -24,7 +20,12 @@ void InstallSystems(World& world) {
   // Animation
   world.AddSystem<AnimationSystem>(world);
 
-  // Audio
+  // World points for the runner's down-world and tap-world, through the main camera
+  RunnerServices::worldToScreen = [](Vec2 w) -> std::optional<Vec2> {
+    Ref<Camera> cam = Camera::Main();
+    if (!cam) return std::nullopt;
+    return cam->WorldToScreen(w);
+  };
 }
 
 }  // namespace dw

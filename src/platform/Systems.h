@@ -1,5 +1,6 @@
-// Installs the platform's frame systems (physics, UI routing, ...) into a World. Backends call it
-// once after creating the World so that desktop, headless and tests run the same frame.
+// Installs the platform's frame systems (physics, UI routing, ...) into a World. The session calls it
+// once after creating the World (then the backend adds its own), so every backend and the tests
+// run the same frame.
 #pragma once
 
 namespace dw {

@@ -22,8 +22,21 @@ Canvas* UiLayout::CanvasOf(const SceneObject& o) {
 
 float UiLayout::ScaleOf(const Canvas& c) {
   if (!(c.referenceResolution.x > 0) || !(c.referenceResolution.y > 0)) return 1;
-  return std::min(static_cast<float>(Screen::Width()) / c.referenceResolution.x,
-                  static_cast<float>(Screen::Height()) / c.referenceResolution.y);
+  float sw = static_cast<float>(Screen::Width()), sh = static_cast<float>(Screen::Height());
+  float rw = c.referenceResolution.x, rh = c.referenceResolution.y;
+  // Held upright, the reference turns on its side: its short side spans the screen's short side,
+  // so the HUD keeps the size it has in landscape instead of shrinking to fit the long side.
+  if ((sw < sh) != (rw < rh)) std::swap(rw, rh);
+  return std::min(sw / rw, sh / rh);
+}
+
+PixelRect UiLayout::SafeFrame(const PixelRect& r) {
+  const SafeInsets& in = Screen::Insets();
+  float left = std::max(r.x, in.left), top = std::max(r.y, in.top);
+  float right = std::min(r.x + r.w, static_cast<float>(Screen::Width()) - in.right);
+  float bottom = std::min(r.y + r.h, static_cast<float>(Screen::Height()) - in.bottom);
+  if (right <= left || bottom <= top) return r;
+  return {left, top, right - left, bottom - top};
 }
 
 std::optional<PixelRect> UiLayout::RectOf(const SceneObject& o) {
@@ -41,6 +54,7 @@ std::optional<PixelRect> UiLayout::RectOf(const SceneObject& o) {
     return parent;  // the canvas's own rectangle is the screen
   }
   if (rect->stretch) return parent;
+  parent = SafeFrame(parent);
   float s = ScaleOf(*canvas);
   float w = rect->size.x * s, h = rect->size.y * s;
   float ax = parent.x + rect->anchor.x * parent.w + rect->offset.x * s;

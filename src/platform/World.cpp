@@ -144,10 +144,19 @@ std::vector<Ref<SceneObject>> World::FindAllWithTag(std::string_view tag, bool i
 }
 
 void World::CollectLive(std::vector<std::shared_ptr<Behaviour>>& out) const {
-  ForEachObject([&](SceneObject& o) {
-    for (auto& c : o.Components())
-      if (c->live_) out.push_back(c);
-  });
+  // Twice a frame over every object: collecting changes nothing, so the walk reads the child
+  // lists in place instead of copying each one as the general walk must.
+  struct Walk {
+    static void From(const SceneObject& o, std::vector<std::shared_ptr<Behaviour>>& out) {
+      for (auto& c : o.Components())
+        if (c->live_) out.push_back(c);
+      for (auto& child : o.Children()) From(*child, out);
+    }
+  };
+  out.reserve(out.size() + lastLiveCount_);
+  for (auto& o : persistent_) Walk::From(*o, out);
+  for (auto& o : roots_) Walk::From(*o, out);
+  lastLiveCount_ = out.size();
 }
 
 void World::Enter(SceneObject& obj) {

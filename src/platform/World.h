@@ -118,6 +118,7 @@ class World {
   void ProcessRemovals();
   void Sweep();
   void CollectLive(std::vector<std::shared_ptr<Behaviour>>& out) const;
+  mutable size_t lastLiveCount_ = 0;  // a hint for the next collection's size
   void Enter(SceneObject& obj);
   static void ClearReferenceFields(Behaviour& part);
   static void CreateAndEnable(const std::vector<std::shared_ptr<Behaviour>>& parts);

@@ -147,6 +147,11 @@ void HudGroupObj::FrameUpdate() {
   currentStateTime += Time::Delta();
   switch (currentState) {
     case STATES::READY:
+      // Closed from outside (a page reloaded or left): save now, as leaving for the menu does.
+      if (Application::Closing()) {
+        SaveNeeded();
+        break;
+      }
       if (!EndOfDayCheck()) return;  // sent home: the quit key waits for the next frame
       break;
     case STATES::SAVE_NEEDED:

@@ -1,5 +1,5 @@
 // Headless snapshots of tests/scenes/render_basic.json: the PNG has the screen's size and its
-// pixels show the camera background, sorting, depth, alpha, flips, letter-boxing and the
+// pixels show the camera background, sorting, depth, alpha, flips, the view on a tall screen and the
 // placeholder for a missing and a broken picture (each logged once).
 #include <SDL.h>
 #include <SDL_image.h>
@@ -112,7 +112,7 @@ TEST(Snapshot, WideScreenShowsTheSceneAsDrawn) {
   EXPECT_TRUE(fs::exists(dir + "/again.png"));
 }
 
-TEST(Snapshot, TallScreenLetterBoxesTheView) {
+TEST(Snapshot, TallScreenFillsTheScreenAtTheLandscapeScale) {
   std::string out, err;
   int status = 0;
   std::string dir = RunSnapshots("tall", "360x640", "1", "1 snapshot tall\n", out, err, status);
@@ -121,13 +121,13 @@ TEST(Snapshot, TallScreenLetterBoxesTheView) {
   ASSERT_TRUE(png.Ok());
   ASSERT_EQ(png.W(), 360);
   ASSERT_EQ(png.H(), 640);
-  // The 16:9 view is 360 x 202.5 px, centred: bars above y 218 and below y 421.
-  EXPECT_TRUE(Near(png.At(180, 10), kBlack));
-  EXPECT_TRUE(Near(png.At(180, 630), kBlack));
-  EXPECT_TRUE(Near(png.At(5, 225), kBackground));
-  EXPECT_TRUE(Near(png.At(182, 320), kGreen));
-  // The red sprite at (-6,2): 20.25 px per unit.
-  EXPECT_TRUE(Near(png.At(180 - 121, 320 - 40), kRed));
+  // Ten units across (the height a landscape screen shows), 36 px per unit as at 640x360, and
+  // the camera's background up to every edge: no black bars.
+  for (auto [x, y] : {std::pair{180, 3}, std::pair{180, 636}, std::pair{3, 320}, std::pair{356, 320}})
+    EXPECT_TRUE(Near(png.At(x, y), kBackground)) << x << "," << y;
+  EXPECT_TRUE(Near(png.At(200, 320), kGreen));
+  EXPECT_TRUE(Near(png.At(150, 320), kBlue)) << "world x -1..-0.5 is pixels 144..162";
+  EXPECT_TRUE(Near(png.At(108, 435), kRed)) << "the near sprite at (-2,-3.2)";
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Sprites and the main camera: which sprites draw and in what order, where they land on screen,
-// and the camera's world/screen conversion with letter-boxing on wide and tall screens.
+// and the camera's world/screen conversion and bounds on desktop, wide and upright screens.
 #include <gtest/gtest.h>
 
 #include "Fixture.h"
@@ -46,13 +46,16 @@ TEST_F(SpriteOrder, SortingOrderThenDepthThenSceneOrder) {
 }
 
 struct AspectCase {
+  const char* name;
   int w, h;
-  ScreenRect view;  // expected letter-boxed viewport
+  float pixelsPerUnit;
+  Vec2 halfExtents;  // visible half width and height in world units
 };
+inline void PrintTo(const AspectCase& c, std::ostream* os) { *os << c.name; }
 
 class CameraAspect : public WorldTest, public ::testing::WithParamInterface<AspectCase> {};
 
-TEST_P(CameraAspect, LetterBoxAndRoundTrip) {
+TEST_P(CameraAspect, ViewCoversTheScreenAndRoundTrips) {
   const AspectCase& c = GetParam();
   Screen::Set(c.w, c.h);
   LoadJson(R"({ "name": "cam", "objects": [
@@ -60,33 +63,94 @@ TEST_P(CameraAspect, LetterBoxAndRoundTrip) {
   Ref<Camera> cam = Camera::Main();
   ASSERT_TRUE(cam);
   ScreenRect v = cam->Viewport();
-  EXPECT_NEAR(v.x, c.view.x, 0.01f);
-  EXPECT_NEAR(v.y, c.view.y, 0.01f);
-  EXPECT_NEAR(v.w, c.view.w, 0.01f);
-  EXPECT_NEAR(v.h, c.view.h, 0.01f);
+  EXPECT_EQ(v.x, 0);
+  EXPECT_EQ(v.y, 0);
+  EXPECT_EQ(v.w, static_cast<float>(c.w)) << "no bars at the sides";
+  EXPECT_EQ(v.h, static_cast<float>(c.h)) << "no bars above and below";
+  EXPECT_NEAR(cam->PixelsPerUnit(), c.pixelsPerUnit, 1e-3f);
+  Vec2 half = cam->HalfExtents();
+  EXPECT_NEAR(half.x, c.halfExtents.x, 1e-3f);
+  EXPECT_NEAR(half.y, c.halfExtents.y, 1e-3f);
 
-  // The camera's position is the view's centre; its top-left corner is half a view away.
+  // The camera's position is the screen's centre; the screen's corners are half a view away.
   Vec2 centre = cam->WorldToScreen({3, -2});
-  EXPECT_NEAR(centre.x, v.x + v.w / 2, 0.01f);
-  EXPECT_NEAR(centre.y, v.y + v.h / 2, 0.01f);
-  Vec2 topLeft = cam->WorldToScreen({3 - 5 * 16.0f / 9.0f, -2 + 5});
-  EXPECT_NEAR(topLeft.x, v.x, 0.01f);
-  EXPECT_NEAR(topLeft.y, v.y, 0.01f);
+  EXPECT_NEAR(centre.x, c.w / 2.0f, 0.01f);
+  EXPECT_NEAR(centre.y, c.h / 2.0f, 0.01f);
+  Vec2 topLeft = cam->WorldToScreen({3 - half.x, -2 + half.y});
+  EXPECT_NEAR(topLeft.x, 0, 0.01f);
+  EXPECT_NEAR(topLeft.y, 0, 0.01f);
+  Vec2 bottomRight = cam->ScreenToWorld({static_cast<float>(c.w), static_cast<float>(c.h)});
+  EXPECT_NEAR(bottomRight.x, 3 + half.x, 1e-3f);
+  EXPECT_NEAR(bottomRight.y, -2 - half.y, 1e-3f);
 
   for (Vec2 p : {Vec2{0, 0}, Vec2{-4.5f, 1.25f}, Vec2{10, -7}, Vec2{3.1f, 2.9f}}) {
     Vec2 back = cam->ScreenToWorld(cam->WorldToScreen(p));
     EXPECT_NEAR(back.x, p.x, 1e-3f);
     EXPECT_NEAR(back.y, p.y, 1e-3f);
   }
-  // A press in a letter-box bar still maps to a world point outside the view, not to garbage.
-  Vec2 bar = cam->ScreenToWorld({1, 1});
-  EXPECT_TRUE(std::isfinite(bar.x) && std::isfinite(bar.y));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, CameraAspect,
-                         ::testing::Values(AspectCase{1280, 720, {0, 0, 1280, 720}},
-                                           AspectCase{720, 1280, {0, 437.5f, 720, 405}},
-                                           AspectCase{1000, 400, {144.4444f, 0, 711.1111f, 400}}));
+INSTANTIATE_TEST_SUITE_P(
+    Screens, CameraAspect,
+    ::testing::Values(
+        // The shape scenes are laid out for: the picture it always had (10 units high).
+        AspectCase{"Desktop", 1280, 720, 72, {5 * 16.0f / 9.0f, 5}},
+        // A 20:9 phone keeps the height and sees more across.
+        AspectCase{"PhoneLandscape", 2400, 1080, 108, {11.1111f, 5}},
+        // Upright, the width is the height a landscape screen shows: the dog stays as large.
+        AspectCase{"PhonePortrait", 1080, 2400, 108, {5, 11.1111f}},
+        // Narrower than the design shape in landscape: still the height, a little less across.
+        AspectCase{"Tablet", 1024, 768, 76.8f, {6.6667f, 5}},
+        AspectCase{"Square", 800, 800, 80, {5, 5}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WorldTest, PortraitWidthCanBeChosenPerCamera) {
+  Screen::Set(1080, 2400);
+  LoadJson(R"({ "name": "cam", "objects": [
+    { "name": "Cam", "components": [ { "type": "Camera", "orthographicSize": 5, "portraitWidth": 8 } ] } ] })");
+  EXPECT_NEAR(Camera::Main()->PixelsPerUnit(), 135, 1e-3f);
+  EXPECT_NEAR(Camera::Main()->HalfExtents().x, 4, 1e-3f);
+}
+
+struct BoundsCase {
+  const char* name;
+  int w, h;
+  Vec2 target, expected;
+};
+inline void PrintTo(const BoundsCase& c, std::ostream* os) { *os << c.name; }
+
+class CameraBounds : public WorldTest, public ::testing::WithParamInterface<BoundsCase> {};
+
+// Bounds 10..40 x -2..2 with orthographicSize 6 let the 16:9 view see x -0.667..50.667 and
+// y -8..8: the house's extent. Every shape keeps to that region.
+TEST_P(CameraBounds, TheRegionTheBoundsShowIsKeptAtEveryShape) {
+  const BoundsCase& c = GetParam();
+  Screen::Set(c.w, c.h);
+  LoadJson(R"({ "name": "cam", "objects": [
+    { "name": "Cam", "components": [ { "type": "Camera", "orthographicSize": 6 } ] } ] })");
+  Ref<Camera> cam = Camera::Main();
+  Vec2 at = cam->KeepInBounds(c.target, {10, -2}, {40, 2});
+  EXPECT_NEAR(at.x, c.expected.x, 1e-3f);
+  EXPECT_NEAR(at.y, c.expected.y, 1e-3f);
+  Vec2 half = cam->HalfExtents();
+  EXPECT_GE(at.x - half.x, -0.6667f - 1e-3f);
+  EXPECT_LE(at.x + half.x, 50.6667f + 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CameraBounds,
+    ::testing::Values(
+        BoundsCase{"DesktopInside", 1280, 720, {20, 1}, {20, 1}},
+        BoundsCase{"DesktopAtTheBounds", 1280, 720, {40, 2}, {40, 2}},
+        // Wider view (half width 13.333): the centre stops 2.667 units sooner on each side.
+        BoundsCase{"WideStopsSooner", 2400, 1080, {40, -2}, {37.3333f, -2}},
+        BoundsCase{"WideStopsSoonerLeft", 2400, 1080, {10, 0}, {12.6667f, 0}},
+        // Portrait (12 x 26.667 units): narrower, so x may reach past the bounds' own limit to
+        // show the region's edge; taller than the 16-unit region, so y stands at its middle.
+        BoundsCase{"PortraitReachesTheEdges", 1080, 2400, {48, 2}, {44.6667f, 0}},
+        BoundsCase{"PortraitInside", 1080, 2400, {20, -2}, {20, 0}},
+        BoundsCase{"DesktopFarOutside", 1280, 720, {-50, -50}, {10, -2}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class SpritePlacement : public WorldTest {};
 

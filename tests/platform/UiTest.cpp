@@ -2,6 +2,8 @@
 // at load, presses taken by the UI before the world, and what DrawUi asks the renderer to draw.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "platform/Camera.h"
 #include "platform/Input.h"
 #include "platform/Renderer.h"
+#include "platform/SceneLoader.h"
 #include "platform/Screen.h"
 #include "platform/Time.h"
 #include "platform/Ui.h"
@@ -59,7 +62,9 @@ class UiTest : public WorldTest {
 struct LayoutCase {
   const char* name;
   int screenW, screenH;
+  SafeInsets safe;
   PixelRect topLeft, bottomRight, panel, panelCorner;
+  PixelRect cover;  // a stretched child of the canvas
 };
 inline void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
 
@@ -68,6 +73,7 @@ class Layout : public UiTest, public ::testing::WithParamInterface<LayoutCase> {
 TEST_P(Layout, AnchoredRectsAtTheScreensShape) {
   const LayoutCase& c = GetParam();
   Screen::Set(c.screenW, c.screenH);
+  Screen::SetInsets(c.safe);
   LoadJson(R"({ "objects": [ { "name": "Hud", "components": [ { "type": "Canvas", "referenceResolution": [1280, 720] } ],
     "children": [
       { "name": "TopLeft", "components": [ { "type": "UiRect", "anchor": [0, 0], "pivot": [0, 0], "offset": [10, 10],
@@ -77,7 +83,10 @@ TEST_P(Layout, AnchoredRectsAtTheScreensShape) {
       { "name": "Panel", "components": [ { "type": "UiRect", "size": [400, 200] } ], "children": [
         { "name": "Group", "children": [
           { "name": "Corner", "components": [ { "type": "UiRect", "anchor": [1, 0], "pivot": [1, 0], "size": [50, 50] } ] } ] },
-        { "name": "Fill", "components": [ { "type": "UiRect", "stretch": true } ] } ] } ] } ] })");
+        { "name": "Fill", "components": [ { "type": "UiRect", "stretch": true } ] } ] },
+      { "name": "Cover", "components": [ { "type": "UiRect", "stretch": true } ], "children": [
+        { "name": "Inside", "components": [ { "type": "UiRect", "anchor": [0, 0], "pivot": [0, 0], "size": [10, 10] } ] } ] }
+    ] } ] })");
   auto expectRect = [](const char* path, std::optional<PixelRect> got, PixelRect want) {
     ASSERT_TRUE(got) << path;
     EXPECT_NEAR(got->x, want.x, 1e-3f) << path;
@@ -92,18 +101,67 @@ TEST_P(Layout, AnchoredRectsAtTheScreensShape) {
              UiLayout::RectOf(Obj("Hud/Panel/Group/Corner")), c.panelCorner);
   expectRect("Fill (stretched over the panel)", UiLayout::RectOf(Obj("Hud/Panel/Fill")), c.panel);
   EXPECT_FALSE(UiLayout::RectOf(Obj("Hud/Panel/Group"))) << "no UiRect, no rectangle";
+  expectRect("Cover (stretched over the whole screen, safe area or not)", UiLayout::RectOf(Obj("Hud/Cover")), c.cover);
+  // What sits inside a full-screen cover still keeps out of the unsafe edges.
+  float s = UiLayout::ScaleOf(*UiLayout::CanvasOf(Obj("Hud")));
+  expectRect("Cover/Inside", UiLayout::RectOf(Obj("Hud/Cover/Inside")),
+             {c.safe.left, c.safe.top, 10 * s, 10 * s});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Layout,
     ::testing::Values(
+        // The reference shape: one reference pixel is one screen pixel.
+        LayoutCase{"Reference", 1280, 720, {}, {10, 10, 100, 50}, {1070, 610, 200, 100}, {440, 260, 400, 200},
+                   {790, 260, 50, 50}, {0, 0, 1280, 720}},
         // Wider than the reference: the height decides the scale (1), corners stay in the corners.
-        LayoutCase{"Wide", 1680, 720, {10, 10, 100, 50}, {1470, 610, 200, 100}, {640, 260, 400, 200},
-                   {990, 260, 50, 50}},
-        // A phone held upright: the width decides (720 / 1280), everything shrinks alike.
-        LayoutCase{"Portrait", 720, 1280, {5.625f, 5.625f, 56.25f, 28.125f}, {601.875f, 1218.125f, 112.5f, 56.25f},
-                   {247.5f, 583.75f, 225, 112.5f}, {444.375f, 583.75f, 28.125f, 28.125f}}),
+        LayoutCase{"Wide", 1680, 720, {}, {10, 10, 100, 50}, {1470, 610, 200, 100}, {640, 260, 400, 200},
+                   {990, 260, 50, 50}, {0, 0, 1680, 720}},
+        // A 20:9 phone: scale 1.5 from its height; a notch on the left and a bar at the bottom push
+        // the corners in, the centre stays on the safe area's centre.
+        LayoutCase{"PhoneLandscapeWithNotch", 2400, 1080, {90, 0, 0, 30}, {105, 15, 150, 75}, {2085, 885, 300, 150},
+                   {945, 375, 600, 300}, {1470, 375, 75, 75}, {0, 0, 2400, 1080}},
+        // Held upright, the reference turns on its side: 1080 / 720 = 1.5, as large as in landscape.
+        LayoutCase{"PhonePortrait", 1080, 2400, {0, 80, 0, 40}, {15, 95, 150, 75}, {765, 2195, 300, 150},
+                   {240, 1070, 600, 300}, {765, 1070, 75, 75}, {0, 0, 1080, 2400}},
+        // An upright screen of the reference's turned shape: scale 1.
+        LayoutCase{"Portrait", 720, 1280, {}, {10, 10, 100, 50}, {510, 1170, 200, 100}, {160, 540, 400, 200},
+                   {510, 540, 50, 50}, {0, 0, 720, 1280}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UiTest, UnusableSafeInsetsAreIgnored) {
+  Screen::Set(1280, 720);
+  for (SafeInsets bad : {SafeInsets{-5, -1, 0, 0}, SafeInsets{700, 0, 700, 0}, SafeInsets{0, 1e30f, 0, 0}}) {
+    Screen::SetInsets(bad);
+    const SafeInsets& in = Screen::Insets();
+    EXPECT_EQ(in.left + in.top + in.right + in.bottom, 0) << bad.left << " " << bad.top << " " << bad.right;
+  }
+}
+
+// Every control the game ships must be a comfortable touch target: at least 48 CSS pixels on the
+// narrowest common phone, 360 CSS pixels across its short side, which the short side of the
+// canvas's reference spans (on a 1000 x 800 reference: 106.7 reference pixels).
+TEST_F(UiTest, EveryShippedControlIsLargeEnoughToTouch) {
+  SceneLoader shipped(DOGWEEK_ASSETS);
+  for (const auto& name : shipped.BuildList()) {
+    // The build list names scenes that other branches of the work bring; those that exist count.
+    if (!std::filesystem::exists(std::string(DOGWEEK_ASSETS) + "/scenes/" + name + ".json")) continue;
+    world->LoadNow(name);
+    world->ForEachObject([&](SceneObject& o) {
+      if (!o.Get<Button>() && !o.Get<Toggle>()) return;
+      const SceneObject* sized = &o;
+      while (sized && sized->Get<UiRect>() && sized->Get<UiRect>()->stretch) sized = sized->Parent();
+      auto rect = sized ? sized->Get<UiRect>() : Ref<UiRect>();
+      const SceneObject* c = &o;
+      while (c && !c->Get<Canvas>()) c = c->Parent();
+      ASSERT_TRUE(rect && c) << name << ": " << o.Path();
+      Vec2 ref = c->Get<Canvas>()->referenceResolution;
+      float least = 48 * std::min(ref.x, ref.y) / 360;
+      EXPECT_GE(rect->size.x, least) << name << ": " << o.Path();
+      EXPECT_GE(rect->size.y, least) << name << ": " << o.Path();
+    });
+  }
+}
 
 // ---- buttons and toggles -------------------------------------------------------------------
 

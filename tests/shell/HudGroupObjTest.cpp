@@ -154,6 +154,15 @@ TEST_F(ShellTest, SaveWritesBothFilesTwoFramesLaterBehindTheCover) {
   EXPECT_EQ(StateLines(log), (V{"SAVE_NEEDED", "SAVING", "SAVE_FINISHED", "LOAD_NEEDED", "LOADING", "READY"}));
 }
 
+TEST_F(ShellTest, ClosingFromOutsideSavesWithinTheFramesTheBackendGives) {
+  StartReady(R"(, { "name": "Keys", "tag": "SaveMe" })");
+  Application::RequestClose();
+  Step(Application::kClosingFrames);
+  EXPECT_EQ(State(), S::SAVE_FINISHED);
+  EXPECT_TRUE(Storage::Exists(SaveSystem::PlayerFilePath()));
+  EXPECT_TRUE(Storage::Exists(SaveSystem::LevelFilePath(world->ActiveBuildIndex())));
+}
+
 TEST_F(ShellTest, LoadRequestsActInEveryStateSaveOnlyInReady) {
   struct Case {
     S from;

@@ -2,15 +2,21 @@
 
 #include <iostream>
 
-#include "platform/Application.h"
-#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Screen.h"
-#include "platform/Time.h"
-#include "platform/headless/ScriptPlayer.h"
-#include "platform/headless/Session.h"
+#include "platform/sdl/RenderServices.h"
+#include "platform/session/ScriptPlayer.h"
+#include "platform/session/Session.h"
 
 namespace dw {
+
+namespace {
+// Snapshots through SDL's software renderer, the desktop's drawing code; sound stays recorded.
+class HeadlessBackend : public Backend {
+ public:
+  void Install(World& world) override { world.AddSystem<RenderServices>(world); }
+};
+}  // namespace
 
 int RunHeadless(const RunnerOptions& o, const std::string& assetsDir, const ProbeFn& probe) {
   Log::ToStdout();
@@ -19,22 +25,18 @@ int RunHeadless(const RunnerOptions& o, const std::string& assetsDir, const Prob
   if (int rc = Session::Prepare(o, script)) return rc;
   std::string error;
   Session session;
-  if (int rc = session.Open(o, assetsDir, true)) return rc;
-  World& world = session.GetWorld();
+  HeadlessBackend backend;
+  if (int rc = session.Open(o, assetsDir, true, backend)) return rc;
 
   for (long frame = 1; frame <= o.frames; ++frame) {
-    Input::BeginFrame();
-    Time::BeginFrame(o.dt);
-    if (!script.BeginFrame(frame, error)) {
+    Session::StartFrame(o.dt);
+    if (!session.RunFrame(frame, script, o, probe, error)) {
       std::cerr << "dogweek: " << error << "\n";
       return 2;
     }
-    world.Frame();
-    if (o.probeEvery > 0 && frame % o.probeEvery == 0) Session::PrintProbe(frame, probe);
-    bool quit = script.EndFrame([&] { Session::PrintProbe(frame, probe); }, o.snapshotDir);
+    bool quit = Session::FinishFrame(frame, script, o, probe);
     if (script.SnapshotFailed()) return 1;
     if (quit) break;
-    if (Application::QuitRequested()) break;
   }
   return 0;
 }

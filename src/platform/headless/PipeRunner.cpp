@@ -4,13 +4,11 @@
 #include <filesystem>
 #include <iostream>
 
-#include "platform/Application.h"
-#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Screen.h"
-#include "platform/Time.h"
-#include "platform/headless/ScriptPlayer.h"
-#include "platform/headless/Session.h"
+#include "platform/sdl/RenderServices.h"
+#include "platform/session/ScriptPlayer.h"
+#include "platform/session/Session.h"
 
 namespace dw {
 namespace {
@@ -25,6 +23,12 @@ std::string Trimmed(const std::string& s) {
   return s.substr(b, e - b + 1);
 }
 
+// Snapshots through SDL's software renderer, as the scripted headless run draws them.
+class PipeBackend : public Backend {
+ public:
+  void Install(World& world) override { world.AddSystem<RenderServices>(world); }
+};
+
 }  // namespace
 
 int RunPipe(const RunnerOptions& o, const std::string& assetsDir, const ProbeFn& probe, std::istream& in) {
@@ -33,8 +37,8 @@ int RunPipe(const RunnerOptions& o, const std::string& assetsDir, const ProbeFn&
   ScriptPlayer script;
   if (int rc = Session::Prepare(o, script)) return rc;
   Session session;
-  if (int rc = session.Open(o, assetsDir, true)) return rc;
-  World& world = session.GetWorld();
+  PipeBackend backend;
+  if (int rc = session.Open(o, assetsDir, true, backend)) return rc;
 
   long frame = 0;
   int lineNo = 0;
@@ -66,12 +70,9 @@ int RunPipe(const RunnerOptions& o, const std::string& assetsDir, const ProbeFn&
         return fail("step needs a frame count from 1 to " + std::to_string(kMostFramesPerStep) + ", not '" + count + "'");
       for (long i = 0; i < n; ++i) {
         ++frame;
-        Input::BeginFrame();
-        Time::BeginFrame(o.dt);
-        if (!script.BeginFrame(frame, error)) return fail(error);
-        world.Frame();
-        script.EndFrame({}, o.snapshotDir);
-        if (Application::QuitRequested()) return 0;
+        Session::StartFrame(o.dt);
+        if (!session.RunFrame(frame, script, o, probe, error)) return fail(error);
+        if (Session::FinishFrame(frame, script, o, probe)) return 0;  // the game asked to quit
       }
     } else {
       // An input command: the script's own parser checks it, at the next frame to be played.

@@ -10,8 +10,8 @@
 #include <istream>
 #include <string>
 
-#include "platform/headless/CommandLine.h"
-#include "platform/headless/HeadlessRunner.h"
+#include "platform/session/CommandLine.h"
+#include "platform/session/RunnerServices.h"
 
 namespace dw {
 

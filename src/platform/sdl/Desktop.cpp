@@ -12,12 +12,13 @@
 #include "platform/Log.h"
 #include "platform/Renderer.h"
 #include "platform/Screen.h"
+#include "platform/session/ScriptPlayer.h"
+#include "platform/session/Session.h"
 #include "platform/Time.h"
-#include "platform/headless/ScriptPlayer.h"
-#include "platform/headless/Session.h"
 #include "platform/sdl/DesktopLinks.h"
 #include "platform/sdl/EventPump.h"
 #include "platform/sdl/FramePacer.h"
+#include "platform/sdl/RenderServices.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlRenderer.h"
 
@@ -116,6 +117,12 @@ bool OpenWindow(const RunnerOptions& o, Window& w) {
   return true;
 }
 
+// Snapshots for --snapshot through the same off-screen drawing the headless runner uses.
+class DesktopBackend : public Backend {
+ public:
+  void Install(World& world) override { world.AddSystem<RenderServices>(world); }
+};
+
 }  // namespace
 
 int RunDesktop(const RunnerOptions& o, const std::string& assetsDir, const ProbeFn& probe) {
@@ -132,7 +139,8 @@ int RunDesktop(const RunnerOptions& o, const std::string& assetsDir, const Probe
   InstallDesktopLinks();
 
   Session session;
-  if (int rc = session.Open(o, assetsDir, false)) return rc;
+  DesktopBackend backend;
+  if (int rc = session.Open(o, assetsDir, false, backend)) return rc;
   World& world = session.GetWorld();
   w.renderer = SdlRenderer::ForRenderer(w.sdl, SdlRenderer::ArtDirsFor(world));
   EventPump events(w.window, w.sdl);
@@ -153,20 +161,17 @@ int RunDesktop(const RunnerOptions& o, const std::string& assetsDir, const Probe
     Uint64 start = SDL_GetPerformanceCounter();
     float real = static_cast<float>(start - last) / static_cast<float>(freq);
     last = start;
-    Input::BeginFrame();
-    Time::BeginFrame(fixedStep || frame == 1 ? o.dt : std::min(real, kMaxFrameSeconds));
+    Session::StartFrame(fixedStep || frame == 1 ? o.dt : std::min(real, kMaxFrameSeconds));
     if (!events.Poll()) break;
-    if (!script.BeginFrame(frame, error)) {
+    w.UpdateScreen();
+    if (!session.RunFrame(frame, script, o, probe, error)) {
       std::cerr << "dogweek: " << error << "\n";
       return 2;
     }
-    w.UpdateScreen();
-    world.Frame();
-    if (o.probeEvery > 0 && frame % o.probeEvery == 0) Session::PrintProbe(frame, probe);
 
     DrawFrame(world, *w.renderer);
     w.renderer->Flush();
-    bool quit = script.EndFrame([&] { Session::PrintProbe(frame, probe); }, o.snapshotDir);
+    bool quit = Session::FinishFrame(frame, script, o, probe);
     if (script.SnapshotFailed()) return 1;
     if (fixedStep && frame == o.frames) {
       if (!RunnerServices::snapshot || !RunnerServices::snapshot(o.snapshotFile)) {
@@ -176,7 +181,7 @@ int RunDesktop(const RunnerOptions& o, const std::string& assetsDir, const Probe
     }
     SDL_RenderPresent(w.sdl);
     w.renderer->EndFrame();
-    if (quit || Application::QuitRequested()) break;
+    if (quit) break;
 
     if (paced) {
       double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(freq);

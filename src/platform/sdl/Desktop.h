@@ -2,8 +2,8 @@
 #pragma once
 #include <string>
 
-#include "platform/headless/CommandLine.h"
-#include "platform/headless/HeadlessRunner.h"
+#include "platform/session/CommandLine.h"
+#include "platform/session/RunnerServices.h"
 
 namespace dw {
 

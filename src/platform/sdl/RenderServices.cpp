@@ -1,27 +1,20 @@
 #include "platform/sdl/RenderServices.h"
 
-#include "platform/Camera.h"
 #include "platform/Log.h"
 #include "platform/Screen.h"
-#include "platform/headless/HeadlessRunner.h"
+#include "platform/session/RunnerServices.h"
 #include "platform/sdl/SdlRenderer.h"
 
 namespace dw {
 
 RenderServices::RenderServices(World& world) : world_(world) {
   installed_ = this;
-  RunnerServices::worldToScreen = [](Vec2 w) -> std::optional<Vec2> {
-    Ref<Camera> cam = Camera::Main();
-    if (!cam) return std::nullopt;
-    return cam->WorldToScreen(w);
-  };
   RunnerServices::snapshot = [](const std::string& png) { return installed_ && installed_->Snapshot(png); };
 }
 
 RenderServices::~RenderServices() {
   if (installed_ != this) return;
   installed_ = nullptr;
-  RunnerServices::worldToScreen = nullptr;
   RunnerServices::snapshot = nullptr;
 }
 

@@ -1,6 +1,6 @@
-// RenderServices: what the renderer offers the runner. Converts world points to screen pixels
-// through the main camera (down-world, tap-world) and draws snapshots off-screen with the same
-// SdlRenderer code the window uses, so a headless picture equals the desktop's.
+// RenderServices: what the SDL renderer offers the runner: snapshots drawn off-screen with the
+// same SdlRenderer code the window uses, so a headless picture equals the desktop's. The desktop
+// and the headless backend both install it.
 #pragma once
 #include <memory>
 #include <string>

@@ -1,7 +1,10 @@
-#include "platform/headless/CommandLine.h"
+#include "platform/session/CommandLine.h"
 
 #include <charconv>
 #include <filesystem>
+#include <type_traits>
+
+#include "platform/ParseNumber.h"
 
 namespace dw {
 namespace fs = std::filesystem;
@@ -15,9 +18,13 @@ std::string Usage() {
 namespace {
 template <class T>
 bool Number(const std::string& s, T& out) {
-  if (s.empty()) return false;
-  auto r = std::from_chars(s.data(), s.data() + s.size(), out);
-  return r.ec == std::errc() && r.ptr == s.data() + s.size();
+  if constexpr (std::is_floating_point_v<T>) {
+    return ParseFloat(s, out);
+  } else {
+    if (s.empty()) return false;
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+  }
 }
 }  // namespace
 

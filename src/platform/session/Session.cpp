@@ -1,4 +1,4 @@
-#include "platform/headless/Session.h"
+#include "platform/session/Session.h"
 
 #include <unistd.h>
 
@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "platform/Application.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "platform/SceneLoader.h"
@@ -67,7 +68,7 @@ int Session::Prepare(const RunnerOptions& o, ScriptPlayer& script) {
   return 0;
 }
 
-int Session::Open(const RunnerOptions& o, const std::string& assetsDir, bool temporaryData) {
+int Session::Open(const RunnerOptions& o, const std::string& assetsDir, bool temporaryData, Backend& backend) {
   if (!o.dataDir.empty()) {
     Storage::SetDataPath(o.dataDir);
   } else if (temporaryData) {
@@ -89,6 +90,7 @@ int Session::Open(const RunnerOptions& o, const std::string& assetsDir, bool tem
   auto loader = std::make_shared<SceneLoader>(assetsDir);
   world_->SetLoader(loader);
   InstallSystems(*world_);
+  backend.Install(*world_);
 
   std::string scene = o.scene;
   try {
@@ -112,7 +114,25 @@ int Session::Open(const RunnerOptions& o, const std::string& assetsDir, bool tem
   return 0;
 }
 
-void Session::PrintProbe(long frame, const ProbeFn& game) {
+void Session::StartFrame(float dt) {
+  Input::BeginFrame();
+  Time::BeginFrame(dt);
+}
+
+bool Session::RunFrame(long frame, ScriptPlayer& script, const RunnerOptions& o, const ProbeFn& probe,
+                       std::string& error) {
+  if (!script.BeginFrame(frame, error)) return false;
+  world_->Frame();
+  if (o.probeEvery > 0 && frame % o.probeEvery == 0) PrintProbe(frame, probe);
+  return true;
+}
+
+bool Session::FinishFrame(long frame, ScriptPlayer& script, const RunnerOptions& o, const ProbeFn& probe) {
+  bool quit = script.EndFrame([&] { PrintProbe(frame, probe); }, o.snapshotDir);
+  return quit || Application::QuitRequested();
+}
+
+nlohmann::json Session::Probe(long frame, const ProbeFn& game) {
   nlohmann::json j = game ? game() : nlohmann::json::object();
   if (!j.is_object()) j = nlohmann::json::object();
   World& w = World::Current();
@@ -120,7 +140,11 @@ void Session::PrintProbe(long frame, const ProbeFn& game) {
   j["scene"] = w.ActiveSceneName();
   j["buildIndex"] = w.ActiveBuildIndex();
   j["timeScale"] = Time::Scale();
-  std::string line = "PROBE " + j.dump();
+  return j;
+}
+
+void Session::PrintProbe(long frame, const ProbeFn& game) {
+  std::string line = "PROBE " + Probe(frame, game).dump();
   std::fwrite(line.data(), 1, line.size(), stdout);
   std::fputc('\n', stdout);
   std::fflush(stdout);

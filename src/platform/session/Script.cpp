@@ -1,18 +1,12 @@
-#include "platform/headless/Script.h"
+#include "platform/session/Script.h"
 
 #include <charconv>
 #include <sstream>
 
+#include "platform/ParseNumber.h"
+
 namespace dw {
 namespace {
-
-bool ParseFloat(const std::string& s, float& out) {
-  if (s.empty()) return false;
-  const char* b = s.data();
-  const char* e = b + s.size();
-  auto r = std::from_chars(b, e, out);
-  return r.ec == std::errc() && r.ptr == e;
-}
 
 bool ParseLong(const std::string& s, long& out) {
   if (s.empty()) return false;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/Script.h"
+#include "platform/session/Script.h"
 
 namespace dw {
 

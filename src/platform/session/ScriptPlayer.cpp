@@ -1,4 +1,4 @@
-#include "platform/headless/ScriptPlayer.h"
+#include "platform/session/ScriptPlayer.h"
 
 #include <filesystem>
 #include <fstream>
@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "platform/Input.h"
-#include "platform/headless/HeadlessRunner.h"
+#include "platform/session/RunnerServices.h"
 
 namespace dw {
 

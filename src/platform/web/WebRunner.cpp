@@ -1,0 +1,182 @@
+#include "platform/web/WebRunner.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <iostream>
+#include <memory>
+
+#include "platform/Application.h"
+#include "platform/Audio.h"
+#include "platform/Camera.h"
+#include "platform/InputQueue.h"
+#include "platform/Log.h"
+#include "platform/Screen.h"
+#include "platform/Storage.h"
+#include "platform/Ui.h"
+#include "platform/UiLayout.h"
+#include "platform/session/Session.h"
+#include "platform/web/WebAudio.h"
+#include "platform/web/WebRenderer.h"
+#include "platform/web/WebStorage.h"
+
+// clang-format off
+EM_JS(void, dw_js_screen, (float* out), {
+  var s = DW.screen();
+  for (var i = 0; i < 6; i++) HEAPF32[(out >> 2) + i] = s[i];
+});
+EM_JS(void, dw_js_ended, (), { DW.ended(); });
+// clang-format on
+
+namespace dw {
+namespace {
+
+constexpr float kMaxFrameSeconds = 0.1f;
+constexpr const char* kAssets = "/assets";  // the scene files preloaded into the page's memory
+constexpr const char* kDataPath = "/dogweek";
+
+// Sound through WebAudio, saves in the browser's storage; no off-screen snapshots on a page.
+class WebBackend : public Backend {
+ public:
+  void Install(World&) override {
+    Audio::SetBackend(MakeWebAudio());
+    Storage::SetBackend(std::make_unique<RecordStorage>(MakeBrowserTextStore()));
+  }
+};
+
+struct Page {
+  RunnerOptions options;
+  ProbeFn probe;
+  ScriptPlayer script;  // stays empty: a page takes no script
+  WebBackend backend;
+  Session session;
+  WebRenderer renderer;
+  InputQueue input;
+  long frame = 0;
+  double last = 0;
+  bool stopped = false;
+  std::string text;  // the last string handed to the page
+};
+
+Page* page = nullptr;
+
+void UpdateScreen() {
+  float s[6] = {1280, 720, 0, 0, 0, 0};
+  dw_js_screen(s);
+  Screen::Set(static_cast<int>(s[0]), static_cast<int>(s[1]));
+  Screen::SetInsets({s[2], s[3], s[4], s[5]});
+}
+
+// One frame; `draw` false for the frames run while the page is going away.
+void Step(float dt, bool draw) {
+  Page& p = *page;
+  if (p.stopped) return;
+  ++p.frame;
+  Session::StartFrame(dt);
+  UpdateScreen();
+  p.input.Feed();
+  std::string error;
+  if (!p.session.RunFrame(p.frame, p.script, p.options, p.probe, error)) {
+    std::cerr << "dogweek: " << error << "\n";
+    p.stopped = true;
+    return;
+  }
+  if (draw) DrawFrame(p.session.GetWorld(), p.renderer);
+  if (Session::FinishFrame(p.frame, p.script, p.options, p.probe)) {
+    // A page cannot close its own tab: the game ends and the page says how to start again.
+    p.stopped = true;
+    emscripten_cancel_main_loop();
+    dw_js_ended();
+  }
+}
+
+void AnimationFrame() {
+  double now = emscripten_get_now();
+  float dt = page->frame == 0 ? page->options.dt : static_cast<float>((now - page->last) / 1000.0);
+  page->last = now;
+  Step(std::clamp(dt, 0.0f, kMaxFrameSeconds), true);
+}
+
+const char* Hand(const std::string& s) {
+  page->text = s;
+  return page->text.c_str();
+}
+
+}  // namespace
+
+int RunWeb(const RunnerOptions& options, const ProbeFn& probe) {
+  Log::ToStdout();
+  page = new Page();  // lives as long as the page
+  page->options = options;
+  page->options.dataDir = kDataPath;
+  page->probe = probe;
+  if (int rc = Session::Prepare(page->options, page->script)) return rc;
+  UpdateScreen();
+  if (int rc = page->session.Open(page->options, kAssets, false, page->backend)) return rc;
+  page->last = emscripten_get_now();
+  emscripten_set_main_loop(AnimationFrame, 0, false);
+  return 0;
+}
+
+}  // namespace dw
+
+// The page's side: events, the probe and the points its tests tap.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void dw_web_pointer(int kind, float x, float y) {
+  if (!dw::page) return;
+  using K = dw::InputQueue::Kind;
+  dw::page->input.Push(kind == 0 ? K::DOWN : kind == 1 ? K::MOVE : K::UP, {x, y});
+}
+
+EMSCRIPTEN_KEEPALIVE void dw_web_escape() {
+  if (dw::page) dw::page->input.Push(dw::InputQueue::Kind::ESCAPE);
+}
+
+// Hidden pages get no animation frames, so the loss of focus is played at once: the game pauses
+// before the page stops.
+EMSCRIPTEN_KEEPALIVE void dw_web_focus(int has) {
+  if (!dw::page) return;
+  dw::page->input.Push(has ? dw::InputQueue::Kind::FOCUS_GAINED : dw::InputQueue::Kind::FOCUS_LOST);
+  if (!has) dw::Step(0, false);
+}
+
+// The page is being left or reloaded: the game's last frames, in which it saves.
+EMSCRIPTEN_KEEPALIVE void dw_web_close() {
+  if (!dw::page) return;
+  dw::Application::RequestClose();
+  for (int i = 0; i < dw::Application::kClosingFrames; ++i) dw::Step(0, false);
+  dw::page->stopped = true;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* dw_web_probe() {
+  if (!dw::page || dw::page->frame == 0) return "null";
+  return dw::Hand(dw::Session::Probe(dw::page->frame, dw::page->probe).dump());
+}
+
+// Screen pixels of a world point through the main camera: [x, y], or null without a camera.
+EMSCRIPTEN_KEEPALIVE const char* dw_web_world_to_screen(float x, float y) {
+  if (!dw::page) return "null";
+  dw::Ref<dw::Camera> cam = dw::Camera::Main();
+  if (!cam) return "null";
+  dw::Vec2 p = cam->WorldToScreen({x, y});
+  return dw::Hand(nlohmann::json::array({p.x, p.y}).dump());
+}
+
+// The controls a player could press now: [{path, x, y, w, h}] in screen pixels.
+EMSCRIPTEN_KEEPALIVE const char* dw_web_controls() {
+  if (!dw::page) return "[]";
+  nlohmann::json out = nlohmann::json::array();
+  dw::World& w = dw::page->session.GetWorld();
+  auto add = [&](dw::SceneObject& o) {
+    auto r = dw::UiLayout::RectOf(o);
+    if (r) out.push_back({{"path", o.Path()}, {"x", r->x}, {"y", r->y}, {"w", r->w}, {"h", r->h}});
+  };
+  for (auto& b : w.FindAll<dw::Button>())
+    if (b->IsEnabled() && b->interactable) add(b->Object());
+  for (auto& t : w.FindAll<dw::Toggle>())
+    if (t->IsEnabled() && t->interactable) add(t->Object());
+  return dw::Hand(out.dump());
+}
+
+}  // extern "C"

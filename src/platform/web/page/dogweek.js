@@ -1,0 +1,439 @@
+// The page's side of the browser backend (src/platform/web): loads the assets with a progress
+// bar, keeps the canvas at the screen's size in device pixels, draws what the engine asks (the
+// browser rasterises each SVG at the size it lands on the canvas, so pictures are crisp at any
+// pixel ratio), plays sound through WebAudio, forwards pointer, key and visibility events, and
+// exposes `window.dogweek` (probe, world points, controls) for the page's tests.
+"use strict";
+
+var DW = (function () {
+  var canvas = document.getElementById("game");
+  var ctx = canvas.getContext("2d");
+  var safe = document.getElementById("safe");
+  var images = {};      // name -> HTMLImageElement, loaded before the game starts
+  var broken = {};      // name -> true when the browser could not decode it
+  var reported = {};    // pictures already logged as missing or broken
+  var placeholders = 0; // placeholder pictures drawn since the start
+  var clipped = false;
+  var tinted = new Map(); // tinted copies, a few kept (most recently used last)
+  var FONT = '"DejaVu Sans", sans-serif';
+  // DejaVu Sans: ascent and line height per pixel of size (as the desktop's text library has them).
+  var ASCENT = 0.928, LINE = 1.164;
+
+  function rgba(r, g, b, a) {
+    return "rgba(" + Math.round(r * 255) + "," + Math.round(g * 255) + "," + Math.round(b * 255) + "," + a + ")";
+  }
+
+  // ---- screen --------------------------------------------------------------------------------
+  function ratio() { return window.devicePixelRatio || 1; }
+  function resize() {
+    var r = ratio();
+    var w = Math.max(1, Math.round(window.innerWidth * r)), h = Math.max(1, Math.round(window.innerHeight * r));
+    if (canvas.width !== w || canvas.height !== h) {
+      canvas.width = w;
+      canvas.height = h;
+    }
+  }
+  function inset(name) { return parseFloat(getComputedStyle(safe)[name]) || 0; }
+  function screen() {
+    resize();
+    var r = ratio();
+    return [canvas.width, canvas.height, inset("paddingLeft") * r, inset("paddingTop") * r,
+            inset("paddingRight") * r, inset("paddingBottom") * r];
+  }
+
+  // ---- drawing -------------------------------------------------------------------------------
+  function clear(r, g, b, a) {
+    ctx.fillStyle = rgba(r, g, b, a);
+    ctx.fillRect(0, 0, canvas.width, canvas.height);
+  }
+  function fillRect(x, y, w, h, r, g, b, a) {
+    ctx.fillStyle = rgba(r, g, b, a);
+    ctx.fillRect(x, y, w, h);
+  }
+  function setClip(on, x, y, w, h) {
+    if (clipped) ctx.restore();
+    clipped = !!on;
+    if (!on) return;
+    ctx.save();
+    ctx.beginPath();
+    ctx.rect(x, y, w, h);
+    ctx.clip();
+  }
+  function report(name, why) {
+    if (reported[name]) return;
+    reported[name] = true;
+    console.log("Renderer: cannot draw picture '" + name + "': " + why);
+  }
+  function placeholder(x, y, w, h) {
+    placeholders++;
+    var cell = Math.max(4, Math.min(w, h) / 4);
+    for (var cy = 0; cy * cell < h; cy++) {
+      for (var cx = 0; cx * cell < w; cx++) {
+        ctx.fillStyle = (cx + cy) % 2 ? "rgb(40,0,40)" : "rgb(255,0,255)";
+        ctx.fillRect(x + cx * cell, y + cy * cell, Math.min(cell, w - cx * cell), Math.min(cell, h - cy * cell));
+      }
+    }
+  }
+  // The picture multiplied by a colour, its own transparency kept.
+  function tint(img, name, w, h, r, g, b) {
+    w = Math.max(1, Math.min(4096, Math.ceil(w)));
+    h = Math.max(1, Math.min(4096, Math.ceil(h)));
+    var key = name + "|" + w + "|" + h + "|" + r.toFixed(3) + "|" + g.toFixed(3) + "|" + b.toFixed(3);
+    var hit = tinted.get(key);
+    if (hit) {
+      tinted.delete(key);
+      tinted.set(key, hit);
+      return hit;
+    }
+    var c = document.createElement("canvas");
+    c.width = w;
+    c.height = h;
+    var t = c.getContext("2d");
+    t.drawImage(img, 0, 0, w, h);
+    t.globalCompositeOperation = "multiply";
+    t.fillStyle = rgba(r, g, b, 1);
+    t.fillRect(0, 0, w, h);
+    t.globalCompositeOperation = "destination-in";
+    t.drawImage(img, 0, 0, w, h);
+    tinted.set(key, c);
+    if (tinted.size > 96) tinted.delete(tinted.keys().next().value);
+    return c;
+  }
+  function drawPicture(name, su, sv, sw, sh, x, y, w, h, rot, px, py, flipX, flipY, r, g, b, a) {
+    var img = images[name];
+    ctx.save();
+    ctx.globalAlpha = Math.max(0, Math.min(1, a));
+    // Turn about the pivot, then mirror inside the rectangle, as the desktop renderer does.
+    ctx.translate(x + px * w, y + py * h);
+    if (rot) ctx.rotate(rot * Math.PI / 180);
+    ctx.translate(-px * w + w / 2, -py * h + h / 2);
+    if (flipX || flipY) ctx.scale(flipX ? -1 : 1, flipY ? -1 : 1);
+    if (!img || broken[name]) {
+      report(name, img ? "the picture could not be decoded" : "no such picture");
+      placeholder(-w / 2, -h / 2, w, h);
+      ctx.restore();
+      return;
+    }
+    // The whole picture's size on screen, of which the source rectangle is the part shown.
+    var fw = w / sw, fh = h / sh;
+    var whole = su === 0 && sv === 0 && sw === 1 && sh === 1;
+    if (!whole) {
+      ctx.beginPath();
+      ctx.rect(-w / 2, -h / 2, w, h);
+      ctx.clip();
+    }
+    var src = (r < 0.999 || g < 0.999 || b < 0.999) ? tint(img, name, fw, fh, r, g, b) : img;
+    ctx.drawImage(src, -w / 2 - su * fw, -h / 2 - sv * fh, fw, fh);
+    ctx.restore();
+  }
+
+  // ---- text ----------------------------------------------------------------------------------
+  function lines(text, size, maxWidth) {
+    ctx.font = size + "px " + FONT;
+    var out = [];
+    text.split("\n").forEach(function (para) {
+      if (!(maxWidth > 0)) {
+        out.push(para);
+        return;
+      }
+      var words = para.split(" "), line = "";
+      words.forEach(function (word) {
+        var next = line ? line + " " + word : word;
+        if (line && ctx.measureText(next).width > maxWidth) {
+          out.push(line);
+          line = word;
+        } else {
+          line = next;
+        }
+      });
+      out.push(line);
+    });
+    return out;
+  }
+  function measureText(text, size, maxWidth) {
+    var ls = lines(text, size, maxWidth), w = 0;
+    ls.forEach(function (l) { w = Math.max(w, ctx.measureText(l).width); });
+    return [Math.ceil(w), Math.round(ls.length * size * LINE)];
+  }
+  function drawText(text, x, y, w, h, size, r, g, b, a, align, wrap) {
+    var ls = lines(text, size, wrap ? w : 0);
+    var lh = size * LINE, top = y + (h - ls.length * lh) / 2;
+    ctx.save();
+    ctx.font = size + "px " + FONT;
+    ctx.fillStyle = rgba(r, g, b, a);
+    ctx.textBaseline = "alphabetic";
+    ctx.textAlign = align === 0 ? "left" : align === 2 ? "right" : "center";
+    var ax = align === 0 ? x : align === 2 ? x + w : x + w / 2;
+    ls.forEach(function (l, i) { ctx.fillText(l, ax, Math.round(top + i * lh + size * ASCENT)); });
+    ctx.restore();
+  }
+
+  // ---- sound ---------------------------------------------------------------------------------
+  var audio = null;       // the AudioContext, made on the first touch or key
+  var buffers = {};       // clip -> AudioBuffer, or a Promise while it loads
+  var channels = {};      // channel -> { clip, loop, volume, playing, source, gain }
+  var FADE = 0.04;        // seconds: a stop fades instead of clicking
+
+  function load(clip) {
+    if (buffers[clip]) return buffers[clip] instanceof Promise ? buffers[clip] : Promise.resolve(buffers[clip]);
+    var p = fetch("audio/" + clip)
+      .then(function (r) { if (!r.ok) throw new Error(r.status); return r.arrayBuffer(); })
+      .then(function (data) { return audio.decodeAudioData(data); })
+      .then(function (buf) { buffers[clip] = buf; return buf; })
+      .catch(function () {
+        console.log("Audio: cannot play '" + clip + "'");
+        buffers[clip] = null;
+        return null;
+      });
+    buffers[clip] = p;
+    return p;
+  }
+  function startChannel(ch, c) {
+    if (!audio || c.source || !c.playing) return;
+    load(c.clip).then(function (buf) {
+      if (!buf || channels[ch] !== c || !c.playing || c.source) return;
+      var gain = audio.createGain();
+      gain.gain.value = c.volume;
+      gain.connect(audio.destination);
+      var src = audio.createBufferSource();
+      src.buffer = buf;
+      src.loop = !!c.loop;
+      src.connect(gain);
+      src.onended = function () { if (channels[ch] === c && !c.loop) c.playing = false; };
+      src.start();
+      c.source = src;
+      c.gain = gain;
+    });
+  }
+  function stopVoice(c) {
+    if (!c || !c.source) return;
+    var t = audio.currentTime;
+    c.gain.gain.setValueAtTime(c.gain.gain.value, t);
+    c.gain.gain.linearRampToValueAtTime(0, t + FADE);
+    c.source.stop(t + FADE);
+    c.source.onended = null;
+    c.source = null;
+  }
+  function audioPlay(ch, clip, loop, volume) {
+    stopVoice(channels[ch]);
+    // Before the first touch there is no sound: a loop waits for it, a single play is missed.
+    var c = { clip: clip, loop: !!loop, volume: volume, playing: !!loop || !!audio, source: null, gain: null };
+    channels[ch] = c;
+    startChannel(ch, c);
+  }
+  function audioStop(ch) {
+    var c = channels[ch];
+    if (!c) return;
+    c.playing = false;
+    stopVoice(c);
+  }
+  function audioVolume(ch, volume) {
+    var c = channels[ch];
+    if (!c) return;
+    c.volume = volume;
+    if (c.gain) c.gain.gain.value = volume;
+  }
+  function audioOnce(clip, volume) {
+    if (!audio) return;
+    var asked = audio.currentTime;
+    load(clip).then(function (buf) {
+      if (!buf || audio.currentTime - asked > 0.3) return;  // too late to belong to its moment
+      var gain = audio.createGain();
+      gain.gain.value = volume;
+      gain.connect(audio.destination);
+      var src = audio.createBufferSource();
+      src.buffer = buf;
+      src.connect(gain);
+      src.start();
+    });
+  }
+  function audioPlaying(ch) { return !!(channels[ch] && channels[ch].playing); }
+  function unlockAudio() {
+    if (!audio) {
+      var Ctx = window.AudioContext || window.webkitAudioContext;
+      if (!Ctx) return;
+      audio = new Ctx();
+      Object.keys(channels).forEach(function (ch) { startChannel(ch, channels[ch]); });
+    }
+    if (audio.state === "suspended" && !document.hidden) audio.resume();
+  }
+
+  // ---- input ---------------------------------------------------------------------------------
+  var pointer = null;  // the id of the pointer that is the game's one pointer
+  function at(e) {
+    var rect = canvas.getBoundingClientRect();
+    return [(e.clientX - rect.left) * canvas.width / Math.max(1, rect.width),
+            (e.clientY - rect.top) * canvas.height / Math.max(1, rect.height)];
+  }
+  function listen(engine) {
+    canvas.addEventListener("pointerdown", function (e) {
+      unlockAudio();
+      if (pointer !== null || (e.pointerType === "mouse" && e.button !== 0)) return;
+      pointer = e.pointerId;
+      try { canvas.setPointerCapture(e.pointerId); } catch (err) { /* a pointer already gone */ }
+      var p = at(e);
+      engine._dw_web_pointer(0, p[0], p[1]);
+      e.preventDefault();
+    });
+    canvas.addEventListener("pointermove", function (e) {
+      if (pointer !== null && e.pointerId !== pointer) return;
+      if (pointer === null && e.pointerType !== "mouse") return;
+      var p = at(e);
+      engine._dw_web_pointer(1, p[0], p[1]);
+    });
+    function up(e) {
+      if (e.pointerId !== pointer) return;
+      pointer = null;
+      var p = at(e);
+      engine._dw_web_pointer(2, p[0], p[1]);
+    }
+    canvas.addEventListener("pointerup", up);
+    canvas.addEventListener("pointercancel", up);
+    // No page zoom or scroll over the game: pinches, double taps and long presses stay ours.
+    ["touchstart", "touchmove", "gesturestart", "dblclick", "contextmenu"].forEach(function (t) {
+      document.addEventListener(t, function (e) { e.preventDefault(); }, { passive: false });
+    });
+    document.addEventListener("wheel", function (e) { if (e.ctrlKey) e.preventDefault(); }, { passive: false });
+    window.addEventListener("keydown", function (e) {
+      unlockAudio();
+      if (e.key === "Escape" && !e.repeat) {
+        engine._dw_web_escape();
+        e.preventDefault();
+      }
+    });
+    // A phone's back gesture leaves a page; here it is the game's Escape, as on the desktop.
+    history.pushState({ dogweek: true }, "");
+    window.addEventListener("popstate", function () {
+      engine._dw_web_escape();
+      history.pushState({ dogweek: true }, "");
+    });
+    document.addEventListener("visibilitychange", function () {
+      if (document.hidden) {
+        engine._dw_web_focus(0);
+        if (audio) audio.suspend();
+      } else {
+        engine._dw_web_focus(1);
+        if (audio) audio.resume();
+      }
+    });
+    window.addEventListener("pagehide", function () { engine._dw_web_close(); });
+    // Back from the browser's page cache the game has already closed: start it again.
+    window.addEventListener("pageshow", function (e) { if (e.persisted) location.reload(); });
+    window.addEventListener("resize", resize);
+  }
+
+  // The game has quit: a page cannot close itself, so it says how to play again.
+  function ended() {
+    var box = document.getElementById("loading");
+    document.getElementById("bar").style.display = "none";
+    document.getElementById("message").textContent = "Thanks for playing. Reload the page to play again.";
+    box.style.display = "flex";
+    box.style.opacity = "1";
+  }
+
+  return {
+    ended: ended, screen: screen, clear: clear, fillRect: fillRect, setClip: setClip, drawPicture: drawPicture,
+    drawText: drawText, measureText: measureText, audioPlay: audioPlay, audioStop: audioStop,
+    audioVolume: audioVolume, audioOnce: audioOnce, audioPlaying: audioPlaying, listen: listen,
+    images: images, broken: broken, placeholders: function () { return placeholders; },
+    ratio: function () { return canvas.width / Math.max(1, canvas.getBoundingClientRect().width); },
+  };
+})();
+
+// ---- loading -------------------------------------------------------------------------------------
+var Module = (function () {
+  var fill = document.getElementById("fill");
+  var loadingBox = document.getElementById("loading");
+  var message = document.getElementById("message");
+  var parts = { art: 0, artTotal: 1, engine: 0, font: 0 };
+  var engineReady = false, assetsReady = false, started = false;
+
+  function progress() {
+    var done = parts.art / parts.artTotal * 0.6 + parts.font * 0.1 + parts.engine * 0.3;
+    fill.style.width = Math.round(Math.min(1, done) * 100) + "%";
+  }
+  function fail(text) {
+    message.textContent = text;
+    console.error("dogweek: " + text);
+  }
+  function options() {
+    var args = [], q = new URLSearchParams(location.search);
+    if (q.get("scene")) args.push("--scene", q.get("scene"));
+    if (q.get("seed")) args.push("--seed", q.get("seed"));
+    return args;
+  }
+  function start() {
+    if (!engineReady || !assetsReady || started) return;
+    started = true;
+    DW.listen(Module);
+    var status = Module.callMain(options());
+    if (status) {
+      fail("the game could not start (see the console)");
+      return;
+    }
+    loadingBox.style.opacity = "0";
+    setTimeout(function () { loadingBox.style.display = "none"; }, 350);
+    window.dogweek.ready = true;
+  }
+
+  fetch("assets.json").then(function (r) { return r.json(); }).then(function (list) {
+    parts.artTotal = Math.max(1, list.art.length);
+    var pending = list.art.map(function (name) {
+      return new Promise(function (done) {
+        var img = new Image();
+        img.onload = function () { parts.art++; progress(); done(); };
+        img.onerror = function () { DW.broken[name] = true; parts.art++; progress(); done(); };
+        img.src = "art/" + name;
+        DW.images[name] = img;
+      });
+    });
+    var font = document.fonts ? document.fonts.load('24px "DejaVu Sans"').then(function () { parts.font = 1; progress(); })
+                              : Promise.resolve();
+    return Promise.all(pending.concat([font]));
+  }).then(function () {
+    assetsReady = true;
+    start();
+  }).catch(function (e) { fail("cannot load the game's files: " + e); });
+
+  if ("serviceWorker" in navigator && window.isSecureContext) {
+    window.addEventListener("load", function () { navigator.serviceWorker.register("sw.js").catch(function () {}); });
+  }
+
+  window.dogweek = {
+    ready: false,
+    probe: function () { return JSON.parse(Module.UTF8ToString(Module._dw_web_probe())); },
+    // Page (CSS) pixels of a world point, for tapping it.
+    worldToScreen: function (x, y) {
+      var p = JSON.parse(Module.UTF8ToString(Module._dw_web_world_to_screen(x, y)));
+      if (!p) return null;
+      var r = DW.ratio();
+      return [p[0] / r, p[1] / r];
+    },
+    // The controls a player could press now, in page pixels.
+    controls: function () {
+      var r = DW.ratio();
+      return JSON.parse(Module.UTF8ToString(Module._dw_web_controls())).map(function (c) {
+        return { path: c.path, x: c.x / r, y: c.y / r, w: c.w / r, h: c.h / r };
+      });
+    },
+    placeholders: function () { return DW.placeholders(); },
+  };
+
+  return {
+    canvas: document.getElementById("game"),
+    noInitialRun: true,
+    print: function (text) { console.log(text); },
+    printErr: function (text) { console.warn(text); },
+    monitorRunDependencies: function (left) {
+      parts.engine = left ? 0.5 : 1;
+      progress();
+    },
+    onRuntimeInitialized: function () {
+      parts.engine = 1;
+      progress();
+      engineReady = true;
+      start();
+    },
+    onAbort: function (what) { fail("the game stopped: " + what); },
+  };
+})();

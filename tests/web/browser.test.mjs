@@ -1,0 +1,201 @@
+// The browser build played in Debian's chromium: on a phone held sideways and upright (touch) and
+// on a desktop window, load the page, tap through to the house, tap the floor and see the dog
+// walk, check the picture (not blank, no placeholder), reload and see the saved game read back,
+// and no errors on the console. Usage: node browser.test.mjs SITE_DIR SCREENSHOT_DIR
+// (scripts/test.d/web-browser runs it; playwright-core comes from npm, chromium from Debian).
+import { execFileSync } from "node:child_process";
+import { createReadStream, existsSync, mkdirSync, statSync, writeFileSync } from "node:fs";
+import { createServer } from "node:http";
+import { createRequire } from "node:module";
+import { extname, join, normalize } from "node:path";
+
+const require = createRequire(import.meta.url);
+const { chromium } = require("playwright-core");
+
+const [site, shots] = process.argv.slice(2);
+if (!site || !shots) {
+  console.error("usage: node browser.test.mjs SITE_DIR SCREENSHOT_DIR");
+  process.exit(2);
+}
+mkdirSync(shots, { recursive: true });
+
+// ---- a static server, as any would serve the folder ---------------------------------------------
+const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".svg": "image/svg+xml",
+                ".json": "application/json", ".webmanifest": "application/manifest+json", ".wav": "audio/wav",
+                ".ttf": "font/ttf", ".png": "image/png", ".data": "application/octet-stream" };
+const server = createServer((req, res) => {
+  const path = normalize(decodeURIComponent(new URL(req.url, "http://x").pathname)).replace(/^(\.\.[/\\])+/, "");
+  let file = join(site, path);
+  if (existsSync(file) && statSync(file).isDirectory()) file = join(file, "index.html");
+  if (!file.startsWith(site) || !existsSync(file)) {
+    res.writeHead(404);
+    res.end();
+    return;
+  }
+  res.writeHead(200, { "Content-Type": types[extname(file)] || "application/octet-stream" });
+  createReadStream(file).pipe(res);
+});
+await new Promise((done) => server.listen(0, "127.0.0.1", done));
+const base = `http://127.0.0.1:${server.address().port}/`;
+
+const executablePath = execFileSync("sh", ["-c", "command -v chromium"]).toString().trim();
+const browser = await chromium.launch({ executablePath, args: ["--no-sandbox", "--autoplay-policy=no-user-gesture-required"] });
+
+// Device pixels 2400x1080 and 1080x2400 (a 20:9 phone at ratio 3), and a 1280x720 desktop window.
+const devices = [
+  { name: "phone-landscape", viewport: { width: 800, height: 360 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+  { name: "phone-portrait", viewport: { width: 360, height: 800 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+  { name: "desktop", viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1, isMobile: false, hasTouch: false },
+];
+
+const failures = [];
+let passed = 0;
+function check(device, what, ok, detail = "") {
+  if (ok) {
+    passed++;
+  } else {
+    failures.push(`${device}: ${what}${detail ? " (" + detail + ")" : ""}`);
+    console.log(`FAIL ${device}: ${what} ${detail}`);
+  }
+  return ok;
+}
+const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+
+async function waitFor(page, fn, arg, ms) {
+  try {
+    await page.waitForFunction(fn, arg, { timeout: ms, polling: 100 });
+    return true;
+  } catch {
+    return false;
+  }
+}
+const probe = (page) => page.evaluate(() => window.dogweek.probe());
+
+async function tap(page, device, x, y) {
+  if (device.hasTouch) await page.touchscreen.tap(x, y);
+  else await page.mouse.click(x, y);
+}
+
+// Menus and story panels come first once the game has them: press what leads on until the dog is
+// in the house and free to move (story panels take their time, so this waits up to half a minute).
+async function throughToTheHouse(page, device) {
+  const until = Date.now() + 30000;
+  while (Date.now() < until) {
+    const p = await probe(page);
+    if (p && p.scene === "house") {
+      if (p.hud === "READY" && p.dog && !p.help && !p.paused) return true;
+      // The first morning opens the help panel: it closes with its own button.
+      const controls = await page.evaluate(() => window.dogweek.controls());
+      const close = controls.find((c) => /close|resume/i.test(c.path));
+      if (close) await tap(page, device, close.x + close.w / 2, close.y + close.h / 2);
+    } else {
+      const controls = await page.evaluate(() => window.dogweek.controls());
+      const next = controls.find((c) => /play|start|continue|next|skip|ok/i.test(c.path)) || controls[0];
+      if (next) await tap(page, device, next.x + next.w / 2, next.y + next.h / 2);
+    }
+    await sleep(600);
+  }
+  return false;
+}
+
+// Samples the canvas: how many colours it shows and how much of it is the placeholder's magenta.
+function canvasStats() {
+  const c = document.getElementById("game");
+  const copy = document.createElement("canvas");
+  copy.width = 160;
+  copy.height = Math.max(1, Math.round(160 * c.height / c.width));
+  const g = copy.getContext("2d");
+  g.drawImage(c, 0, 0, copy.width, copy.height);
+  const px = g.getImageData(0, 0, copy.width, copy.height).data;
+  const colours = new Set();
+  let magenta = 0;
+  for (let i = 0; i < px.length; i += 4) {
+    colours.add((px[i] >> 4) * 256 + (px[i + 1] >> 4) * 16 + (px[i + 2] >> 4));
+    if (px[i] > 240 && px[i + 1] < 20 && px[i + 2] > 240) magenta++;
+  }
+  return { colours: colours.size, magenta, width: c.width, height: c.height };
+}
+
+for (const device of devices) {
+  const context = await browser.newContext({ viewport: device.viewport, deviceScaleFactor: device.deviceScaleFactor,
+                                             isMobile: device.isMobile, hasTouch: device.hasTouch });
+  const page = await context.newPage();
+  const errors = [], logs = [];
+  page.on("console", (m) => {
+    if (m.type() === "error") errors.push(m.text());
+    logs.push(m.text());
+  });
+  page.on("pageerror", (e) => errors.push(String(e)));
+  const n = device.name;
+
+  await page.goto(base);
+  const ready = await waitFor(page, () => window.dogweek && window.dogweek.ready && window.dogweek.probe(), null, 30000);
+  if (!check(n, "the page loads and the game starts", ready, errors.join(" | "))) {
+    await context.close();
+    continue;
+  }
+  check(n, "the title", (await page.title()) === "dogweek");
+  const size = await page.evaluate(canvasStats);
+  check(n, "the canvas fills the screen in device pixels",
+        size.width === device.viewport.width * device.deviceScaleFactor &&
+        size.height === device.viewport.height * device.deviceScaleFactor, `${size.width}x${size.height}`);
+  check(n, "taps lead to the house", await throughToTheHouse(page, device), JSON.stringify(await probe(page)));
+
+  if (device.isMobile) {
+    const small = (await page.evaluate(() => window.dogweek.controls())).filter((c) => c.w < 48 || c.h < 48);
+    check(n, "every control is at least 48 CSS pixels", small.length === 0,
+          small.map((c) => `${c.path} ${c.w.toFixed(0)}x${c.h.toFixed(0)}`).join(", "));
+  }
+
+  // The floor beside the dog: the dog walks there.
+  const before = (await probe(page)).dog;
+  if (check(n, "the probe shows the dog", before !== null)) {
+    const target = { x: before.x + 3, y: before.y };
+    const at = await page.evaluate(([x, y]) => window.dogweek.worldToScreen(x, y), [target.x, target.y]);
+    await tap(page, device, at[0], at[1]);
+    const walked = await waitFor(page, ([x0]) => {
+      const d = window.dogweek.probe().dog;
+      return d && (d.state === "WALKING" || Math.abs(d.x - x0) > 0.5);
+    }, [before.x], 5000);
+    check(n, "a tap on the floor makes the dog walk", walked);
+    await sleep(1500);
+    const after = (await probe(page)).dog;
+    check(n, "the dog came nearer the tapped point", Math.abs(after.x - target.x) < Math.abs(before.x - target.x) - 1,
+          `from ${before.x.toFixed(2)} to ${after.x.toFixed(2)}, tapped ${target.x.toFixed(2)}`);
+  }
+
+  await page.screenshot({ path: join(shots, `${n}.png`) });
+  const pic = await page.evaluate(canvasStats);
+  check(n, "the picture is not blank", pic.colours > 40, `${pic.colours} colours`);
+  check(n, "no placeholder picture", pic.magenta === 0 && (await page.evaluate(() => window.dogweek.placeholders())) === 0,
+        `${pic.magenta} magenta samples`);
+
+  // Leaving the page saves; the reloaded game reads the save back.
+  const firstLoad = logs.filter((l) => / LoadData path .*data_\d+\.dat exists /.test(l));
+  check(n, "a fresh visit finds no saved level", firstLoad.length > 0 && firstLoad.every((l) => l.endsWith("exists False")),
+        firstLoad.join(" | "));
+  const left = await probe(page);
+  const record = `/dogweek/data_${left.buildIndex}.dat`;
+  logs.length = 0;
+  await page.reload();
+  const again = await waitFor(page, () => window.dogweek && window.dogweek.ready && window.dogweek.probe(), null, 30000);
+  check(n, "the page comes back after a reload", again);
+  if (again) {
+    const records = await page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith("dogweek:")));
+    check(n, `the level left (${left.scene}) is saved in the browser's storage`,
+          records.includes("dogweek:" + record), records.join(", "));
+    await throughToTheHouse(page, device);
+    const back = logs.filter((l) => l.includes(` LoadData path ${record} exists True`));
+    const damaged = logs.filter((l) => /damaged file/.test(l));
+    check(n, "the saved level comes back after the reload", back.length > 0 && damaged.length === 0,
+          logs.filter((l) => /LoadData|damaged/.test(l)).join(" | "));
+  }
+  check(n, "no errors on the console", errors.length === 0, errors.join(" | "));
+  await context.close();
+}
+
+await browser.close();
+server.close();
+writeFileSync(join(shots, "result.txt"), failures.length ? failures.join("\n") + "\n" : "all passed\n");
+console.log(`web-browser: ${passed} passed, ${failures.length} failed`);
+process.exit(failures.length ? 1 : 0);

@@ -110,7 +110,7 @@ def main():
 
     night = {'name': 'Night', 'children': [
         {'name': 'Veil', 'position': [0, -2, 0],
-         'components': [{'type': 'Sprite', 'sprite': 'neighborhood/night-veil.svg', 'size': [70, 20],
+         'components': [{'type': 'Sprite', 'sprite': 'neighborhood/night-veil.svg', 'size': [70, 60],
                          'sortingOrder': VEIL_ORDER, 'color': NIGHT_VEIL}]}]}
     for lamp in lamps:
         x, y = lamp['position'][0], lamp['position'][1]

@@ -4,15 +4,18 @@
 
 #include "app/Components.h"
 #include "app/GameLayers.h"
+#include "app/PipeFlag.h"
 #include "app/Probe.h"
 #include "platform/TypeRegistry.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/headless/PipeRunner.h"
 #include "platform/session/CommandLine.h"
 #include "platform/sdl/Desktop.h"
 
 namespace dw {
 
 int GameMain(int argc, char** argv, const GameMainExtras& extras) {
+  const bool pipe = TakePipeFlag(argc, argv);
   std::string error;
   auto options = ParseCommandLine(argc, argv, error);
   if (!options) {
@@ -34,6 +37,7 @@ int GameMain(int argc, char** argv, const GameMainExtras& extras) {
       add(j);
       return j;
     };
+  if (pipe) return RunPipe(*options, assets, probe, std::cin);
   if (options->headless) return RunHeadless(*options, assets, probe);
   return RunDesktop(*options, assets, probe);
 }

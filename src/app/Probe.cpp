@@ -1,7 +1,9 @@
 #include "app/Probe.h"
 
 #include "dog/PickupObj.h"
+#include "dog/DoorObj.h"
 #include "dog/PlayerDog.h"
+#include "dog/SleepSpots.h"
 #include "menus/PauseMenu.h"
 #include "npc/IrisNPC.h"
 #include "npc/GrantNPC.h"
@@ -110,6 +112,32 @@ nlohmann::json GameProbe() {
     j["tricks"] = {{"state", EnumName(game->currentState)},
                    {"group", game->trickGroupIndex},
                    {"trick", EnumName(game->trainerHand ? game->trainerHand->currentTrick : TrickGame::TRICKS::NONE)}};
+  // What a player sees lying about (dog): every item on show, where it is and whether it is in the
+  // dog's mouth; the doors with the scene each leads to, and the dog's bed. Bots steer by these.
+  j["items"] = nullptr;
+  j["places"] = nullptr;
+  if (World::Exists() && PlayerDog::staticThis) {
+    World& w = World::Current();
+    json items = json::array();
+    for (auto& item : w.FindAll<PickupObj>()) {
+      Vec3 p = item->Object().Position();
+      items.push_back({{"type", EnumName(item->itemType)},
+                       {"x", p.x},
+                       {"y", p.y},
+                       {"inMouth", PlayerDog::staticThis->pickupMouthObj == item}});
+    }
+    j["items"] = items;
+    json places = json::array();
+    for (auto& door : w.FindAll<DoorObj>()) {
+      Vec3 p = door->Object().Position();
+      places.push_back({{"kind", "door"}, {"to", door->nextScene}, {"x", p.x}, {"y", p.y}});
+    }
+    for (auto& bed : w.FindAll<DogSleepObj>()) {
+      Vec3 p = bed->Object().Position();
+      places.push_back({{"kind", "dogBed"}, {"x", p.x}, {"y", p.y}});
+    }
+    j["places"] = places;
+  }
   // Links (menus): every link the recording backend was asked to open in this run.
   j["links"] = Links::Recorded();
   return j;

@@ -188,16 +188,21 @@ void HudGroupObj::FrameUpdate() {
 bool HudGroupObj::EndOfDayCheck() {
   Show(alertComingHome, DayClock::NPC_ComingHome());
 
-  if (DayClock::NPC_TimeForBedIris() && Asleep(IrisNPC::staticThis) && Asleep(GrantNPC::staticThis) &&
+  // The day ends only where the household lives. Elsewhere the forced change at ten to midnight
+  // would race the ending's walk (and put a Grant to bed who is not there), or cut into a story,
+  // a training game or a menu; those scenes hand back to the house, and the check resumes there.
+  const std::string& scene = World::Current().ActiveSceneName();
+  const bool dayScene = scene == sceneNameHouse || scene == sceneNameNeighborhood;
+  if (dayScene && DayClock::NPC_TimeForBedIris() && Asleep(IrisNPC::staticThis) && Asleep(GrantNPC::staticThis) &&
       Asleep(PlayerDog::staticThis)) {
     SetState(STATES::DAY_CHANGE);
     return true;
   }
-  if (DayClock::DayIsOverForceLoadHome() && World::Current().ActiveSceneName() == sceneNameNeighborhood) {
+  if (DayClock::DayIsOverForceLoadHome() && scene == sceneNameNeighborhood) {
     GotoHome();
     return false;
   }
-  if (DayClock::DayIsOverForceChange()) {
+  if (dayScene && DayClock::DayIsOverForceChange()) {
     // Only the characters of this scene lie down; one left in another scene is reset there.
     if (IrisNPC::staticThis) IrisNPC::staticThis->StartSleeping();
     if (GrantNPC::staticThis) GrantNPC::staticThis->StartSleeping();

@@ -13,7 +13,8 @@
 namespace dw::test {
 namespace {
 
-const std::string kDayScene = std::string(DOGWEEK_TEST_SCENES) + "/shell/shell_day.json";
+// A stand-in house: the day ends only in the house and the neighbourhood.
+const std::string kDayScene = std::string(DOGWEEK_TEST_SCENES) + "/shell/house.json";
 
 struct RunOutput {
   std::vector<nlohmann::json> probes;

@@ -303,7 +303,7 @@ TEST_F(EndOfDay, CharactersOfAnUnloadedSceneAreReadByTheirLastState) {
   Household({true, true, true});
   // The dog survives loads; the household stays behind in the old scene.
   world->KeepOnLoad(dog->Object());
-  LoadNamed("backyard", HudScene());
+  LoadNamed("neighborhood", HudScene());
   Step(2);
   ASSERT_FALSE(iris);
   ASSERT_TRUE(iris.IsSet());
@@ -320,6 +320,40 @@ TEST_F(EndOfDay, WithoutAnyHouseholdOnlyTheForcedEndApplies) {
   SetTime(23, 50);
   Step();
   EXPECT_EQ(State(), S::DAY_CHANGE);
+}
+
+TEST_F(EndOfDay, OnlyTheHouseAndTheNeighbourhoodEndTheDay) {
+  // The ending's walk runs on past ten to midnight on a slow Friday; a day change there would
+  // race the rescue. Story, trick and menu scenes hand back to the house before the day ends.
+  struct Case {
+    const char* scene;
+    bool endsDay;
+  };
+  const Case cases[] = {{"house", true},       {"neighborhood", true}, {"neighborhood_Ending", false},
+                        {"cutscene2", false},  {"cutscene3", false},   {"tricksCave", false},
+                        {"tricksMinigame", false}, {"mainMenu", false}};
+  struct Moment {
+    int h, m;
+    Sleepers asleep;
+  };
+  const Moment moments[] = {{21, 0, {true, true, true}}, {23, 50, {false, false, false}}};
+  for (const auto& c : cases)
+    for (const auto& at : moments) {
+      Restart();
+      StartReady("", c.scene);
+      Household(at.asleep);
+      SetTime(at.h, at.m);
+      Step();
+      // At ten to midnight the neighbourhood first sends the dog home; the house then ends the day.
+      const bool sentHome = std::string(c.scene) == "neighborhood" && at.h == 23;
+      const S expected = sentHome ? S::LOAD_NEEDED : c.endsDay ? S::DAY_CHANGE : S::READY;
+      EXPECT_EQ(State(), expected) << c.scene << " " << at.h << ":" << at.m;
+      if (!c.endsDay) {
+        EXPECT_EQ(world->ActiveSceneName(), c.scene) << "no trip home from " << c.scene;
+        EXPECT_FALSE(world->LoadPending()) << c.scene;
+        EXPECT_EQ(iris->IsSleeping(), at.asleep.iris) << "nobody is put to bed in " << c.scene;
+      }
+    }
 }
 
 TEST_F(EndOfDay, QuarterToMidnightInTheNeighbourhoodSendsTheDogHomeAndSkipsTheQuitKey) {
@@ -478,10 +512,10 @@ TEST_F(EndOfDay, DayChangeLastsMoreThanThreeSecondsAndTheMorningMoreThanOne) {
 }
 
 TEST_F(EndOfDay, MorningSkipsCharactersNotLiveInThisScene) {
-  StartReady();
+  StartReady("", "neighborhood");
   Household({true, true, true});
   world->KeepOnLoad(dog->Object());
-  LoadNamed("backyard", HudScene());
+  LoadNamed("house", HudScene());
   Step(2);
   SetTime(23, 50);
   Step();

@@ -25,6 +25,17 @@ bool ScriptPlayer::Load(const std::string& file, std::string& error) {
   return true;
 }
 
+bool ScriptPlayer::Queue(const std::string& text, const std::string& label, std::string& error) {
+  ScriptParse parsed = ParseScript(text, label);
+  if (!parsed.error.empty()) {
+    error = parsed.error;
+    return false;
+  }
+  if (file_.empty()) file_ = "pipe";
+  commands_.insert(commands_.end(), parsed.commands.begin(), parsed.commands.end());
+  return true;
+}
+
 bool ScriptPlayer::BeginFrame(long frame, std::string& error) {
   after_.clear();
   if (releaseNext_) {

@@ -1,0 +1,516 @@
+#!/usr/bin/env python3
+"""Plays the whole week the way a player would: it sees only the probe lines of the runner's pipe
+mode and answers with taps and clicks. From an empty data folder it starts at the main menu,
+watches the opening story, and each day fetches Iris's morning worry before work, the evening
+worries of both after work, picks flowers in the neighbourhood once the gate is open, takes the
+training when Iris calls, goes to its bed at night, and at last follows Iris to the cave, plays
+the rescue, watches the closing story and reaches the credits. Then it checks the week.
+
+usage: week_bot.py DOGWEEK_BINARY [--seed N] [--quiet]
+Prints the week one event a line; exits 1 with the failed checks listed if the week went wrong.
+"""
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+DT_FRAMES = 6                 # frames between looks at the screen while walking
+# The house: a hallway (|y| < 1.5, x 1..36) with three rooms north and three south, each with a
+# doorway at x 6, 18 or 30; the backyard beyond x 36.
+DOORS = (6.0, 18.0, 30.0)
+TRICK_BUTTONS = {'JUMP': 'Jump', 'SIT': 'Sit', 'CRAWL': 'Crawl', 'ROLL': 'Roll', 'BARK': 'Bark'}
+TRICK_UI = 'Tricks/Canvas/Ui'
+HELP_CLOSE = 'HudGroup/Container/HelpPanel/Panel/Close'
+DAY_NAMES = ('Mon', 'Tue', 'Wed', 'Thu', 'Fri', 'Sat')
+
+
+class BotFailed(Exception):
+    pass
+
+
+class Game:
+    """The runner in pipe mode: commands in, probe lines (and the game's log) out."""
+
+    def __init__(self, binary, data_dir, seed):
+        self.proc = subprocess.Popen(
+            [binary, '--headless', '--pipe', '--data-dir', data_dir, '--seed', str(seed)],
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1)
+        self.log = []
+        self.p = None
+        self.frames = 0
+
+    def send(self, *lines):
+        self.proc.stdin.write(''.join(line + '\n' for line in lines))
+
+    def step(self, n=1):
+        self.send(f'step {n}', 'probe')
+        self.proc.stdin.flush()
+        self.frames += n
+        while True:
+            line = self.proc.stdout.readline()
+            if not line:
+                raise BotFailed(f'the runner stopped at frame {self.frames}')
+            if line.startswith('PROBE '):
+                self.p = json.loads(line[6:])
+                return self.p
+            self.log.append(line.rstrip('\n'))
+
+    def close(self):
+        try:
+            self.send('quit')
+            self.proc.stdin.close()
+        except BrokenPipeError:
+            pass
+        self.proc.wait(timeout=30)
+
+
+def dist(a, b):
+    return ((a[0] - b[0]) ** 2 + (a[1] - b[1]) ** 2) ** 0.5
+
+
+def region(x, y):
+    if x >= 36:
+        return ('yard', None)
+    if abs(y) < 1.4:
+        return ('hall', None)
+    col = 0 if x < 12 else 1 if x < 24 else 2
+    return ('north' if y > 0 else 'south', col)
+
+
+def house_route(a, b):
+    """Waypoints from a to b through the doorways; straight lines inside one room or the hall."""
+    ra, rb = region(*a), region(*b)
+    if ra == rb:
+        return [b]
+    pts = []
+    if ra[0] in ('north', 'south'):
+        dx = DOORS[ra[1]]
+        pts += [(dx, 2.6 if ra[0] == 'north' else -2.6), (dx, 0.0)]
+    elif ra[0] == 'yard':
+        pts += [(37.0, 0.0), (34.5, 0.0)]
+    if rb[0] in ('north', 'south'):
+        dx = DOORS[rb[1]]
+        pts += [(dx, 0.0), (dx, 2.6 if rb[0] == 'north' else -2.6)]
+    elif rb[0] == 'yard':
+        pts += [(34.5, 0.0), (37.5, 0.0)]
+    return pts + [b]
+
+
+class Bot:
+    def __init__(self, game, quiet=False):
+        self.g = game
+        self.quiet = quiet
+        self.events = []
+        self.seen = {}
+        self.day_end_mood = {}
+        self.flowers_done = False
+        self.day_changes = []   # (day, next day, mood before, mood after)
+        self.answers = True     # answers the trainer's gestures (the idle week only reads on)
+        self.failures = []
+
+    # ---- what it sees -------------------------------------------------------------------------
+    def note(self, text):
+        p = self.g.p
+        clock = f'{DAY_NAMES[p["day"]] if isinstance(p.get("day"), int) and 0 <= p["day"] < 6 else "---"} ' \
+                f'{p["hour"]:02d}:{p["minute"]:02d}'
+        line = f'{p["frame"]:>7} {clock} mood {p["mood"]!s:>3}  {text}'
+        self.events.append(line)
+        if not self.quiet:
+            print(line, flush=True)
+
+    def look(self, n=DT_FRAMES):
+        before = self.g.p
+        p = self.g.step(n)
+        self.watch(before, p)
+        return p
+
+    def watch(self, a, p):
+        if a is None:
+            self.note(f'scene {p["scene"]}')
+            return
+        if a['scene'] != p['scene']:
+            self.note(f'scene {p["scene"]}')
+            if p['scene'] == 'cutscene2':
+                self.day_end_mood[4] = a['mood']
+        if a['hud'] != p['hud'] and p['hud'] in ('DAY_CHANGE', 'MORNING_STARTS'):
+            self.note(f'controller {p["hud"]}')
+        if a.get('day') != p.get('day') and a.get('day') is not None and p.get('day') is not None:
+            self.day_changes.append((a['day'], p['day'], a['mood'], p['mood']))
+            self.note(f'day change {DAY_NAMES[a["day"]]} -> {DAY_NAMES[p["day"]]}, mood {a["mood"]} -> {p["mood"]}')
+        for who in ('iris', 'grant'):
+            sa, sp = (a.get(who) or {}), (p.get(who) or {})
+            if sp.get('present') and sa.get('state') != sp.get('state') and sp['state'] in (
+                    'WAKE_UP', 'FRONT_DOOR_LEAVE', 'FRONT_DOOR_GOODBYE', 'GONE_TO_WORK', 'BACK_HOME_HELLO',
+                    'BEDTIME_SLEEPING', 'TRAINING_PREP', 'CAVE_PREP', 'GOT_CORRECT_ITEM',
+                    'GOT_CORRECT_ITEM_AFTER_WORK'):
+                self.note(f'{who} {sp["state"]}')
+            if sp.get('present') and sp.get('thought') and sa.get('thought') != sp.get('thought'):
+                self.note(f'{who} thinks of {sp["thought"]}')
+        # In a trick game the gain is summed up when it ends, not told trick by trick.
+        if a.get('mood') is not None and p.get('mood') is not None and a['mood'] != p['mood'] \
+                and a.get('day') == p.get('day') and not p['scene'].startswith('tricks'):
+            self.note(f'mood {a["mood"]} -> {p["mood"]} ({p["mood"] - a["mood"]:+d})')
+        if (a.get('dog') or {}).get('mouth') != (p.get('dog') or {}).get('mouth'):
+            m = p['dog']['mouth'] if p.get('dog') else None
+            if m and m != 'NONE':
+                self.note(f'dog picks up {m}')
+
+    def dog(self):
+        d = self.g.p['dog']
+        return (d['x'], d['y'])
+
+    def mouth(self):
+        d = self.g.p.get('dog')
+        return d['mouth'] if d else 'NONE'
+
+    def item_pos(self, kind):
+        for it in self.g.p.get('items') or []:
+            if it['type'] == kind and not it['inMouth']:
+                return (it['x'], it['y'])
+        return None
+
+    def npc(self, who):
+        n = self.g.p.get(who)
+        return n if n and n.get('present') else None
+
+    def door_to(self, scene):
+        for pl in self.g.p.get('places') or []:
+            if pl['kind'] == 'door' and pl['to'] == scene:
+                return (pl['x'], pl['y'])
+        return None
+
+    # ---- what it does -------------------------------------------------------------------------
+    def tap(self, x, y):
+        self.g.send(f'tap-world {x:.2f} {y:.2f}')
+
+    def click(self, path):
+        self.g.send(f'click {path}')
+
+    def wait_until(self, cond, limit, what):
+        for _ in range(limit):
+            if cond(self.g.p):
+                return self.g.p
+            self.look()
+        raise BotFailed(f'waited too long for {what} (frame {self.g.p["frame"]}, scene {self.g.p["scene"]})')
+
+    def walk_to(self, target, stop=None, radius=0.6, limit=400):
+        """Walks the house's doorways to `target` (a point, or a function giving one each look)."""
+        get = target if callable(target) else (lambda: target)
+        stalls = 0
+        for _ in range(limit):
+            if stop and stop(self.g.p):
+                return True
+            goal = get()
+            if goal is None:
+                return False
+            here = self.dog()
+            if dist(here, goal) < radius:
+                return True
+            route = house_route(here, goal) if self.g.p['scene'] == 'house' else [goal]
+            nxt = route[0]
+            # A press close beside a dog with something in its mouth would put it down.
+            if dist(here, nxt) < 1.6 and len(route) > 1:
+                nxt = route[1]
+            if dist(here, nxt) < 1.6:
+                dx, dy = nxt[0] - here[0], nxt[1] - here[1]
+                d = max(dist(here, nxt), 1e-3)
+                nxt = (here[0] + dx / d * 1.7, here[1] + dy / d * 1.7)
+            self.tap(*nxt)
+            before = here
+            self.look(12)
+            if dist(before, self.dog()) < 0.05:
+                stalls += 1
+                if stalls > 6:
+                    # Stuck against furniture: a step back into the open, then on.
+                    self.tap(here[0] + (1.8 if stalls % 2 else -1.8), here[1] + (1.8 if here[1] < 0 else -1.8))
+                    self.look(20)
+            else:
+                stalls = 0
+        return False
+
+    def drop(self):
+        """Puts down whatever is in the mouth: a press close beside the dog, away from the walls."""
+        x, y = self.dog()
+        self.tap(x + (1.2 if x < 30 else -1.2), y)
+        self.look(3)
+
+    def fetch(self, kind, who, until, deadline):
+        """Brings item `kind` to `who` until `until(probe)` holds; gives up when `deadline(probe)`."""
+        stop_all = lambda p: until(p) or deadline(p) or p['scene'] != 'house'
+        for _attempt in range(4):
+            if stop_all(self.g.p):
+                break
+            if self.mouth() not in ('NONE', kind):
+                self.drop()
+            if self.mouth() != kind:
+                if self.item_pos(kind) is None:
+                    return False
+                self.walk_to(lambda: self.item_pos(kind), radius=0.2, limit=80,
+                             stop=lambda p: p['dog']['mouth'] != 'NONE' or stop_all(p))
+                if self.mouth() != kind:
+                    continue
+                self.look(2)  # the pointer is lifted once, so a press beside the dog can put it down later
+
+            def where():
+                n = self.npc(who)
+                return (n['x'], n['y'] + 0.3) if n else None
+
+            self.walk_to(where, stop=lambda p: stop_all(p) or p['dog']['mouth'] != kind, radius=0.3, limit=120)
+            self.look(4)
+        return until(self.g.p)
+
+    def close_help(self):
+        if self.g.p.get('help'):
+            self.click(HELP_CLOSE)
+            self.look(3)
+
+    # ---- the week -----------------------------------------------------------------------------
+    def menu_to_house(self):
+        self.g.step(3)
+        self.watch(None, self.g.p)
+        self.expect(self.g.p['scene'] == 'mainMenu', 'the game opens at the main menu')
+        self.click('Menu/Play')
+        self.wait_until(lambda p: p['scene'] != 'mainMenu', 50, 'the play button')
+        self.expect(self.g.p['scene'] == 'cutscene1', 'a new game opens with the first story')
+        self.wait_until(lambda p: p['scene'] == 'house' and p['hud'] == 'READY', 4000, 'the story to end')
+        self.look(2)
+        self.close_help()
+
+    def morning(self):
+        p = self.wait_until(lambda p: (self.npc('iris') or {}).get('thought') or
+                            (p['hour'] >= 9 and p['hour'] < 21), 3000, "Iris's morning worry")
+        iris = self.npc('iris')
+        worry = iris and iris.get('thought')
+        if worry and p['hour'] < 9:
+            ok = self.fetch(worry, 'iris', lambda p: not (self.npc('iris') or {}).get('thought'),
+                            deadline=lambda p: p['hour'] >= 10)
+            self.note(f'morning: brought {worry} to Iris' if ok else f'morning: could not bring {worry}')
+        self.wait_until(lambda p: (p.get('iris') or {}).get('state') in ('GONE_TO_WORK',) or p['hour'] >= 11,
+                        4000, 'the household to leave')
+
+    def evening(self, day):
+        self.wait_until(lambda p: p['hour'] >= 18 or (p['hour'] == 17 and p['minute'] >= 35), 4000,
+                        'the household to come home')
+        done = set()
+        for _ in range(200):
+            p = self.g.p
+            if p['scene'].startswith('tricks'):
+                self.training()
+                continue
+            if p['scene'] in ('cutscene2', 'neighborhood_Ending'):
+                break  # Friday evening: the ending has begun
+            if p['scene'] != 'house':
+                self.look()
+                continue
+            if p['hour'] >= 21 or p['hour'] < 6:
+                break
+            handled = False
+            for who in ('iris', 'grant'):
+                n = self.npc(who)
+                if n and n.get('thought') and (who, n['thought']) not in done:
+                    kind = n['thought']
+                    ok = self.fetch(kind, who, lambda p, w=who, k=kind: (self.npc(w) or {}).get('thought') != k,
+                                    deadline=lambda p: p['hour'] >= 21 or p['hour'] < 6)
+                    done.add((who, kind))
+                    self.note(f'evening: brought {kind} to {who.capitalize()}' if ok else
+                              f'evening: could not bring {kind} to {who.capitalize()}')
+                    handled = True
+            if not handled and day >= 2 and not self.flowers_done and p['hour'] >= 19 and self.door_to('neighborhood'):
+                self.flowers()
+                handled = True
+            if not handled:
+                self.look(30)
+
+    def flowers(self):
+        self.flowers_done = True
+        self.walk_to(lambda: self.door_to('neighborhood'), stop=lambda p: p['scene'] == 'neighborhood')
+        self.wait_until(lambda p: p['scene'] == 'neighborhood' and p['hud'] == 'READY', 200, 'the neighbourhood')
+        kinds = [it['type'] for it in self.g.p['items'] if it['type'].startswith('FLOWERS')]
+        if not kinds:
+            return
+        kind = kinds[0]
+        self.walk_to(lambda: self.item_pos(kind), stop=lambda p: p['dog']['mouth'] == kind, radius=0.2)
+        self.note(f'neighbourhood: picked {kind}')
+        self.look(2)
+        self.walk_to(lambda: self.door_to('house'), stop=lambda p: p['scene'] == 'house')
+        self.wait_until(lambda p: p['scene'] == 'house' and p['hud'] == 'READY', 200, 'the way home')
+        self.look(2)
+        if self.mouth() == kind:
+            ok = self.fetch(kind, 'iris', lambda p: p['dog']['mouth'] != kind,
+                            deadline=lambda p: p['hour'] >= 21 or p['hour'] < 6)
+            self.note('evening: gave the flowers to Iris' if ok else 'evening: the flowers stayed with the dog')
+
+    def training(self):
+        cave = self.g.p['scene'] == 'tricksCave'
+        self.note('rescue starts' if cave else 'training starts')
+        mood_before = self.g.p['mood']
+        right = 0
+        answered = None
+        for _ in range(3000):
+            p = self.look(4)
+            t = p.get('tricks')
+            if not p['scene'].startswith('tricks'):
+                break
+            if not t:
+                continue
+            # In the cave the recap is a short film that moves on by itself; its text box is hidden.
+            if t['state'] in ('STARTING', 'ENDING') or (t['state'] == 'RECAP' and not cave):
+                self.click(f'{TRICK_UI}/TextBox/Next')
+                answered = None
+            elif self.answers and t['state'] == 'PLAY' and t['trick'] != 'NONE' and \
+                    answered != (t['group'], t['trick'], p['frame'] // 60):
+                self.click(f'{TRICK_UI}/Buttons/{TRICK_BUTTONS[t["trick"]]}')
+                answered = (t['group'], t['trick'], p['frame'] // 60)
+                right += 1
+        self.note(f'{"rescue" if cave else "training"} over: {right} tricks answered, '
+                  f'mood {mood_before} -> {self.g.p["mood"]}')
+
+    def night(self, day):
+        # The whole household to bed: the dog goes to its own bed once the clock says bedtime.
+        self.wait_until(lambda p: p['hour'] >= 21 or p['scene'] != 'house' or p['hud'] != 'READY', 4000,
+                        'bedtime')
+        if self.g.p['scene'] == 'house' and self.g.p['hud'] == 'READY':
+            bed = next((pl for pl in self.g.p['places'] if pl['kind'] == 'dogBed'), None)
+            if bed:
+                if self.mouth() != 'NONE':
+                    self.tap(self.dog()[0] + 0.8, self.dog()[1])  # put it down first
+                    self.look(3)
+                self.walk_to((bed['x'], bed['y']), stop=lambda p: p['dog']['state'].startswith('SLEEP'), radius=0.3)
+                self.note(f'dog goes to bed ({self.g.p["dog"]["state"]})')
+        start_day = self.g.p['day']
+        self.wait_until(lambda p: p['day'] != start_day and p['hud'] == 'READY', 6000, 'the next morning')
+        self.day_end_mood[day] = self.day_changes[-1][2]
+
+    def run_day(self, day):
+        self.note(f'--- {DAY_NAMES[day]} ---')
+        self.morning()
+        self.evening(day)
+        if day < 4:
+            self.night(day)
+
+    def ending(self):
+        self.wait_until(lambda p: p['scene'] in ('cutscene2', 'neighborhood_Ending'), 6000, 'the Friday story')
+        self.wait_until(lambda p: p['scene'] == 'neighborhood_Ending' and p['hud'] == 'READY', 4000,
+                        'the walk to the cave')
+        # Follow Iris along the street.
+        for _ in range(600):
+            p = self.look(10)
+            if p['scene'] != 'neighborhood_Ending':
+                break
+            iris = self.npc('iris')
+            if iris and dist(self.dog(), (iris['x'], iris['y'])) > 3:
+                self.tap(iris['x'] - 1.5, iris['y'] + 0.8)
+        self.wait_until(lambda p: p['scene'] == 'tricksCave', 600, 'the rescue')
+        self.training()
+        self.wait_until(lambda p: p['scene'] == 'creditsScene', 4000, 'the credits')
+
+    # ---- checks ---------------------------------------------------------------------------------
+    def expect(self, ok, what):
+        if not ok:
+            self.failures.append(what)
+            self.note(f'CHECK FAILED: {what}')
+
+
+class IdleBot(Bot):
+    """The same week with nobody helping: only the menu, the story, the help panel and the rescue
+    are clicked through. Its day-end moods are the floor the helping bot must beat."""
+
+    def __init__(self, game, quiet=False):
+        super().__init__(game, quiet)
+        self.answers = False
+
+    def run_day(self, day):
+        self.note(f'--- {DAY_NAMES[day]} (idle) ---')
+        if day == 4:
+            return
+        start = self.g.p['day']
+        while not (self.g.p['day'] != start and self.g.p['hud'] == 'READY'):
+            if self.g.p['scene'].startswith('tricks'):
+                self.training()
+            self.look(60)
+        self.day_end_mood[day] = self.day_changes[-1][2]
+
+
+def play(cls, binary, seed, quiet):
+    data = tempfile.mkdtemp(prefix='dogweek-bot-')
+    g = Game(binary, data, seed)
+    bot = cls(g, quiet)
+    started = time.monotonic()
+    try:
+        bot.menu_to_house()
+        for day in range(5):
+            bot.run_day(day)
+        bot.ending()
+        bot.files_after_ending = sorted(os.listdir(data))
+        # The next play of a finished game opens the first story again.
+        bot.click('Credits/Back')
+        bot.wait_until(lambda p: p['scene'] == 'mainMenu', 100, 'the main menu after the credits')
+        bot.look(3)
+        bot.click('Menu/Play')
+        bot.wait_until(lambda p: p['scene'] != 'mainMenu', 100, 'the play button after the ending')
+        bot.next_play = bot.g.p['scene']
+        bot.note(f'next play opens {bot.next_play}')
+    except BotFailed as e:
+        bot.failures.append(str(e))
+        bot.note(f'STOPPED: {e}')
+    g.close()
+    shutil.rmtree(data, ignore_errors=True)
+    return bot, time.monotonic() - started
+
+
+def check(bot, idle):
+    f = bot.failures
+    expected_penalty = {1: -5, 2: -10, 3: -25, 4: -35}
+    for day in range(4):
+        text = ' '.join(e for e in bot.events if f' {DAY_NAMES[day]} ' in e)
+        for what in ('iris WAKE_UP', 'grant WAKE_UP', 'iris GONE_TO_WORK', 'iris BACK_HOME_HELLO',
+                     'iris BEDTIME_SLEEPING', 'dog goes to bed'):
+            if what not in text:
+                f.append(f'{DAY_NAMES[day]}: no "{what}"')
+    changes = {c[0]: c for c in bot.day_changes}
+    for day in range(4):
+        c = changes.get(day)
+        if not c or c[1] != day + 1:
+            f.append(f'{DAY_NAMES[day]}: no day change to {DAY_NAMES[day + 1]}')
+        elif max(0, min(100, c[2] + expected_penalty[day + 1])) != c[3]:
+            f.append(f'{DAY_NAMES[day + 1]} starts with mood {c[3]}, not {c[2]} {expected_penalty[day + 1]:+d}')
+    for day in range(5):
+        mine, floor = bot.day_end_mood.get(day), idle.day_end_mood.get(day)
+        if mine is None or floor is None or not mine > floor:
+            f.append(f'{DAY_NAMES[day]}: day-end mood {mine} is not above the idle week\'s {floor}')
+    for scene in ('cutscene2', 'neighborhood_Ending', 'tricksCave', 'cutscene3', 'creditsScene'):
+        if not any(e.endswith(f'scene {scene}') for e in bot.events):
+            f.append(f'the ending never showed {scene}')
+    leftover = [n for n in getattr(bot, 'files_after_ending', ['(not reached)']) if n.startswith('data_')]
+    if leftover:
+        f.append(f'progress not wiped: {leftover}')
+    if getattr(bot, 'next_play', None) != 'cutscene1':
+        f.append(f'the next play opens {getattr(bot, "next_play", None)}, not cutscene1')
+    return f
+
+
+def main(argv):
+    if len(argv) < 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    binary = argv[1]
+    seed = int(argv[argv.index('--seed') + 1]) if '--seed' in argv else 1
+    quiet = '--quiet' in argv
+    idle, idle_wall = play(IdleBot, binary, seed, True)
+    bot, wall = play(Bot, binary, seed, quiet)
+    if quiet:
+        print('\n'.join(bot.events))
+    print(f'idle week: day-end moods {[idle.day_end_mood.get(d) for d in range(5)]}, {idle_wall:.1f} s')
+    print(f'bot week: day-end moods {[bot.day_end_mood.get(d) for d in range(5)]}, '
+          f'{bot.g.frames} frames, {wall:.1f} s wall')
+    failures = check(bot, idle)
+    for x in failures:
+        print('FAILED:', x)
+    return 1 if failures else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv))

@@ -69,7 +69,8 @@ bool SpawnCpu(const std::vector<std::string>& args, double& cpu, double& wall) {
   pid_t pid = 0;
   int status = 0;
   rusage usage{};
-  bool ran = posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), environ) == 0 && wait4(pid, &status, 0, &usage) == pid;
+  bool ran =
+      posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), environ) == 0 && wait4(pid, &status, 0, &usage) == pid;
   auto end = std::chrono::steady_clock::now();
   posix_spawn_file_actions_destroy(&fa);
   if (!ran || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
@@ -131,7 +132,6 @@ void BM_IdleCpu_GameHouse(benchmark::State& state) {
   idleCoreShare = share;
 }
 BENCHMARK(BM_IdleCpu_GameHouse)->Unit(benchmark::kSecond)->Iterations(1);
-
 
 void BM_Frame_GameBusyScene(benchmark::State& state) {
   dw::Screen::Set(kW, kH);

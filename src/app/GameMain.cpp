@@ -9,8 +9,8 @@
 #include "platform/TypeRegistry.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/headless/PipeRunner.h"
-#include "platform/session/CommandLine.h"
 #include "platform/sdl/Desktop.h"
+#include "platform/session/CommandLine.h"
 
 namespace dw {
 

@@ -1,12 +1,12 @@
 #include "app/Probe.h"
 
-#include "dog/PickupObj.h"
 #include "dog/DoorObj.h"
+#include "dog/PickupObj.h"
 #include "dog/PlayerDog.h"
 #include "dog/SleepSpots.h"
 #include "menus/PauseMenu.h"
-#include "npc/IrisNPC.h"
 #include "npc/GrantNPC.h"
+#include "npc/IrisNPC.h"
 #include "npc/ThoughtBubble.h"
 #include "platform/Audio.h"
 #include "platform/Enum.h"
@@ -67,7 +67,8 @@ nlohmann::json GameProbe() {
   j["iris"] = nullptr;
   if (auto& iris = IrisNPC::staticThis; iris.IsSet()) {
     const bool present = static_cast<bool>(iris);
-    json ij = {{"present", present}, {"state", EnumName(iris->currentState)}, {"x", nullptr}, {"y", nullptr},
+    json ij = {{"present", present}, {"state", EnumName(iris->currentState)},
+               {"x", nullptr},       {"y", nullptr},
                {"thought", nullptr}, {"speech", nullptr}};
     if (present) {
       Vec3 p = iris->Object().Position();
@@ -97,7 +98,8 @@ nlohmann::json GameProbe() {
           if (pictures[i] && pictures[i]->ActiveSelf()) thought = EnumName(static_cast<ITEM_TYPE>(i));
       }
     }
-    j["grant"] = {{"present", present}, {"state", EnumName(grant->currentState)}, {"x", x}, {"y", y}, {"thought", thought}};
+    j["grant"] = {
+        {"present", present}, {"state", EnumName(grant->currentState)}, {"x", x}, {"y", y}, {"thought", thought}};
   }
   // Audio director (audio): the track and loop now started, by kind name; and the sounds the
   // recording backend saw since the previous probe line ("once CLIP", "play CLIP", "stop").

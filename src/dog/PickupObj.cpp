@@ -60,9 +60,7 @@ void PickupObj::SetState(STATES newState) {
       playerOwner.reset();
       SetGlow(false);
       break;
-    case STATES::TAPPED:
-      SetGlow(true);
-      break;
+    case STATES::TAPPED: SetGlow(true); break;
     case STATES::PLAYER_MOUTH:
       SetGlow(false);
       canBeDropped = false;
@@ -130,8 +128,7 @@ void PickupObj::LateFrameUpdate() {
     case STATES::JUST_DROPPED:
       if (currentStateTime > droppedGlowTime) SetState(STATES::ON_GROUND);
       break;
-    case STATES::ON_GROUND:
-      break;
+    case STATES::ON_GROUND: break;
     case STATES::PLAYER_MOUTH: {
       auto owner = PlayerOwner();
       if (!owner) {

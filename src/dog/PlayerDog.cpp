@@ -112,8 +112,7 @@ void PlayerDog::FrameUpdate() {
   if (currentState == STATES::SLEEPING_STARTED || currentState == STATES::SLEEPING) lastSleepingTime += dt;
 
   switch (currentState) {
-    case STATES::IDLE:
-      break;
+    case STATES::IDLE: break;
     case STATES::JUST_DROPPED:
       if (released) SetState(STATES::IDLE);
       break;
@@ -219,16 +218,13 @@ void PlayerDog::SetState(STATES newState) {
     case STATES::IDLE:
       if (animator) animator->SetFlag("isWalking", false);
       break;
-    case STATES::JUST_DROPPED:
-      break;
+    case STATES::JUST_DROPPED: break;
     case STATES::WALKING:
       if (animator) animator->SetFlag("isWalking", true);
       progressFrom_ = Object().Position().XY();
       progressTime_ = 0;
       break;
-    case STATES::SLEEPING_STARTED:
-      lastSafePos = Object().Position();
-      break;
+    case STATES::SLEEPING_STARTED: lastSafePos = Object().Position(); break;
     case STATES::SLEEPING:
       if (clock) clock->DogSleepingTimeSet();
       if (animator) animator->SetFlag("isSleeping", true);

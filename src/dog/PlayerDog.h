@@ -35,8 +35,9 @@ class PlayerDog : public Behaviour {
   static constexpr float barkTime = 1.0f;
   static constexpr float lieDownTime = 0.5f;
   static constexpr float walkTimeStretch = 1.5f;  // a walk may take this much longer than its budget
-  static constexpr float progressWindow = 0.15f;  // seconds over which a walk must get somewhere  // lying on a spot this long (pointer lifted) means asleep
-  static constexpr Vec3 startPos{15, 0, 5};   // where the house puts the dog after training or a new day
+  static constexpr float progressWindow = 0.15f;  // seconds over which a walk must get somewhere  // lying on a spot
+                                                  // this long (pointer lifted) means asleep
+  static constexpr Vec3 startPos{15, 0, 5};       // where the house puts the dog after training or a new day
 
   static inline Ref<PlayerDog> staticThis;
 
@@ -56,7 +57,7 @@ class PlayerDog : public Behaviour {
   bool closeDrop = false;  // a press near the dog will drop the mouth item
   float lastSleepingTime = 0;
   static inline float minAwakeTime = 3;
-  bool mouseIsDown = false;  // a held pointer was processed; tells a fresh press from a held one
+  bool mouseIsDown = false;                      // a held pointer was processed; tells a fresh press from a held one
   ITEM_TYPE transferItemType = ITEM_TYPE::NONE;  // survives scene changes
   std::vector<Ref<PickupObj>> transferItemList;  // the dog's own FLOWERS1, FLOWERS2, FLOWERS3
 

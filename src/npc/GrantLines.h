@@ -12,8 +12,7 @@ struct GrantLines {
 
   // Any item before he has left for the day; next line each time, wrapping.
   static inline const Table textResponseCantPlay{"We have to get ready!", "I can't play with you before school.",
-                                                 "Auntie said get ready.", "I'll play later.",
-                                                 "We have to go soon."};
+                                                 "Auntie said get ready.", "I'll play later.", "We have to go soon."};
   // After he is home, by item kind (the knife row is never said: the knife has its own table).
   static inline const Table anyItemText{"Ew, it's all slobbery.",
                                         "I don't need that silly.",

@@ -26,16 +26,18 @@ using Music = HudGroupObj::MUSIC_TYPE;
 
 // Where he waits out the day, beside the front door node and off camera.
 constexpr Vec3 kAwayOffset{-20, 2, 0};
-constexpr float kGetUpTime = 2;       // WAKE_UP
-constexpr float kMomentTime = 2;      // goodbye, homecoming and bedtime moments
-constexpr float kLeaveWalkTime = 3;   // the walk out of the door
+constexpr float kGetUpTime = 2;      // WAKE_UP
+constexpr float kMomentTime = 2;     // goodbye, homecoming and bedtime moments
+constexpr float kLeaveWalkTime = 3;  // the walk out of the door
 constexpr float kLineTime = 2;
 constexpr int kAfterWorkMood = 2;
 constexpr int kAnyItemMood = 1;
 
 HudGroupObj* Hud() { return HudGroupObj::staticThis ? HudGroupObj::staticThis.Get() : nullptr; }
 
-const std::string& Line(const GrantLines::Table& table, size_t i) { return table[i < table.size() ? i : table.size() - 1]; }
+const std::string& Line(const GrantLines::Table& table, size_t i) {
+  return table[i < table.size() ? i : table.size() - 1];
+}
 }  // namespace
 
 void GrantNPC::Describe(TypeBuilder<GrantNPC>& t) {
@@ -76,9 +78,7 @@ void GrantNPC::FrameUpdate() {
       SetState(STATES::SLEEPING);
       if (myBed) Object().SetPosition(myBed->Object().Position());
       break;
-    case STATES::RESET_DAY:
-      SetState(STATES::SLEEPING);
-      break;
+    case STATES::RESET_DAY: SetState(STATES::SLEEPING); break;
     case STATES::SLEEPING:
       if (!Hud()) break;
       if (myBed) Object().SetPosition(myBed->Object().Position());
@@ -107,8 +107,7 @@ void GrantNPC::FrameUpdate() {
         ArrivalDecision();
       }
       break;
-    case STATES::GOT_CORRECT_ITEM:
-      break;
+    case STATES::GOT_CORRECT_ITEM: break;
     case STATES::FRONT_DOOR_WAIT:
       if (DayClock::NPC_LateForceLeaveTimeIris()) {
         SetState(STATES::GONE_TO_WORK);
@@ -158,18 +157,13 @@ void GrantNPC::SetState(STATES newState) {
 
 void GrantNPC::ExitState(STATES oldState) {
   switch (oldState) {
-    case STATES::SLEEPING:
-      GetUp();
-      break;
+    case STATES::SLEEPING: GetUp(); break;
     case STATES::BEDTIME_SLEEPING:
       GetUp();
       timeForBed = false;
       break;
-    case STATES::BEDTIME_PREP:
-      SetAnimFlag("pajamas", false);
-      break;
-    default:
-      break;
+    case STATES::BEDTIME_PREP: SetAnimFlag("pajamas", false); break;
+    default: break;
   }
 }
 
@@ -193,15 +187,9 @@ void GrantNPC::EnterState(STATES newState) {
       if (DayClock::NPC_TimeForBedIris()) PlayEffect(static_cast<int>(Clip::IRIS_SLEEP));
       LieDown();
       break;
-    case STATES::WAKE_UP:
-      PlayEffect(static_cast<int>(Clip::IRIS_WAKEUP));
-      break;
-    case STATES::IDLE:
-      StandStill();
-      break;
-    case STATES::WALKING:
-      SetWalkingFlag(true);
-      break;
+    case STATES::WAKE_UP: PlayEffect(static_cast<int>(Clip::IRIS_WAKEUP)); break;
+    case STATES::IDLE: StandStill(); break;
+    case STATES::WALKING: SetWalkingFlag(true); break;
     case STATES::FRONT_DOOR_WAIT:
       talkTimer = talkTimeMax;  // the first count comes at once
       StandStill();
@@ -230,9 +218,7 @@ void GrantNPC::EnterState(STATES newState) {
       SetWalkingFlag(false);
       if (frontDoor) frontDoor->Object().SetActive(true);
       break;
-    case STATES::BACK_HOME_CHECK_DOG:
-      SetWalkingFlag(false);
-      break;
+    case STATES::BACK_HOME_CHECK_DOG: SetWalkingFlag(false); break;
     case STATES::BEDTIME_PREP:
       StandStill();
       SetAnimFlag("pajamas", true);

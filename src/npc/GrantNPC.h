@@ -75,7 +75,7 @@ class GrantNPC : public NpcWalker {
   int mustGoToWorkIndex = 0;  // counts at the door today
   int mustGoToWorkBadIndex = 0;
   int goodbyeIndex = 0, helloBackHomeIndex = 0, helloGoodDogIndex = 0, helloNoDogIndex = 0, timeForBedIndex = 0;
-  bool hasLeftForWork = false;  // he has been away today
+  bool hasLeftForWork = false;   // he has been away today
   bool correctItemFound = true;  // no morning worry to settle
   bool correctItemFoundAfterWork = false;
   bool timeForBed = false;

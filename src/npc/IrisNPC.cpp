@@ -56,9 +56,7 @@ bool InEndingScene() {
   return World::Exists() && World::Current().ActiveSceneName() == HudGroupObj::sceneNameNeighborhoodEnding;
 }
 
-bool IsFlowers(ITEM_TYPE k) {
-  return k == ITEM_TYPE::FLOWERS1 || k == ITEM_TYPE::FLOWERS2 || k == ITEM_TYPE::FLOWERS3;
-}
+bool IsFlowers(ITEM_TYPE k) { return k == ITEM_TYPE::FLOWERS1 || k == ITEM_TYPE::FLOWERS2 || k == ITEM_TYPE::FLOWERS3; }
 
 }  // namespace
 
@@ -137,26 +135,20 @@ void IrisNPC::SetState(STATES newState) {
 
 void IrisNPC::LeaveState(STATES oldState) {
   switch (oldState) {
-    case STATES::SLEEPING:
-      GetUp();
-      break;
+    case STATES::SLEEPING: GetUp(); break;
     case STATES::BEDTIME_SLEEPING:
       GetUp();
       timeForBed = false;
       timeForTraining = false;
       break;
-    case STATES::BEDTIME_PREP:
-      SetAnimFlag("pajamas", false);
-      break;
-    default:
-      break;
+    case STATES::BEDTIME_PREP: SetAnimFlag("pajamas", false); break;
+    default: break;
   }
 }
 
 void IrisNPC::EnterState(STATES newState) {
   switch (newState) {
-    case STATES::INIT:
-      break;
+    case STATES::INIT: break;
     case STATES::RESET_DAY:
       mustGoToWorkIndex = 0;
       hasLeftForWork = false;
@@ -180,12 +172,8 @@ void IrisNPC::EnterState(STATES newState) {
       break;
     case STATES::IDLE:
     case STATES::GOT_FLOWERS:
-    case STATES::TRAINING_PREP:
-      StandStill();
-      break;
-    case STATES::WALKING:
-      SetWalkingFlag(true);
-      break;
+    case STATES::TRAINING_PREP: StandStill(); break;
+    case STATES::WALKING: SetWalkingFlag(true); break;
     case STATES::GOT_CORRECT_ITEM:
       Play(Clip::THOUGHT_DISAPPEAR);
       HideThought();
@@ -271,15 +259,10 @@ void IrisNPC::EnterState(STATES newState) {
       StopMusic();
       StandStill();
       break;
-    case STATES::BACKYARD_TEXT:
-      Say(IrisLines::backyardText, 2.5f);
-      break;
-    case STATES::NEIGHBORHOOD_TEXT:
-      Say(IrisLines::neighorbhoodText, 2.5f);
-      break;
+    case STATES::BACKYARD_TEXT: Say(IrisLines::backyardText, 2.5f); break;
+    case STATES::NEIGHBORHOOD_TEXT: Say(IrisLines::neighorbhoodText, 2.5f); break;
     case STATES::BACKYARD_TEXT2:
-    case STATES::NEIGHBORHOOD_TEXT2:
-      break;
+    case STATES::NEIGHBORHOOD_TEXT2: break;
     case STATES::GOT_CORRECT_ITEM_AFTER_WORK:
       Play(Clip::THOUGHT_DISAPPEAR);
       HideThought();
@@ -301,9 +284,7 @@ void IrisNPC::StateWork() {
         PlaceAtBed();
       }
       break;
-    case STATES::RESET_DAY:
-      SetState(STATES::SLEEPING);
-      break;
+    case STATES::RESET_DAY: SetState(STATES::SLEEPING); break;
     case STATES::SLEEPING:
       if (!Hud()) break;
       PlaceAtBed();
@@ -355,9 +336,7 @@ void IrisNPC::StateWork() {
     case STATES::PUT_FLOWERS_IN_VASE:
       if (t > gotFlowersTime) ResumeWalking();
       break;
-    case STATES::FRONT_DOOR_WAIT:
-      DoorTalk();
-      break;
+    case STATES::FRONT_DOOR_WAIT: DoorTalk(); break;
     case STATES::FRONT_DOOR_GOODBYE:
       if (t > 2) SetState(STATES::FRONT_DOOR_LEAVE);
       break;
@@ -381,15 +360,11 @@ void IrisNPC::StateWork() {
     case STATES::BEDTIME_PREP:
       if (t > 2) SetState(STATES::BEDTIME_SLEEPING);
       break;
-    case STATES::BEDTIME_SLEEPING:
-      PlaceAtBed();
-      break;
+    case STATES::BEDTIME_SLEEPING: PlaceAtBed(); break;
     case STATES::TRAINING_PREP:
       if (t > 3) StartTrainingLevel();
       break;
-    case STATES::CAVE_PREP:
-      CaveCountdown();
-      break;
+    case STATES::CAVE_PREP: CaveCountdown(); break;
     case STATES::BACKYARD_TEXT:
       if (t > 3) SetState(STATES::BACKYARD_TEXT2);
       break;
@@ -583,8 +558,7 @@ void IrisNPC::CheckForBedtime() {
 }
 
 void IrisNPC::CheckForTrainingTime() {
-  if (DayIndex() != 0 || !DayClock::NPC_TimeForTraining() || !hasLeftForWork || doneTraining || timeForTraining)
-    return;
+  if (DayIndex() != 0 || !DayClock::NPC_TimeForTraining() || !hasLeftForWork || doneTraining || timeForTraining) return;
   timeForTraining = true;
   Say(IrisLines::trainingText, 3);
   SetState(STATES::TRAINING_PREP);

@@ -79,17 +79,17 @@ class IrisNPC : public NpcWalker {
   ITEM_TYPE worryItem = ITEM_TYPE::NONE;
   ITEM_TYPE worryItemAfterWork = ITEM_TYPE::NONE;
   ITEM_TYPE lastItemType = ITEM_TYPE::NONE;  // the flowers last received
-  bool hasLeftForWork = false;  // she has been to work today; stays true through the evening
-  bool lateForWork = false;     // the late reaction has happened and she has not yet left
+  bool hasLeftForWork = false;               // she has been to work today; stays true through the evening
+  bool lateForWork = false;                  // the late reaction has happened and she has not yet left
   bool timeForBed = false;
   bool timeForTraining = false;
   bool doneTraining = false;
   bool startCalled = false;
 
   // The day's settled events, kept across scene changes (see the file comment).
-  static inline bool correctItemFound = false;           // the morning worry is settled
-  static inline bool correctItemFoundAfterWork = false;  // the evening worry is settled
-  static inline bool greetedHomeToday = false;           // the homecoming bonus has been paid
+  static inline bool correctItemFound = false;             // the morning worry is settled
+  static inline bool correctItemFoundAfterWork = false;    // the evening worry is settled
+  static inline bool greetedHomeToday = false;             // the homecoming bonus has been paid
   static inline ITEM_TYPE flowersToday = ITEM_TYPE::NONE;  // the flowers she put in the vase today
 
   // ---- tuning ----
@@ -202,7 +202,7 @@ class IrisNPC : public NpcWalker {
   void PlaceAtBed();
   void PlaceAtBedExit();
 
-  bool sceneRequested_ = false;            // a training or rescue scene has been asked for
+  bool sceneRequested_ = false;               // a training or rescue scene has been asked for
   ITEM_TYPE thoughtShown_ = ITEM_TYPE::NONE;  // the item her thought bubble was last given
 };
 

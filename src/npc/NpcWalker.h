@@ -23,13 +23,13 @@ class NpcWalker : public Behaviour {
   Ref<PathManager> pathManager;  // the one on the character's own object, taken at first start
   // Recently chosen nodes, newest at index 0; the length is the memory (scenes may change it).
   std::vector<Ref<PathNode>> visitedNodeList = std::vector<Ref<PathNode>>(5);
-  Ref<PathNode> targetNode;  // node of the current leg; after it, the node the character stands at
-  Vec3 targetMovePos{};      // targetNode's position when it was chosen
-  Vec3 startMovePos{};       // where the current leg began (recorded for debugging)
-  float walkSpeed = 3;       // units per second
-  float walkTime = 1;        // seconds budgeted for the current leg
+  Ref<PathNode> targetNode;    // node of the current leg; after it, the node the character stands at
+  Vec3 targetMovePos{};        // targetNode's position when it was chosen
+  Vec3 startMovePos{};         // where the current leg began (recorded for debugging)
+  float walkSpeed = 3;         // units per second
+  float walkTime = 1;          // seconds budgeted for the current leg
   float standingIdleTime = 1;  // seconds to stand before the next leg
-  Vec2 moveVec{};            // this frame's displacement; zero while standing
+  Vec2 moveVec{};              // this frame's displacement; zero while standing
   Ref<AnimationController> animator;
 
   // Registers the walking fields a scene may set, for a derived character's Describe.

@@ -15,10 +15,10 @@ namespace dw {
 
 class PathManager : public Behaviour {
  public:
-  Ref<SceneObject> pathNodeGroup;        // parent whose direct children are the graph's nodes
-  std::vector<Ref<PathNode>> nodeList;   // built at creation, in child order
-  Ref<PathNode> nodeStart;               // authored, unused by the rules
-  Ref<SceneObject> owner;                // the character; distances are measured from it
+  Ref<SceneObject> pathNodeGroup;       // parent whose direct children are the graph's nodes
+  std::vector<Ref<PathNode>> nodeList;  // built at creation, in child order
+  Ref<PathNode> nodeStart;              // authored, unused by the rules
+  Ref<SceneObject> owner;               // the character; distances are measured from it
 
   static void Describe(TypeBuilder<PathManager>& t);
   void Created() override;

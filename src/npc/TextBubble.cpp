@@ -37,9 +37,7 @@ void TextBubble::SetState(STATES newState) {
       JustSound();
       Object().SetActive(true);
       break;
-    case STATES::OFF:
-      Object().SetActive(false);
-      break;
+    case STATES::OFF: Object().SetActive(false); break;
   }
 }
 

@@ -35,7 +35,7 @@ FileReadResult ReadBoundedFile(const std::string& path, size_t maxBytes) {
     if (err == ENOENT || err == ENOTDIR) return Fail(FileReadStatus::Missing, "not found");
     return Fail(FileReadStatus::Failed, std::string("cannot be opened: ") + std::strerror(err));
   }
-  struct stat st{};
+  struct stat st {};
   if (::fstat(fd, &st) != 0) {
     int err = errno;
     ::close(fd);

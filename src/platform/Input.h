@@ -47,7 +47,10 @@ class Input {
     held_ = false;
   }
   static void Escape() { escape_ = true; }
-  static void SetFocus(bool has) { if (!has && hasFocus_) focusLost_ = true; hasFocus_ = has; }
+  static void SetFocus(bool has) {
+    if (!has && hasFocus_) focusLost_ = true;
+    hasFocus_ = has;
+  }
   static void MarkPressTakenByUi() { uiTook_ = true; }
   static void ResetStatics() {
     held_ = pressed_ = released_ = escape_ = focusLost_ = uiTook_ = releaseLatched_ = false;

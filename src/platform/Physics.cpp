@@ -20,7 +20,9 @@ bool ValidLayer(int l) { return l >= 0 && l < 32; }
 }  // namespace
 
 void Body::Describe(TypeBuilder<Body>& t) {
-  t.Field("bodyType", &Body::bodyType).Field("gravityScale", &Body::gravityScale).Field("fixedRotation", &Body::fixedRotation);
+  t.Field("bodyType", &Body::bodyType)
+      .Field("gravityScale", &Body::gravityScale)
+      .Field("fixedRotation", &Body::fixedRotation);
 }
 
 Vec2 Body::Velocity() const {
@@ -48,21 +50,26 @@ constexpr FieldRange kColliderReach{-1e5, 1e5};
 }  // namespace
 
 void BoxCollider::Describe(TypeBuilder<BoxCollider>& t) {
-  t.Field<bool>("isTrigger", &BoxCollider::isTrigger).Field<Vec2>("offset", &BoxCollider::offset, kColliderReach).Field("size", &BoxCollider::size, kColliderSize);
+  t.Field<bool>("isTrigger", &BoxCollider::isTrigger)
+      .Field<Vec2>("offset", &BoxCollider::offset, kColliderReach)
+      .Field("size", &BoxCollider::size, kColliderSize);
 }
 
 void CircleCollider::Describe(TypeBuilder<CircleCollider>& t) {
-  t.Field<bool>("isTrigger", &CircleCollider::isTrigger).Field<Vec2>("offset", &CircleCollider::offset, kColliderReach)
+  t.Field<bool>("isTrigger", &CircleCollider::isTrigger)
+      .Field<Vec2>("offset", &CircleCollider::offset, kColliderReach)
       .Field("radius", &CircleCollider::radius, kColliderSize);
 }
 
 void PolygonCollider::Describe(TypeBuilder<PolygonCollider>& t) {
-  t.Field<bool>("isTrigger", &PolygonCollider::isTrigger).Field<Vec2>("offset", &PolygonCollider::offset, kColliderReach)
+  t.Field<bool>("isTrigger", &PolygonCollider::isTrigger)
+      .Field<Vec2>("offset", &PolygonCollider::offset, kColliderReach)
       .Field("points", &PolygonCollider::points, kColliderReach);
 }
 
 void EdgeCollider::Describe(TypeBuilder<EdgeCollider>& t) {
-  t.Field<bool>("isTrigger", &EdgeCollider::isTrigger).Field<Vec2>("offset", &EdgeCollider::offset, kColliderReach)
+  t.Field<bool>("isTrigger", &EdgeCollider::isTrigger)
+      .Field<Vec2>("offset", &EdgeCollider::offset, kColliderReach)
       .Field("points", &EdgeCollider::points, kColliderReach)
       .Field("loop", &EdgeCollider::loop);
 }

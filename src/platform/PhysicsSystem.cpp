@@ -93,9 +93,9 @@ struct ColliderEntry {
   Ref<Collider> collider;
   long order = 0;  // when it came into the world (later = on top among equals)
   std::vector<b2Fixture*> fixtures;
-  BodyRec* on = nullptr;          // the body the fixtures hang on
-  std::unique_ptr<BodyRec> own;   // static body when no Body is above the collider
-  Body* owner = nullptr;          // the Body part the fixtures belong to (nullptr: own)
+  BodyRec* on = nullptr;         // the body the fixtures hang on
+  std::unique_ptr<BodyRec> own;  // static body when no Body is above the collider
+  Body* owner = nullptr;         // the Body part the fixtures belong to (nullptr: own)
   ShapeKey key;
   int layer = 0;
   bool badShapeLogged = false;
@@ -531,7 +531,9 @@ PhysicsSystem::~PhysicsSystem() {
   impl_->world.SetContactListener(nullptr);
 }
 
-PhysicsSystem* PhysicsSystem::Current() { return World::Exists() ? World::Current().GetSystem<PhysicsSystem>() : nullptr; }
+PhysicsSystem* PhysicsSystem::Current() {
+  return World::Exists() ? World::Current().GetSystem<PhysicsSystem>() : nullptr;
+}
 
 void PhysicsSystem::AfterUpdate() {
   Impl& m = *impl_;

@@ -29,8 +29,7 @@ class Ref {
   Ref(std::nullptr_t) {}
   explicit Ref(std::shared_ptr<T> p) : p_(std::move(p)) {}
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : p_(other.Shared()) {}
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : p_(other.Shared()) {}
 
   // Presence test: set and not removed.
   explicit operator bool() const { return p_ && p_->IsPresent(); }

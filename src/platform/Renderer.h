@@ -28,15 +28,15 @@ struct PictureDraw {
   std::string picture;
   PixelRect dest;
   SourceRect source;
-  float rotationDeg = 0;        // clockwise on screen, about `pivot`
-  Vec2 pivot{0.5f, 0.5f};       // 0..1 of dest
+  float rotationDeg = 0;   // clockwise on screen, about `pivot`
+  Vec2 pivot{0.5f, 0.5f};  // 0..1 of dest
   bool flipX = false, flipY = false;
-  Color tint{};                 // multiplies the picture; alpha fades it
+  Color tint{};  // multiplies the picture; alpha fades it
 };
 
 struct TextDraw {
   std::string text;
-  PixelRect box;                // wrapped inside box.w when `wrap`; vertically centred in box
+  PixelRect box;  // wrapped inside box.w when `wrap`; vertically centred in box
   float pixelSize = 24;
   Color color{0, 0, 0, 1};
   TextAlignH align = TextAlignH::CENTER;

@@ -11,8 +11,8 @@ namespace dw {
 namespace fs = std::filesystem;
 
 namespace {
-const char* const kObjectKeys[] = {"name", "tag", "layer", "active", "position", "rotation", "scale",
-                                   "components", "children", "template", "set"};
+const char* const kObjectKeys[] = {"name",  "tag",        "layer",    "active",   "position", "rotation",
+                                   "scale", "components", "children", "template", "set"};
 
 bool IsObjectKey(const std::string& k) {
   for (auto* o : kObjectKeys)
@@ -192,13 +192,12 @@ std::shared_ptr<SceneObject> SceneLoader::BuildObject(const Json& j, const std::
                        "' is not a plain template name");
     std::string tfile = TemplateFile(tname);
     if (std::find(b.templateStack.begin(), b.templateStack.end(), tname) != b.templateStack.end())
-      throw SceneError(At(file, Join(parentPath, shownName), "template") + ": templates contain each other: " +
-                       Cycle(b.templateStack, tname));
+      throw SceneError(At(file, Join(parentPath, shownName), "template") +
+                       ": templates contain each other: " + Cycle(b.templateStack, tname));
     if (!Has(tfile))
       throw SceneError(file + ": object '" + Join(parentPath, shownName) + "': unknown template '" + tname + "'");
     const Json& tj = ParseFile(tfile);
-    if (tj.contains("template"))
-      throw SceneError(tfile + ": a template's root cannot itself be a template instance");
+    if (tj.contains("template")) throw SceneError(tfile + ": a template's root cannot itself be a template instance");
     b.templateStack.push_back(tname);
     obj->SetName(tj.contains("name") && tj["name"].is_string() ? tj["name"].get<std::string>() : tname);
     FillObject(*obj, tj, tfile, parentPath, RefBase{obj.get()}, b, false);

@@ -26,10 +26,10 @@ struct SceneError : std::runtime_error {
 // exhausting the stack, memory or time. The shipped scenes stay far below them (a few hundred
 // objects, six levels deep).
 inline constexpr size_t kMaxSceneFileBytes = 4u << 20;
-inline constexpr int kMaxObjectDepth = 64;        // levels of children, template contents included
-inline constexpr size_t kMaxSceneObjects = 20000;  // objects one scene or template makes
+inline constexpr int kMaxObjectDepth = 64;            // levels of children, template contents included
+inline constexpr size_t kMaxSceneObjects = 20000;     // objects one scene or template makes
 inline constexpr size_t kMaxSceneReferences = 20000;  // references and bindings one build resolves
-inline constexpr size_t kMaxObjectName = 128;        // characters; keeps paths in messages bounded
+inline constexpr size_t kMaxObjectName = 128;         // characters; keeps paths in messages bounded
 
 class SceneLoader {
  public:
@@ -69,7 +69,7 @@ class SceneLoader {
   struct Build {
     std::string file;
     std::vector<Pending> deferred;
-    Slot slot;  // the field being read while deferred steps are recorded
+    Slot slot;                            // the field being read while deferred steps are recorded
     std::map<Slot, unsigned> generation;  // how often each field was read
     std::vector<std::shared_ptr<SceneObject>>* roots = nullptr;
     std::vector<std::string> templateStack;
@@ -88,8 +88,8 @@ class SceneLoader {
   std::string SceneFile(const std::string& name);
   std::shared_ptr<SceneObject> BuildObject(const Json& j, const std::string& file, const std::string& parentPath,
                                            RefBase base, Build& b);
-  void FillObject(SceneObject& obj, const Json& j, const std::string& file, const std::string& parentPath,
-                  RefBase base, Build& b, bool isTemplateInstance);
+  void FillObject(SceneObject& obj, const Json& j, const std::string& file, const std::string& parentPath, RefBase base,
+                  Build& b, bool isTemplateInstance);
   void ApplyObjectKey(SceneObject& obj, const std::string& key, const Json& v, LoadContext& ctx);
   void ApplyComponentFields(Behaviour& part, const Json& fields, LoadContext& ctx, Build& b);
   void ApplySet(SceneObject& root, const Json& set, const std::string& file, const std::string& rootPath, RefBase base,

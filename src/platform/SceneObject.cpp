@@ -16,9 +16,7 @@ Vec2 Rotate(Vec2 v, float deg) {
 }
 }  // namespace
 
-std::string SceneObject::Path() const {
-  return parent_ ? parent_->Path() + "/" + name_ : name_;
-}
+std::string SceneObject::Path() const { return parent_ ? parent_->Path() + "/" + name_ : name_; }
 
 bool SceneObject::ActiveInHierarchy() const {
   for (const SceneObject* o = this; o; o = o->parent_)
@@ -60,9 +58,7 @@ Vec2 SceneObject::Scale() const {
   return {s.x * localScale_.x, s.y * localScale_.y};
 }
 
-Ref<SceneObject> SceneObject::ParentRef() const {
-  return parent_ ? parent_->Self() : Ref<SceneObject>();
-}
+Ref<SceneObject> SceneObject::ParentRef() const { return parent_ ? parent_->Self() : Ref<SceneObject>(); }
 
 Ref<SceneObject> SceneObject::Child(size_t i) const {
   return i < children_.size() ? Ref<SceneObject>(children_[i]) : Ref<SceneObject>();

@@ -14,9 +14,9 @@ namespace dw {
 
 class Sprite : public Behaviour {
  public:
-  std::string sprite;      // file under assets/art, e.g. "dog-idle.svg"; empty draws nothing
+  std::string sprite;  // file under assets/art, e.g. "dog-idle.svg"; empty draws nothing
   int sortingOrder = 0;
-  Color color{};           // tint and alpha (multiplied with the picture)
+  Color color{};  // tint and alpha (multiplied with the picture)
   bool flipX = false;
   bool flipY = false;
   Vec2 size{1, 1};         // world units at scale 1 (object scale multiplies it)

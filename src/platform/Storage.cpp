@@ -37,7 +37,7 @@ bool Storage::CanWriteDataPath() {
 
 bool Storage::Exists(const std::string& path) {
   if (backend_) return backend_->Exists(path);
-  struct stat st{};
+  struct stat st {};
   return ::lstat(path.c_str(), &st) == 0;
 }
 
@@ -92,7 +92,7 @@ FileReadResult Storage::ReadFile(const std::string& path, size_t maxBytes) { ret
 
 long long Storage::Length(const std::string& path) {
   if (backend_) return backend_->Length(path);
-  struct stat st{};
+  struct stat st {};
   if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
   return static_cast<long long>(st.st_size);
 }

@@ -21,7 +21,12 @@ class Time {
     now_ += Delta();
     ++frame_;
   }
-  static void ResetStatics() { unscaledDelta_ = 1.0f / 60.0f; scale_ = 1; now_ = 0; frame_ = 0; }
+  static void ResetStatics() {
+    unscaledDelta_ = 1.0f / 60.0f;
+    scale_ = 1;
+    now_ = 0;
+    frame_ = 0;
+  }
 
  private:
   static inline float unscaledDelta_ = 1.0f / 60.0f;

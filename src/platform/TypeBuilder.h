@@ -321,13 +321,13 @@ class TypeBuilder {
   // A number field (or a vector or list of numbers) limited to `range`.
   template <class F>
   TypeBuilder& Field(const char* name, F T::*member, FieldRange range) {
-    info_.fields.push_back({name, DescribeRangedType<F>(range),
-                            [member, range](Behaviour& b, const Json& j, LoadContext& ctx) {
-                              F value{};
-                              FieldCodec<F>::Read(j, value, ctx);
-                              CheckRange(value, range);
-                              static_cast<T&>(b).*member = std::move(value);
-                            }});
+    info_.fields.push_back(
+        {name, DescribeRangedType<F>(range), [member, range](Behaviour& b, const Json& j, LoadContext& ctx) {
+           F value{};
+           FieldCodec<F>::Read(j, value, ctx);
+           CheckRange(value, range);
+           static_cast<T&>(b).*member = std::move(value);
+         }});
     return *this;
   }
   TypeBuilder& Op(const char* name, void (T::*fn)()) {

@@ -130,7 +130,8 @@ double ReadNumber(const Json& j) {
   double v = j.get<double>();
   if (!std::isfinite(v)) throw FieldError("the number is not finite");
   if (std::fabs(v) > kMaxFieldMagnitude)
-    throw FieldError(j.dump() + " is outside -" + NumberText(kMaxFieldMagnitude) + ".." + NumberText(kMaxFieldMagnitude));
+    throw FieldError(j.dump() + " is outside -" + NumberText(kMaxFieldMagnitude) + ".." +
+                     NumberText(kMaxFieldMagnitude));
   return v;
 }
 

@@ -41,8 +41,8 @@ class TextLabel : public Behaviour {
   float fontSize = 24;  // reference pixels, or world units for world-space text
   Color color{0.1f, 0.1f, 0.1f, 1};
   TextAlign alignment = TextAlign::CENTER;
-  bool wrap = true;       // wrap inside the rectangle (world text: inside `worldWidth`)
-  float worldWidth = 4;   // world-space text only
+  bool wrap = true;      // wrap inside the rectangle (world text: inside `worldWidth`)
+  float worldWidth = 4;  // world-space text only
   int sortingOrder = 0;
   static void Describe(TypeBuilder<TextLabel>& t);
 };

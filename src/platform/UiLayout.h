@@ -33,7 +33,9 @@ class UiLayout {
   // Objects of a canvas that are active in the hierarchy, parents before children, in draw order.
   // Subtrees under another canvas belong to that one.
   static std::vector<SceneObject*> Elements(const Canvas& c);
-  static bool Contains(const PixelRect& r, Vec2 p) { return p.x >= r.x && p.x < r.x + r.w && p.y >= r.y && p.y < r.y + r.h; }
+  static bool Contains(const PixelRect& r, Vec2 p) {
+    return p.x >= r.x && p.x < r.x + r.w && p.y >= r.y && p.y < r.y + r.h;
+  }
 };
 
 }  // namespace dw

@@ -40,7 +40,10 @@ World::~World() {
   // is returned; Refs still held elsewhere (class-wide fields) keep their targets readable.
   auto clear = [](std::vector<std::shared_ptr<SceneObject>>& list) {
     for (auto& root : list) {
-      PreOrder(*root, [](SceneObject& o) { o.present_ = false; for (auto& c : o.components_) c->present_ = false; });
+      PreOrder(*root, [](SceneObject& o) {
+        o.present_ = false;
+        for (auto& c : o.components_) c->present_ = false;
+      });
     }
     Discard(list);
   };

@@ -115,9 +115,7 @@ void HudGroupObj::SetState(STATES newState) {
       Show(coverObj, false);
       break;
     case STATES::SAVE_NEEDED:
-    case STATES::LOAD_NEEDED:
-      Show(coverObj, true);
-      break;
+    case STATES::LOAD_NEEDED: Show(coverObj, true); break;
     case STATES::DAY_CHANGE:
       ShowPart(emotionObj, false);
       if (dayClock) dayClock->SetDayChangeOverlay(true);
@@ -135,8 +133,7 @@ void HudGroupObj::SetState(STATES newState) {
     case STATES::SAVING:
     case STATES::SAVE_FINISHED:
     case STATES::LOADING:
-    case STATES::FIRST_MORNING:
-      break;
+    case STATES::FIRST_MORNING: break;
   }
 }
 
@@ -154,30 +151,22 @@ void HudGroupObj::FrameUpdate() {
       }
       if (!EndOfDayCheck()) return;  // sent home: the quit key waits for the next frame
       break;
-    case STATES::SAVE_NEEDED:
-      SetState(STATES::SAVING);
-      break;
+    case STATES::SAVE_NEEDED: SetState(STATES::SAVING); break;
     case STATES::SAVING:
       SaveSystem::SaveDataPlayer();
       SaveSystem::SaveDataCurrentLevel();
       SetState(STATES::SAVE_FINISHED);
       break;
-    case STATES::SAVE_FINISHED:
-      break;
-    case STATES::LOAD_NEEDED:
-      SetState(STATES::LOADING);
-      break;
-    case STATES::LOADING:
-      LevelRestore();
-      break;
+    case STATES::SAVE_FINISHED: break;
+    case STATES::LOAD_NEEDED: SetState(STATES::LOADING); break;
+    case STATES::LOADING: LevelRestore(); break;
     case STATES::DAY_CHANGE:
       if (currentStateTime > 3.0f) SetState(STATES::MORNING_STARTS);
       break;
     case STATES::MORNING_STARTS:
       if (currentStateTime > 1.0f) SetState(STATES::READY);
       break;
-    case STATES::FIRST_MORNING:
-      break;
+    case STATES::FIRST_MORNING: break;
   }
   if (Input::EscapePressed()) {
     Log::Write("quit the game ");
@@ -364,7 +353,8 @@ void HudGroupObj::LevelRestore() {
   if (emotionObj) emotionObj->FinishLoadData();
   if (pauseMenu) pauseMenu->UnpauseGame();
   if (resetAfterTraining) {
-    Log::Write(Object().Name() + "=================================================== LoadWatcher reset after training");
+    Log::Write(Object().Name() +
+               "=================================================== LoadWatcher reset after training");
     if (staticThis) staticThis->SetAfterTraining();
     resetAfterTraining = false;
   }

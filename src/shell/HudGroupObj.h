@@ -33,7 +33,7 @@ class HudGroupObj : public Behaviour {
   // (the audio director's channels and clip tables are declared in their own block below)
   Ref<SceneObject> helpPanel;
   Ref<TouchDot> touchDot;
-  Ref<SceneObject> coverObj;  // full screen, shown while a save or load is pending
+  Ref<SceneObject> coverObj;                  // full screen, shown while a save or load is pending
   std::vector<Ref<SceneObject>> saveObjList;  // "SaveMe" objects of the active scene, in file order
   std::vector<Ref<SceneObject>> dayLiveList;  // "DayLive" objects of the active scene
   Ref<DayClock> dayClock;
@@ -53,9 +53,9 @@ class HudGroupObj : public Behaviour {
   DW_NESTED_ENUM(AMBIENT_TYPE, int, DAY_TIME = 0, NIGHT_TIME = 1, INDOOR_DAY_TIME = 2, INDOOR_NIGHT_TIME = 3,
                  NO_SOUND = 500);
 
-  Ref<AudioChannel> audioSource;  // effects: one-shots that overlap; taken from our own object
-  Ref<AudioChannel> audioSourceMusic;    // one looping track
-  Ref<AudioChannel> audioSourceAmbient;  // one looping ambience
+  Ref<AudioChannel> audioSource;              // effects: one-shots that overlap; taken from our own object
+  Ref<AudioChannel> audioSourceMusic;         // one looping track
+  Ref<AudioChannel> audioSourceAmbient;       // one looping ambience
   std::vector<AudioClip> audioClips;          // by AUDIO_CLIP_TYPE; an entry may be empty
   std::vector<AudioClip> audioClipsItemGrab;  // by ITEM_TYPE
   std::vector<AudioClip> audioClipsItemDrop;  // by ITEM_TYPE
@@ -63,10 +63,10 @@ class HudGroupObj : public Behaviour {
   std::vector<AudioClip> audioClipsAmbient;   // by AMBIENT_TYPE
   std::vector<AudioClip> audioIrisTalkClips;  // one picked at random per line of speech
   std::vector<AudioClip> audioGrantTalkClips;
-  std::vector<AudioClip> audioDogTalkClips;   // the player dog's barks
-  std::vector<AudioClip> audioDogWhineClips;  // nothing plays these
-  std::vector<AudioClip> audioDogBarkClips;   // the trick dog's barks
-  std::vector<AudioClip> audioIrisCommands;   // by trick index 0..4
+  std::vector<AudioClip> audioDogTalkClips;                  // the player dog's barks
+  std::vector<AudioClip> audioDogWhineClips;                 // nothing plays these
+  std::vector<AudioClip> audioDogBarkClips;                  // the trick dog's barks
+  std::vector<AudioClip> audioIrisCommands;                  // by trick index 0..4
   MUSIC_TYPE currentMusicType = MUSIC_TYPE::NO_SOUND;        // track now started on the music channel
   AMBIENT_TYPE currentAmbientType = AMBIENT_TYPE::NO_SOUND;  // loop now started on the ambient channel
 
@@ -149,7 +149,6 @@ class HudGroupObj : public Behaviour {
   void PlaySoundIrisCommand(int commandIndex);
   void PlaySoundGrabItem(ITEM_TYPE itemType);
   void PlaySoundDropItem(ITEM_TYPE itemType);
-
 
  private:
   void SetState(STATES newState);

@@ -31,7 +31,8 @@ void ClockReal::SetClockByTime(int hour, int minute) {
   ShowPeriod(clockFacePictures, hourChangeOverlay, hour);
   // 12 stays 12 (not 0): 12:30 turns the hand -375 degrees, the same direction as 0:30.
   const int h12 = hour <= 12 ? hour : hour - 12;
-  if (hoursHand) hoursHand->SetLocalRotation(-(static_cast<float>(h12) * hourAngle + static_cast<float>(minute) * 0.5f));
+  if (hoursHand)
+    hoursHand->SetLocalRotation(-(static_cast<float>(h12) * hourAngle + static_cast<float>(minute) * 0.5f));
   if (minutesHand) minutesHand->SetLocalRotation(-(static_cast<float>(minute) * 6.0f));
 }
 

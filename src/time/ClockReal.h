@@ -13,10 +13,10 @@ namespace dw {
 
 class ClockReal : public Behaviour {
  public:
-  static inline float hourAngle = 30;                      // degrees per hour of the hour hand
-  std::vector<Ref<SceneObject>> clockFacePictures;         // one per face period
-  std::vector<int> hourChangeOverlay{0, 8, 18, 21, 24};    // hour bounds of the face periods
-  std::vector<Ref<SceneObject>> sundialList;               // one per sundial period
+  static inline float hourAngle = 30;                    // degrees per hour of the hour hand
+  std::vector<Ref<SceneObject>> clockFacePictures;       // one per face period
+  std::vector<int> hourChangeOverlay{0, 8, 18, 21, 24};  // hour bounds of the face periods
+  std::vector<Ref<SceneObject>> sundialList;             // one per sundial period
   std::vector<int> hourChangeOverlaySundial{0, 5, 6, 7, 8, 9, 10, 11, 12, 19, 21, 24};
   Ref<SceneObject> minutesHand;  // turned about its own pivot; rotation 0 points at 12
   Ref<SceneObject> hoursHand;

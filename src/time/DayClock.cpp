@@ -80,7 +80,9 @@ bool DayClock::NPC_ComingHome() { return hourCount == 17 && minuteCount < 30; }
 bool DayClock::NPC_BackHomeFromWork() { return hourCount == 17 && minuteCount == 30; }
 bool DayClock::NPC_BackHomeFromWorkLoadCheck() { return (hourCount == 17 && minuteCount >= 30) || hourCount >= 18; }
 bool DayClock::TriggerCutscene2Time() { return hourCount >= 18; }
-bool DayClock::NPC_WakeUpTimeIris() { return (hourCount == 6 && minuteCount >= 30) || (hourCount >= 7 && hourCount <= 11); }
+bool DayClock::NPC_WakeUpTimeIris() {
+  return (hourCount == 6 && minuteCount >= 30) || (hourCount >= 7 && hourCount <= 11);
+}
 bool DayClock::NPC_WakeUpTimeGrant() { return (hourCount == 6 && minuteCount >= 45) || hourCount >= 7; }
 // Also the second half of every later hour: the worry may come up again whenever she is home.
 bool DayClock::NPC_WorriedTimeIris() { return hourCount == 8 || (hourCount >= 7 && minuteCount >= 30); }

@@ -25,17 +25,17 @@ class CalendarWall;
 class DayClock : public Behaviour {
  public:
   // ---- set with the HUD ------------------------------------------------------------------
-  Ref<TextLabel> timeText;               // "6:00", 12-hour, no AM/PM
-  Ref<TextLabel> dayText;                // "Mon" .. "Sat"
-  std::vector<Ref<FillImage>> dayList;   // HUD calendar pictures by day index; only today's shown
-  std::vector<Ref<Sprite>> dayListSprite;  // pages of the connected wall calendar (none until one connects)
+  Ref<TextLabel> timeText;                   // "6:00", 12-hour, no AM/PM
+  Ref<TextLabel> dayText;                    // "Mon" .. "Sat"
+  std::vector<Ref<FillImage>> dayList;       // HUD calendar pictures by day index; only today's shown
+  std::vector<Ref<Sprite>> dayListSprite;    // pages of the connected wall calendar (none until one connects)
   Ref<TimeDayOverlay> nightChangeOverlay;    // shown during the day change; its sprite fades out
   Ref<TimeDayOverlay> morningChangeOverlay;  // revealed underneath as the night picture fades
   float nightMorningChangeTime = 0;          // seconds the night picture has been fading
   static inline float nightMorningChangeTimeMax = 3.0f;
-  std::vector<Ref<TimeDayOverlay>> dayOverlayList;  // the four time-of-day tints
+  std::vector<Ref<TimeDayOverlay>> dayOverlayList;        // the four time-of-day tints
   std::vector<int> hourChangeOverlay{5, 10, 15, 20, 24};  // hour bounds of the tint periods
-  int nightTimeMusicHour = 20;  // the hour during which night music is asked for
+  int nightTimeMusicHour = 20;                            // the hour during which night music is asked for
 
   // ---- time and calendar -------------------------------------------------------------------
   // 24-hour clock; the hour after 23 is 3 (the day change resets to 6:00 long before that matters).
@@ -48,12 +48,12 @@ class DayClock : public Behaviour {
   std::vector<int> emotionReduceDayStart{0, -5, -10, -25, -35, -35, -35, -35};
 
   // ---- speed -------------------------------------------------------------------------------
-  int minuteIncrement = 5;                         // game minutes per step
-  static inline float minuteTimer = 0;             // seconds since the last step
-  float minuteTimeMax = 1.0f;                      // current seconds per step
-  static inline float minuteTimeMaxReg = 0.3f;     // regular speed; taken from minuteTimeMax at start
-  static inline float minuteTimeMaxBed = 0.01f;    // bed speed: in practice one step per frame
-  bool pausedTime = false;                         // while true the clock does nothing
+  int minuteIncrement = 5;                       // game minutes per step
+  static inline float minuteTimer = 0;           // seconds since the last step
+  float minuteTimeMax = 1.0f;                    // current seconds per step
+  static inline float minuteTimeMaxReg = 0.3f;   // regular speed; taken from minuteTimeMax at start
+  static inline float minuteTimeMaxBed = 0.01f;  // bed speed: in practice one step per frame
+  bool pausedTime = false;                       // while true the clock does nothing
 
   Ref<ClockReal> clockHUD;  // the HUD analogue clock
 

@@ -63,8 +63,7 @@ void EmotionHUDObj::FinishLoadData() {
 
 EmotionHUDObj::EMOTION_TYPES EmotionHUDObj::CurrentRange() const {
   for (size_t i = 0; i + 1 < emotionLimits.size(); ++i)
-    if (emotionLimits[i] < emotionNumber && emotionNumber <= emotionLimits[i + 1])
-      return static_cast<EMOTION_TYPES>(i);
+    if (emotionLimits[i] < emotionNumber && emotionNumber <= emotionLimits[i + 1]) return static_cast<EMOTION_TYPES>(i);
   return EMOTION_TYPES::VERY_SAD;
 }
 

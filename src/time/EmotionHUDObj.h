@@ -25,9 +25,9 @@ class EmotionHUDObj : public Behaviour {
   static constexpr int startEmotion = 70;
 
   Ref<TextLabel> emotionNumText;
-  std::vector<Ref<FillImage>> emotionBarList;   // one bar per range, range order
+  std::vector<Ref<FillImage>> emotionBarList;     // one bar per range, range order
   std::vector<Ref<SceneObject>> emotionIconList;  // taken from emotionIconGroup's children at start
-  Ref<SceneObject> emotionIconGroup;             // its children are the icons, range order
+  Ref<SceneObject> emotionIconGroup;              // its children are the icons, range order
   static inline int defaultStart = startEmotion;  // level of a new game
   int emotionNumber = startEmotion;               // always 0..100
   std::vector<int> emotionLimits{0, 10, 20, 40, 60, 80, 90, 100};

@@ -14,9 +14,9 @@ class UiRect;
 
 class MoodChangeFloat : public Behaviour {
  public:
-  Ref<TextLabel> label;            // on the same object or a child: shows the change
-  float seconds = 1.4f;            // from appearing to gone
-  float rise = 44;                 // reference pixels it climbs over that time
+  Ref<TextLabel> label;  // on the same object or a child: shows the change
+  float seconds = 1.4f;  // from appearing to gone
+  float rise = 44;       // reference pixels it climbs over that time
   Color gainColor{0.18f, 0.55f, 0.2f, 1};
   Color lossColor{0.75f, 0.2f, 0.15f, 1};
   std::string gainClip = "mood-up.wav";

@@ -1,13 +1,13 @@
 // The build list decides level file names (by index) and which scenes are story or trick scenes
 // (by name), so its content is checked like code.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 namespace dw::test {
 namespace {
@@ -34,8 +34,8 @@ TEST(BuildOrder, ScenesThatWriteLevelFilesHaveIndexesAProgressResetClears) {
 }
 
 TEST(BuildOrder, OnlyKnownSceneNamesSoNameTestsCannotMisfire) {
-  const std::set<std::string> known = {"mainMenu",     "optionsMenu", "creditsScene",   "house",
-                                       "neighborhood", "neighborhood_Ending", "cutscene1", "cutscene2",
+  const std::set<std::string> known = {"mainMenu",     "optionsMenu",         "creditsScene", "house",
+                                       "neighborhood", "neighborhood_Ending", "cutscene1",    "cutscene2",
                                        "cutscene3",    "tricksMinigame",      "tricksCave"};
   auto list = BuildList();
   ASSERT_FALSE(list.empty());

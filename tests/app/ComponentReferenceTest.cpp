@@ -1,13 +1,13 @@
 // The generated component reference must match what the loader accepts, so content authors
 // never read a stale field list.
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <sstream>
 
-#include <gtest/gtest.h>
-
+#include "Fixture.h"
 #include "app/ComponentReference.h"
 #include "app/Components.h"
-#include "Fixture.h"
 #include "platform/TypeRegistry.h"
 #include "platform/Ui.h"
 
@@ -22,8 +22,7 @@ TEST(ComponentReference, DocsMatchTheRegisteredComponents) {
   ASSERT_TRUE(in) << "docs/components.md is missing; run scripts/docs";
   std::stringstream text;
   text << in.rdbuf();
-  EXPECT_EQ(text.str(), ComponentReferenceMarkdown(game))
-      << "docs/components.md is stale; run scripts/docs";
+  EXPECT_EQ(text.str(), ComponentReferenceMarkdown(game)) << "docs/components.md is stale; run scripts/docs";
 }
 
 TEST(ComponentReference, EnumFieldsListTheirValueNames) {

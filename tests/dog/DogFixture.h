@@ -29,12 +29,14 @@ class DogTest : public WorldTest {
       return R"({ "name": ")" + n + R"(", "layer": "Items", "active": false, "components": [
           { "type": "Sprite", "sortingOrder": 0 },
           { "type": "BoxCollider", "size": [0.6, 0.6], "isTrigger": true },
-          { "type": "PickupObj", "itemType": ")" + kind + R"(" } ] })";
+          { "type": "PickupObj", "itemType": ")" +
+             kind + R"(" } ] })";
     };
     return R"({ "name": "Dog", "position": [)" + std::to_string(at.x) + ", " + std::to_string(at.y) +
            R"(, 0], "children": [
       { "name": "Alex", "layer": "Player", "components": [
-          { "type": "Body", "bodyType": "DYNAMIC" }, )" + bodyParts + R"(
+          { "type": "Body", "bodyType": "DYNAMIC" }, )" +
+           bodyParts + R"(
           { "type": "Sprite", "sortingOrder": 5 },
           { "type": "PlayerDog", "mouthAttachObj": { "ref": "Dog/Alex/Mouth" },
             "transferItemList": [ { "ref": "Dog/Alex/F1" }, { "ref": "Dog/Alex/F2" }, { "ref": "Dog/Alex/F3" } ] } ],
@@ -43,7 +45,9 @@ class DogTest : public WorldTest {
           { "name": "Head", "layer": "Player", "components": [
               { "type": "CircleCollider", "radius": 0.35, "isTrigger": true },
               { "type": "DogHead", "playerOwner": { "ref": "Dog/Alex" } } ] },
-          )" + flower("F1", "FLOWERS1") + ",\n" + flower("F2", "FLOWERS2") + ",\n" + flower("F3", "FLOWERS3") + R"( ] } ] })";
+          )" +
+           flower("F1", "FLOWERS1") + ",\n" + flower("F2", "FLOWERS2") + ",\n" + flower("F3", "FLOWERS3") +
+           R"( ] } ] })";
   }
   static std::string CameraJson() {
     return R"({ "name": "Cam", "position": [0, 0, -10], "components": [ { "type": "Camera", "orthographicSize": 6 } ] })";
@@ -52,9 +56,11 @@ class DogTest : public WorldTest {
   static std::string ItemJson(const std::string& name, const std::string& kind, Vec2 at, int order = 0) {
     return R"({ "name": ")" + name + R"(", "layer": "Items", "position": [)" + std::to_string(at.x) + ", " +
            std::to_string(at.y) + R"(, 0], "components": [
-        { "type": "Sprite", "sortingOrder": )" + std::to_string(order) + R"( },
+        { "type": "Sprite", "sortingOrder": )" +
+           std::to_string(order) + R"( },
         { "type": "BoxCollider", "size": [0.6, 0.6], "isTrigger": true },
-        { "type": "PickupObj", "itemType": ")" + kind + R"(", "itemGlow": { "ref": ")" + name + R"(/Glow" } } ],
+        { "type": "PickupObj", "itemType": ")" +
+           kind + R"(", "itemGlow": { "ref": ")" + name + R"(/Glow" } } ],
       "children": [ { "name": "Glow", "active": false } ] })";
   }
   // A box collider on "Default" from (x0, y0) to (x1, y1), solid unless `trigger`.
@@ -62,8 +68,9 @@ class DogTest : public WorldTest {
                              const std::string& extra = "") {
     return R"({ "name": ")" + name + R"(", "position": [)" + std::to_string((x0 + x1) / 2) + ", " +
            std::to_string((y0 + y1) / 2) + R"(, 0], "components": [
-        { "type": "BoxCollider", "size": [)" + std::to_string(x1 - x0) + ", " + std::to_string(y1 - y0) +
-           R"(], "isTrigger": )" + (trigger ? "true" : "false") + " }" + extra + " ] }";
+        { "type": "BoxCollider", "size": [)" +
+           std::to_string(x1 - x0) + ", " + std::to_string(y1 - y0) + R"(], "isTrigger": )" +
+           (trigger ? "true" : "false") + " }" + extra + " ] }";
   }
 
  protected:

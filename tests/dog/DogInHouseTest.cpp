@@ -125,9 +125,10 @@ INSTANTIATE_TEST_SUITE_P(Dog, ShippedScene, ::testing::Values("house", "neighbor
 
 TEST(ItemArt, EveryKindHasItsPictureAndThoughtPicture) {
   namespace fs = std::filesystem;
-  const char* names[] = {"dog-toy",  "sweater", "keys",         "shoes",    "flowers1",      "grant-toy",  "clothes",
-                         "knife",    "kitchen-item", "magazine", "vase",     "toilet-paper",  "whistle",    "flowers2",
-                         "flowers3", "sweater-grant", "umbrella", "magazine-grant", "necklace"};
+  const char* names[] = {"dog-toy",       "sweater",      "keys",           "shoes",        "flowers1",
+                         "grant-toy",     "clothes",      "knife",          "kitchen-item", "magazine",
+                         "vase",          "toilet-paper", "whistle",        "flowers2",     "flowers3",
+                         "sweater-grant", "umbrella",     "magazine-grant", "necklace"};
   for (const char* n : names) {
     EXPECT_TRUE(fs::exists(std::string(DOGWEEK_ASSETS) + "/art/items/carried/" + n + ".svg")) << n;
     EXPECT_TRUE(fs::exists(std::string(DOGWEEK_ASSETS) + "/art/items/carried/thought-" + n + ".svg")) << n;

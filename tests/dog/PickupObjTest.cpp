@@ -159,8 +159,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DropCase{"bare_floor", "", {-1.2f, 0}, {0, -0.7f}, 0, -1},
                       DropCase{"table_of_order_10", Table(10, 0, -3, 1.95f, 3), {-1.2f, 0}, {0, 0}, 13, 10},
                       DropCase{"standing_furniture", Table(5, 0, -3, 1.95f, 3), {-1.2f, 0}, {0, 0}, 8, 5},
-                      DropCase{"collider_without_sprite_is_floor", DogTest::BoxJson("Wall", 0, -3, 1.95f, 3),
-                               {-1.2f, 0}, {0, -0.7f}, 0, -1}),
+                      DropCase{"collider_without_sprite_is_floor",
+                               DogTest::BoxJson("Wall", 0, -3, 1.95f, 3),
+                               {-1.2f, 0},
+                               {0, -0.7f},
+                               0,
+                               -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DogTest, DropNeedsTheDogToHaveLiftedThePointerAfterThePickup) {

@@ -92,7 +92,10 @@ INSTANTIATE_TEST_SUITE_P(
         WallCase{"wall_touching_the_dog", DogTest::BoxJson("Wall", 1, -5, 2, 5), {0, 0}, {5, 0}, {1, 0, 0}, 0.1f},
         WallCase{"trigger_first_leaves_the_target",
                  DogTest::BoxJson("Rug", 2, -5, 2.5f, 5, true) + "," + DogTest::BoxJson("Wall", 4, -5, 5, 5),
-                 {0, 0}, {7, 0}, {7, 0, 0}, 4},
+                 {0, 0},
+                 {7, 0},
+                 {7, 0, 0},
+                 4},
         WallCase{"away_from_y0", DogTest::BoxJson("Wall", 3, -5, 4, 10), {0, 4}, {6, 4}, {3, 4, 4}, 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -357,15 +360,16 @@ TEST_P(Arrival, OnlyFlowersCrossInTheMouthAndStoryAndTrickScenesHideTheDog) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Dog, Arrival,
-    ::testing::Values(ArrivalCase{"neighborhood", ITEM_TYPE::FLOWERS2, true, ITEM_TYPE::FLOWERS2},
-                      ArrivalCase{"house", ITEM_TYPE::FLOWERS1, true, ITEM_TYPE::FLOWERS1},
-                      ArrivalCase{"house", ITEM_TYPE::FLOWERS3, true, ITEM_TYPE::FLOWERS3},
-                      ArrivalCase{"house", ITEM_TYPE::KEYS, true, ITEM_TYPE::NONE},
-                      ArrivalCase{"cutscene1", ITEM_TYPE::FLOWERS2, false, ITEM_TYPE::NONE},
-                      ArrivalCase{"tricksMinigame", ITEM_TYPE::KEYS, false, ITEM_TYPE::NONE}),
-    [](const auto& info) { return std::string(info.param.scene) + "_" + EnumName(info.param.carried); });
+INSTANTIATE_TEST_SUITE_P(Dog, Arrival,
+                         ::testing::Values(ArrivalCase{"neighborhood", ITEM_TYPE::FLOWERS2, true, ITEM_TYPE::FLOWERS2},
+                                           ArrivalCase{"house", ITEM_TYPE::FLOWERS1, true, ITEM_TYPE::FLOWERS1},
+                                           ArrivalCase{"house", ITEM_TYPE::FLOWERS3, true, ITEM_TYPE::FLOWERS3},
+                                           ArrivalCase{"house", ITEM_TYPE::KEYS, true, ITEM_TYPE::NONE},
+                                           ArrivalCase{"cutscene1", ITEM_TYPE::FLOWERS2, false, ITEM_TYPE::NONE},
+                                           ArrivalCase{"tricksMinigame", ITEM_TYPE::KEYS, false, ITEM_TYPE::NONE}),
+                         [](const auto& info) {
+                           return std::string(info.param.scene) + "_" + EnumName(info.param.carried);
+                         });
 
 TEST_F(DogTest, EndingSceneStandsTheDogBesideIris) {
   LoadRoom("");

@@ -24,7 +24,7 @@ namespace {
 
 struct Fetch {
   const char* scene;
-  const char* item;  // object path of the item
+  const char* item;        // object path of the item
   std::vector<Vec2> taps;  // world points, tapped one after another once the dog has stopped
   int day = 0;             // calendar day the item lies out on (it may exist only then)
 };
@@ -121,11 +121,10 @@ INSTANTIATE_TEST_SUITE_P(
       return path.substr(path.find('/') + 1);
     });
 
-INSTANTIATE_TEST_SUITE_P(
-    Neighborhood, Reach,
-    ::testing::Values(Fetch{"neighborhood", "Flowers2", {{-8.6f, -3.6f}}},
-                      Fetch{"neighborhood", "Flowers3", {{-8.6f, -1.0f}, {4.8f, -4.6f}}}),
-    [](const auto& info) { return std::string(info.param.item); });
+INSTANTIATE_TEST_SUITE_P(Neighborhood, Reach,
+                         ::testing::Values(Fetch{"neighborhood", "Flowers2", {{-8.6f, -3.6f}}},
+                                           Fetch{"neighborhood", "Flowers3", {{-8.6f, -1.0f}, {4.8f, -4.6f}}}),
+                         [](const auto& info) { return std::string(info.param.item); });
 
 }  // namespace
 }  // namespace dw::test

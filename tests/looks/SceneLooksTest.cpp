@@ -26,7 +26,7 @@ struct Shot {
 
 struct Look {
   std::string scene;
-  double dt;  // a game clock step per second of frame time reaches the evening in under 200 frames
+  double dt;                       // a game clock step per second of frame time reaches the evening in under 200 frames
   std::vector<std::string> setup;  // script lines before the shots
   std::vector<Shot> shots;
 };
@@ -98,7 +98,8 @@ class SceneLooks : public ::testing::TestWithParam<std::tuple<size_t, std::strin
 TEST_P(SceneLooks, MatchTheAcceptedPictures) {
   const Look& look = Looks()[std::get<0>(GetParam())];
   const std::string& screen = std::get<1>(GetParam());
-  fs::path dir = fs::temp_directory_path() / ("dogweek-looks-" + look.scene + "-" + screen + "-" + std::to_string(::getpid()));
+  fs::path dir =
+      fs::temp_directory_path() / ("dogweek-looks-" + look.scene + "-" + screen + "-" + std::to_string(::getpid()));
   fs::create_directories(dir);
   std::string script;
   for (auto& l : look.setup) script += l + "\n";
@@ -109,10 +110,11 @@ TEST_P(SceneLooks, MatchTheAcceptedPictures) {
   }
   std::string scriptPath = WriteTempFile("looks-" + look.scene + "-" + screen + ".txt", script);
   std::string out, err;
-  ASSERT_EQ(RunBinary({"--headless", "--scene", look.scene, "--frames", std::to_string(last + 1), "--dt",
-                       std::to_string(look.dt), "--script", scriptPath, "--snapshot-dir", dir.string(), "--screen", screen},
-                      out, err),
-            0)
+  ASSERT_EQ(
+      RunBinary({"--headless", "--scene", look.scene, "--frames", std::to_string(last + 1), "--dt",
+                 std::to_string(look.dt), "--script", scriptPath, "--snapshot-dir", dir.string(), "--screen", screen},
+                out, err),
+      0)
       << err;
   for (auto& shot : look.shots) {
     SCOPED_TRACE(shot.name);

@@ -117,8 +117,8 @@ TEST_F(BubbleTest, EveryLineAndJustSoundPlayTheSpeakersTalkSound) {
   Step(1, 0.5f);
   iris->SetText("Another line.", 2);  // replacing a shown line talks again
   grant->JustSound();
-  EXPECT_EQ(OneShots(), (std::vector<std::string>{"iris-talk.wav", "grant-talk.wav", "iris-talk.wav",
-                                                   "grant-talk.wav"}));
+  EXPECT_EQ(OneShots(),
+            (std::vector<std::string>{"iris-talk.wav", "grant-talk.wav", "iris-talk.wav", "grant-talk.wav"}));
   EXPECT_EQ(grant->textObj->text, "Hi Alex!") << "the sound alone changes no text";
 
   Audio::ClearRecorded();
@@ -150,12 +150,8 @@ TEST_F(BubbleTest, ThoughtShowsOnlyThePictureOfTheItemKind) {
     bool bubbleVisible;
   };
   const Case cases[] = {
-      {ITEM_TYPE::DOG_TOY, {0}, true},
-      {ITEM_TYPE::KEYS, {2}, true},
-      {ITEM_TYPE::WHISTLE, {12}, true},
-      {ITEM_TYPE::NECKLACE, {18}, true},
-      {ITEM_TYPE::NONE, {}, false},
-      {static_cast<ITEM_TYPE>(-1), {}, false},
+      {ITEM_TYPE::DOG_TOY, {0}, true},         {ITEM_TYPE::KEYS, {2}, true}, {ITEM_TYPE::WHISTLE, {12}, true},
+      {ITEM_TYPE::NECKLACE, {18}, true},       {ITEM_TYPE::NONE, {}, false}, {static_cast<ITEM_TYPE>(-1), {}, false},
       {static_cast<ITEM_TYPE>(19), {}, false},
   };
   for (const auto& c : cases) {
@@ -184,8 +180,8 @@ TEST_F(BubbleTest, ThoughtSwitchesPicturesAndKeepsItsFirstPictureList) {
 }
 
 TEST_F(BubbleTest, BubblesFollowTheirSpeakerAsItWalks) {
-  auto group = BuildGraph({{"A", {0, 0, 0}, {"B"}, PathNode::ATTR::NONE, 3, 3},
-                           {"B", {6, 3, 3}, {"A"}, PathNode::ATTR::NONE, 3, 3}});
+  auto group = BuildGraph(
+      {{"A", {0, 0, 0}, {"B"}, PathNode::ATTR::NONE, 3, 3}, {"B", {6, 3, 3}, {"A"}, PathNode::ATTR::NONE, 3, 3}});
   auto walker = AddCharacter<PathWalkerTest>(group, {0, 0, 0});
   auto speech = MakeTextBubble(&walker->Object(), {0.5f, 2.5f, 0});
   walker->textBubble = speech;

@@ -2,8 +2,8 @@
 // to the cave, the mood rises there, her five cave lines come two seconds apart and the rescue
 // game follows. No Grant lives in this scene.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "Fixture.h"

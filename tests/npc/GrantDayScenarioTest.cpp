@@ -1,8 +1,8 @@
 // Grant's days through the headless runner, read from the probe's "grant" field.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -106,7 +106,7 @@ TEST(GrantDay, AMondayWithIrisTheyLeaveTogetherComeHomeTogetherAndSleep) {
   taps += "1140 tap-world 6 0\n1180 tap-world 6 3\n1210 tap-world 3.8 4.8\n";
   const std::string script = WriteTempFile("grant-monday.txt", taps);
   auto probes = RunGame({"--headless", "--scene", "house", "--frames", "3000", "--dt", "0.125", "--probe-every", "1",
-                     "--script", script});
+                         "--script", script});
   auto firstIris = [&](const std::string& state, size_t from) {
     for (size_t i = from; i < probes.size(); ++i)
       if (probes[i]["iris"].is_object() && probes[i]["iris"]["state"] == state) return static_cast<int>(i);

@@ -119,8 +119,8 @@ class GrantTest : public NpcTest {
     grant->frontDoor = door;
     grant->frontDoorPathNode = N("Door");
     grant->bedPathNode = N("Bed");
-    grant->worryListAfterWork = {ITEM_TYPE::GRANT_TOY, ITEM_TYPE::GRANT_TOY,      ITEM_TYPE::SWEATER_GRANT,
-                                 ITEM_TYPE::MAGAZINE_GRANT, ITEM_TYPE::UMBRELLA, ITEM_TYPE::NONE};
+    grant->worryListAfterWork = {ITEM_TYPE::GRANT_TOY,      ITEM_TYPE::GRANT_TOY, ITEM_TYPE::SWEATER_GRANT,
+                                 ITEM_TYPE::MAGAZINE_GRANT, ITEM_TYPE::UMBRELLA,  ITEM_TYPE::NONE};
 
     auto speechObj = std::make_shared<SceneObject>("Speech");
     speechObj->SetActive(false);
@@ -133,7 +133,8 @@ class GrantTest : public NpcTest {
     grant->textBubble = speech;
 
     auto thoughtObj = std::make_shared<SceneObject>("Thought");
-    for (int i = 0; i < 19; ++i) thoughtObj->AddChild(std::make_shared<SceneObject>(EnumName(static_cast<ITEM_TYPE>(i))));
+    for (int i = 0; i < 19; ++i)
+      thoughtObj->AddChild(std::make_shared<SceneObject>(EnumName(static_cast<ITEM_TYPE>(i))));
     thought = thoughtObj->Add<ThoughtBubble>();
     g.AddChild(thoughtObj);
     grant->thoughtBubble = thought;

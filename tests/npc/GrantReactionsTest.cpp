@@ -29,8 +29,9 @@ TEST_F(GrantReactions, BeforeSchoolHeCannotPlayWhateverTheDogBrings) {
   const int mood = Mood();
   // His evening worry item too: in the morning it is just another thing he has no time for.
   const K brought[] = {K::GRANT_TOY, K::KNIFE, K::FLOWERS1, K::WHISTLE, K::SHOES, K::GRANT_TOY};
-  const char* lines[] = {"We have to get ready!", "I can't play with you before school.", "Auntie said get ready.",
-                         "I'll play later.",      "We have to go soon.",                  "We have to get ready!"};
+  const char* lines[] = {"We have to get ready!",  "I can't play with you before school.",
+                         "Auntie said get ready.", "I'll play later.",
+                         "We have to go soon.",    "We have to get ready!"};
   for (size_t i = 0; i < std::size(brought); ++i) {
     SCOPED_TRACE(i);
     auto item = Bring(brought[i]);
@@ -79,11 +80,16 @@ TEST_F(GrantReactions, AfterSchoolEachKindGetsItsLineAndOnePoint) {
 
 TEST_F(GrantReactions, TheKnifeWarningsRunOutOnTheLastLine) {
   HomeAt(18, 0, 1);
-  const char* lines[] = {"Be careful!",      "Be careful!",
-                         "Be careful!",      "Be careful!",
-                         "That's dangerous.", "Watch out!",
-                         "Don't poke me with that!", "Auntie, Alex is poking me!",
-                         "Stop poking me!",  "Let's play with something else.",
+  const char* lines[] = {"Be careful!",
+                         "Be careful!",
+                         "Be careful!",
+                         "Be careful!",
+                         "That's dangerous.",
+                         "Watch out!",
+                         "Don't poke me with that!",
+                         "Auntie, Alex is poking me!",
+                         "Stop poking me!",
+                         "Let's play with something else.",
                          "Let's play with something else."};
   const int mood = Mood();
   for (const char* line : lines) {
@@ -128,7 +134,7 @@ TEST_F(GrantReactions, HisEveningWorryOfEachDay) {
     int day;
     const char* thought;  // at 19:30, standing in the house
     K item;
-    const char* thanks;   // "" when there is no line for the day
+    const char* thanks;  // "" when there is no line for the day
   };
   const Case cases[] = {
       {0, "", K::GRANT_TOY, "I'm going to squish him!"},  // no thought on Monday, still accepted

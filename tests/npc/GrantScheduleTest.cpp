@@ -346,10 +346,9 @@ TEST_F(GrantTest, BackFromTheNeighbourhoodHePicksUpTheDayWhereTheClockIs) {
     bool atBedExit, atBed;
   };
   const Case cases[] = {
-      {6, 10, G::SLEEPING, false, false, false, true},   // too early: as his first frame put him
-      {6, 35, G::WAKE_UP, false, false, true, false},    // Iris's wake-up window, not his own 6:45
-      {9, 0, G::GONE_TO_WORK, true, false, false, false},
-      {18, 0, G::BACK_HOME_HELLO, true, false, false, false},
+      {6, 10, G::SLEEPING, false, false, false, true},  // too early: as his first frame put him
+      {6, 35, G::WAKE_UP, false, false, true, false},   // Iris's wake-up window, not his own 6:45
+      {9, 0, G::GONE_TO_WORK, true, false, false, false}, {18, 0, G::BACK_HOME_HELLO, true, false, false, false},
       {21, 30, G::SLEEPING, true, true, false, true},
   };
   for (const auto& c : cases) {

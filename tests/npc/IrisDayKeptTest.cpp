@@ -204,7 +204,8 @@ TEST_F(IrisInTheHouse, EveryWorryItemIsInTheHouseOnItsDayAndTheOnesSheTakesAreSa
     SCOPED_TRACE("day " + std::to_string(day));
     Hud().dayClock->calenderDayNum = day;
     Hud().AddRemoveDayLiveObjs();
-    for (ITEM_TYPE want : {iris.worryList[static_cast<size_t>(day)], iris.worryListAfterWork[static_cast<size_t>(day)]}) {
+    for (ITEM_TYPE want :
+         {iris.worryList[static_cast<size_t>(day)], iris.worryListAfterWork[static_cast<size_t>(day)]}) {
       if (want == ITEM_TYPE::NONE) continue;
       bool found = false;
       for (auto& item : world->FindAll<PickupObj>(false)) {

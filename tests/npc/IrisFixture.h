@@ -59,7 +59,7 @@ inline std::string IrisHousehold(bool caveWalk = false) {
           "cavePathNode": { "ref": "/Paths/Cave" }, "flowersVase": { "ref": "/Vase" },
           "whistleObj": { "ref": "/Whistle" }, "delayedRemove": { "ref": "/Remover" },
           "caveEndingWalk": )") +
-                   (caveWalk ? "true" : "false") + R"( } } } })");
+                  (caveWalk ? "true" : "false") + R"( } } } })");
 }
 
 class IrisTest : public ShellTest {

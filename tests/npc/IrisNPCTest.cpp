@@ -214,8 +214,8 @@ TEST_F(IrisTest, WhoseWayLeadsWhere) {
 TEST_F(IrisTest, EachDayHasItsMorningAndEveningWorry) {
   const ITEM_TYPE morning[] = {ITEM_TYPE::SHOES, ITEM_TYPE::SWEATER, ITEM_TYPE::NECKLACE,
                                ITEM_TYPE::KEYS,  ITEM_TYPE::SWEATER, ITEM_TYPE::SHOES};
-  const ITEM_TYPE evening[] = {ITEM_TYPE::NONE, ITEM_TYPE::KITCHEN_ITEM, ITEM_TYPE::TOILET_PAPER,
-                               ITEM_TYPE::KNIFE, ITEM_TYPE::DOG_TOY, ITEM_TYPE::NONE};
+  const ITEM_TYPE evening[] = {ITEM_TYPE::NONE,  ITEM_TYPE::KITCHEN_ITEM, ITEM_TYPE::TOILET_PAPER,
+                               ITEM_TYPE::KNIFE, ITEM_TYPE::DOG_TOY,      ITEM_TYPE::NONE};
   for (int day = 0; day < 6; ++day) {
     SCOPED_TRACE("day " + std::to_string(day));
     Restart();
@@ -290,8 +290,8 @@ TEST_F(IrisTest, WhatEachThingDoesToTheMood) {
        "I can't play right now!", false, IS::IDLE},
       {"evening_worry_item", 2, 18, 30, true, false, false, IS::WALKING, ITEM_TYPE::TOILET_PAPER, +5,
        "I thought we were out of toilet paper.", true, IS::GOT_CORRECT_ITEM_AFTER_WORK},
-      {"monday_evening_item_counts_without_a_bubble", 0, 18, 30, true, false, false, IS::IDLE,
-       ITEM_TYPE::MAGAZINE, +5, "I love this magazine!", true, IS::GOT_CORRECT_ITEM_AFTER_WORK},
+      {"monday_evening_item_counts_without_a_bubble", 0, 18, 30, true, false, false, IS::IDLE, ITEM_TYPE::MAGAZINE, +5,
+       "I love this magazine!", true, IS::GOT_CORRECT_ITEM_AFTER_WORK},
       {"evening_flowers", 1, 19, 0, true, false, false, IS::IDLE, ITEM_TYPE::FLOWERS2, +5,
        "Wow, they are so beautiful!", true, IS::GOT_FLOWERS},
       {"evening_whistle", 1, 19, 0, true, false, false, IS::IDLE, ITEM_TYPE::WHISTLE, +5, "Alex, let's train!", true,
@@ -300,12 +300,12 @@ TEST_F(IrisTest, WhatEachThingDoesToTheMood) {
        false, IS::IDLE},
       {"evening_anything_else", 1, 19, 0, true, false, false, IS::IDLE, ITEM_TYPE::UMBRELLA, +1,
        "Now that's Grant's be careful.", false, IS::IDLE},
-      {"flowers_once_training_is_called", 1, 19, 0, true, false, true, IS::TRAINING_PREP, ITEM_TYPE::FLOWERS3, 0,
-       "", false, IS::TRAINING_PREP},
+      {"flowers_once_training_is_called", 1, 19, 0, true, false, true, IS::TRAINING_PREP, ITEM_TYPE::FLOWERS3, 0, "",
+       false, IS::TRAINING_PREP},
       {"after_bedtime_nothing_else", 1, 21, 30, true, true, false, IS::WALKING, ITEM_TYPE::KNIFE, 0, "", false,
        IS::WALKING},
-      {"after_bedtime_the_evening_item_no_longer_counts", 3, 21, 30, true, true, false, IS::WALKING,
-       ITEM_TYPE::KNIFE, 0, "", false, IS::WALKING},
+      {"after_bedtime_the_evening_item_no_longer_counts", 3, 21, 30, true, true, false, IS::WALKING, ITEM_TYPE::KNIFE,
+       0, "", false, IS::WALKING},
       {"flowers_wake_her_from_the_night", 1, 22, 30, true, true, false, IS::BEDTIME_SLEEPING, ITEM_TYPE::FLOWERS1, +5,
        "Wow, they are so beautiful!", true, IS::GOT_FLOWERS},
       {"asleep_in_the_morning_nothing", 0, 6, 10, false, false, false, IS::SLEEPING, ITEM_TYPE::SHOES, 0, "", false,
@@ -645,10 +645,8 @@ TEST_F(IrisTest, AFreshIrisJoinsTheDayWhereTheDogComesBack) {
   };
   using M = HudGroupObj::MUSIC_TYPE;
   const Back backs[] = {
-      {21, 30, IS::SLEEPING, M::NIGHT_TIME, {8, 7}},
-      {18, 0, IS::BACK_HOME_HELLO, M::DAY_TIME, {0, 0}},
-      {9, 0, IS::GONE_TO_WORK, M::DAY_TIME, {-20, 0}},
-      {7, 0, IS::WAKE_UP, M::DAY_TIME, {7, 6}},
+      {21, 30, IS::SLEEPING, M::NIGHT_TIME, {8, 7}},   {18, 0, IS::BACK_HOME_HELLO, M::DAY_TIME, {0, 0}},
+      {9, 0, IS::GONE_TO_WORK, M::DAY_TIME, {-20, 0}}, {7, 0, IS::WAKE_UP, M::DAY_TIME, {7, 6}},
       {6, 10, IS::SLEEPING, M::DAY_TIME, {8, 7}},
   };
   for (const auto& b : backs) {

@@ -6,11 +6,10 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "Fixture.h"
 
@@ -57,9 +56,18 @@ TEST(IrisMonday, TheMorningWorryEndToEndAndHerWholeDayInTheProbe) {
   EXPECT_TRUE(fs::exists(data + "/data_player.dat"));
 
   // Her day, state by state, in order.
-  const char* day[] = {"SLEEPING",           "WAKE_UP",          "WALKING",       "IDLE",
-                       "GOT_CORRECT_ITEM",   "FRONT_DOOR_WAIT",  "FRONT_DOOR_GOODBYE", "FRONT_DOOR_LEAVE",
-                       "GONE_TO_WORK",       "BACK_HOME_HELLO",  "BACK_HOME_CHECK_DOG", "IDLE",
+  const char* day[] = {"SLEEPING",
+                       "WAKE_UP",
+                       "WALKING",
+                       "IDLE",
+                       "GOT_CORRECT_ITEM",
+                       "FRONT_DOOR_WAIT",
+                       "FRONT_DOOR_GOODBYE",
+                       "FRONT_DOOR_LEAVE",
+                       "GONE_TO_WORK",
+                       "BACK_HOME_HELLO",
+                       "BACK_HOME_CHECK_DOG",
+                       "IDLE",
                        "TRAINING_PREP"};
   int at = 0;
   std::vector<int> when;

@@ -23,8 +23,12 @@ class WalkingTest : public NpcTest {
 };
 
 TEST_F(WalkingTest, VisitedListKeepsTheNewestFirstAndForgetsTheOldest) {
-  BuildGraph({{"A", {0, 0, 0}, {}}, {"B", {1, 0, 0}, {}}, {"C", {2, 0, 0}, {}},
-              {"D", {3, 0, 0}, {}}, {"E", {4, 0, 0}, {}}, {"F", {5, 0, 0}, {}}});
+  BuildGraph({{"A", {0, 0, 0}, {}},
+              {"B", {1, 0, 0}, {}},
+              {"C", {2, 0, 0}, {}},
+              {"D", {3, 0, 0}, {}},
+              {"E", {4, 0, 0}, {}},
+              {"F", {5, 0, 0}, {}}});
   NpcWalker five;
   for (auto n : {"A", "B", "C", "D", "E", "F"}) five.AddNewVisitedNode(N(n));
   EXPECT_EQ(Visited(five), (std::vector<std::string>{"F", "E", "D", "C", "B"}));

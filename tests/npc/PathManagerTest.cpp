@@ -84,12 +84,8 @@ TEST_F(PathChoiceTest, HeadingForEachRoleStepsGreedilyAndWandersWhenNoNodeHasIt)
 // Neighbours A, B, C of a hub; X elsewhere. Positions only matter for the goal cases.
 std::vector<NodeDef> Hub() {
   return {
-      {"Hub", {0, 0, 0}, {"A", "B", "C"}},
-      {"A", {-2, 0, 0}, {"Hub"}},
-      {"B", {2, 0, 0}, {"Hub"}},
-      {"C", {0, 5, 5}, {"Hub"}},
-      {"X", {9, 9, 9}, {"Hub"}},
-      {"Pair", {0, -1, -1}, {"A", "B"}},
+      {"Hub", {0, 0, 0}, {"A", "B", "C"}}, {"A", {-2, 0, 0}, {"Hub"}}, {"B", {2, 0, 0}, {"Hub"}},
+      {"C", {0, 5, 5}, {"Hub"}},           {"X", {9, 9, 9}, {"Hub"}},  {"Pair", {0, -1, -1}, {"A", "B"}},
   };
 }
 

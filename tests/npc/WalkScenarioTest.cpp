@@ -6,9 +6,8 @@
 
 #include <filesystem>
 #include <map>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "Fixture.h"
 #include "platform/TypeRegistry.h"
@@ -20,7 +19,7 @@ struct WalkRun {
   std::vector<std::string> reached;          // node names in arrival order
   std::map<std::string, long> firstReached;  // node -> first arrival frame
   std::vector<std::pair<long, std::string>> says;
-  std::vector<nlohmann::json> probes;        // index = frame - 1
+  std::vector<nlohmann::json> probes;  // index = frame - 1
 };
 
 WalkRun WalkTheHouse(int frames) {
@@ -55,17 +54,16 @@ TEST(WalkScenario, CharacterWalksNodeToNodeWithBubblesAtTheRightFrames) {
   WalkRun run = WalkTheHouse(800);
   ASSERT_EQ(run.probes.size(), 800u);
 
-  const std::vector<std::string> route = {
-      "Hall18North", "IrisBed", "Hall18North", "Hall12North", "Hall6North", "FrontDoor",
-      "Hall6North", "Hall12North", "Hall18North", "Hall24North", "Hall30North", "GrantBed",
-      "Hall30North", "Hall35North", "Backyard"};
+  const std::vector<std::string> route = {"Hall18North", "IrisBed",    "Hall18North", "Hall12North", "Hall6North",
+                                          "FrontDoor",   "Hall6North", "Hall12North", "Hall18North", "Hall24North",
+                                          "Hall30North", "GrantBed",   "Hall30North", "Hall35North", "Backyard"};
   ASSERT_GE(run.reached.size(), route.size());
   EXPECT_EQ(std::vector<std::string>(run.reached.begin(), run.reached.begin() + route.size()), route);
 
   // It speaks where it lingers, in the frame it arrives.
   ASSERT_GE(run.says.size(), 4u);
-  EXPECT_EQ(run.says[0], (std::pair<long, std::string>{run.firstReached["IrisBed"],
-                                                        "I thought we were out of toilet paper."}));
+  EXPECT_EQ(run.says[0],
+            (std::pair<long, std::string>{run.firstReached["IrisBed"], "I thought we were out of toilet paper."}));
   EXPECT_EQ(run.says[1].first, run.firstReached["FrontDoor"]);
   EXPECT_EQ(run.says[2].first, run.firstReached["GrantBed"]);
   EXPECT_EQ(run.says[3].first, run.firstReached["Backyard"]);
@@ -91,7 +89,8 @@ TEST(WalkScenario, CharacterWalksNodeToNodeWithBubblesAtTheRightFrames) {
   // Walking at 3 units per second: 0.15 per frame along a leg.
   auto& a = run.probes[4]["walker"];
   auto& b = run.probes[5]["walker"];
-  EXPECT_NEAR(std::hypot(b["x"].template get<float>() - a["x"].template get<float>(), b["y"].template get<float>() - a["y"].template get<float>()),
+  EXPECT_NEAR(std::hypot(b["x"].template get<float>() - a["x"].template get<float>(),
+                         b["y"].template get<float>() - a["y"].template get<float>()),
               0.15f, 1e-3);
 }
 
@@ -121,8 +120,8 @@ TEST(WalkScenario, SnapshotShowsTheLongestLineWrappedInsideTheBubble) {
                           out, err),
             0)
       << err;
-  auto probe = nlohmann::json::parse(out.substr(out.find("PROBE ") + 6, out.find('\n', out.find("PROBE ")) - 6 -
-                                                                         out.find("PROBE ")));
+  auto probe = nlohmann::json::parse(
+      out.substr(out.find("PROBE ") + 6, out.find('\n', out.find("PROBE ")) - 6 - out.find("PROBE ")));
   ASSERT_EQ(probe["walker"]["speech"], "I thought we were out of toilet paper.");
 
   SDL_Surface* raw = IMG_Load((dir / "bubble.png").string().c_str());
@@ -134,8 +133,7 @@ TEST(WalkScenario, SnapshotShowsTheLongestLineWrappedInsideTheBubble) {
   auto py = [](float wy) { return static_cast<int>(360 - (wy - 4.5f) * 60); };
   float cx = probe["walker"]["x"].get<float>() + 2.5f, cy = probe["walker"]["y"].get<float>() + 3.6f;
   // Inside the bubble's body (5.6 x 2.1 units, body in its upper 82 %), clear of the outline.
-  int left = px(cx - 2.6f), right = px(cx + 2.6f), top = py(cy + 0.9f), mid = py(cy + 0.16f),
-      bottom = py(cy - 0.6f);
+  int left = px(cx - 2.6f), right = px(cx + 2.6f), top = py(cy + 0.9f), mid = py(cy + 0.16f), bottom = py(cy - 0.6f);
   EXPECT_GT(InkIn(png, left, top, right, mid), 200) << "first line";
   EXPECT_GT(InkIn(png, left, mid, right, bottom), 200) << "second line";
   // Nothing spills past the bubble's right edge.

@@ -214,11 +214,10 @@ TEST_F(DamagedFileTest, UnreadableFileIsReportedAndKept) {
     void (*load)();
     std::vector<uint8_t> good;
   };
-  const Target targets[] = {
-      {File::Level, "LoadData", SaveSystem::LoadDataCurrentLevel, LevelBytes(1, 90)},
-      {File::Player, "LoadDataPlayer", SaveSystem::LoadDataPlayer, PlayerBytes(1, 90, 5)},
-      {File::Options, "LoadDataOptions", SaveSystem::LoadDataOptions,
-       nrbf::Writer::Write(SaveDataTypeOptions{false, false}.ToRecord())}};
+  const Target targets[] = {{File::Level, "LoadData", SaveSystem::LoadDataCurrentLevel, LevelBytes(1, 90)},
+                            {File::Player, "LoadDataPlayer", SaveSystem::LoadDataPlayer, PlayerBytes(1, 90, 5)},
+                            {File::Options, "LoadDataOptions", SaveSystem::LoadDataOptions,
+                             nrbf::Writer::Write(SaveDataTypeOptions{false, false}.ToRecord())}};
   bool anyRan = false;
   for (Way way : {Way::NoPermission, Way::FolderInItsPlace, Way::InputOutputError}) {
     if (way == Way::NoPermission && ::geteuid() == 0) continue;

@@ -30,11 +30,13 @@ TEST(AudioScore, RefusesWhatCannotBePlayed) {
       {"hidden file", ".wav", "line 1: not a clip name: .wav"},
       {"another score", "b.score", "line 1: not a clip name: b.score"},
       {"spaces inside", "a b.wav", "line 1: not a clip name: a b.wav"},
-      {"too many sections", [] {
+      {"too many sections",
+       [] {
          std::string t;
          for (size_t k = 0; k <= kMaxScoreSections; ++k) t += "a.wav\n";
          return t;
-       }(), "more than 256 sections"},
+       }(),
+       "more than 256 sections"},
       {"too large", std::string(kMaxScoreBytes + 1, '#'), "score is larger than 65536 bytes"},
   };
   for (auto& c : cases) {

@@ -1,17 +1,16 @@
 // Audio channels through the recording backend, and the SDL backend against SDL's dummy driver
 // (and against a driver that does not exist, which must leave the game silent, not broken).
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
-#include <iterator>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -59,22 +58,55 @@ TEST_F(AudioChannelTest, OperationsReachTheBackendWithTheChannelsVolume) {
     bool playingAfter;
   };
   const std::vector<Case> cases = {
-      {"play on start loops the clip", R"(, "clip": "music-day.wav", "loop": true, "volume": 0.5, "playOnStart": true)",
-       [](AudioChannel&) {}, {"play music-day.wav loop 0.50"}, true},
+      {"play on start loops the clip",
+       R"(, "clip": "music-day.wav", "loop": true, "volume": 0.5, "playOnStart": true)",
+       [](AudioChannel&) {},
+       {"play music-day.wav loop 0.50"},
+       true},
       {"no clip plays nothing", R"(, "playOnStart": true)", [](AudioChannel&) {}, {}, false},
-      {"stop after play", R"(, "clip": "a.wav", "loop": true)",
-       [](AudioChannel& c) { c.Play(); c.Stop(); }, {"play a.wav loop 1.00", "stop "}, false},
-      {"one-shot scales the channel volume", R"(, "volume": 0.5)",
-       [](AudioChannel& c) { c.PlayOnce("pop.wav", 0.5f); }, {"once pop.wav 0.25"}, false},
+      {"stop after play",
+       R"(, "clip": "a.wav", "loop": true)",
+       [](AudioChannel& c) {
+         c.Play();
+         c.Stop();
+       },
+       {"play a.wav loop 1.00", "stop "},
+       false},
+      {"one-shot scales the channel volume",
+       R"(, "volume": 0.5)",
+       [](AudioChannel& c) { c.PlayOnce("pop.wav", 0.5f); },
+       {"once pop.wav 0.25"},
+       false},
       {"one-shot without a clip is ignored", "", [](AudioChannel& c) { c.PlayOnce(""); }, {}, false},
-      {"one-shots leave the looping clip playing", R"(, "clip": "a.wav", "loop": true)",
-       [](AudioChannel& c) { c.Play(); c.PlayOnce("b.wav"); }, {"play a.wav loop 1.00", "once b.wav 1.00"}, true},
-      {"volume change reaches the playing voice", R"(, "clip": "a.wav", "loop": true)",
-       [](AudioChannel& c) { c.Play(); c.SetVolume(0.25f); }, {"play a.wav loop 1.00", "volume  0.25"}, true},
-      {"switching the object off stops a playing clip", R"(, "clip": "a.wav", "loop": true)",
-       [](AudioChannel& c) { c.Play(); c.Object().SetActive(false); }, {"play a.wav loop 1.00", "stop "}, false},
-      {"switching the object off when silent sends nothing", R"(, "clip": "a.wav")",
-       [](AudioChannel& c) { c.Object().SetActive(false); }, {}, false},
+      {"one-shots leave the looping clip playing",
+       R"(, "clip": "a.wav", "loop": true)",
+       [](AudioChannel& c) {
+         c.Play();
+         c.PlayOnce("b.wav");
+       },
+       {"play a.wav loop 1.00", "once b.wav 1.00"},
+       true},
+      {"volume change reaches the playing voice",
+       R"(, "clip": "a.wav", "loop": true)",
+       [](AudioChannel& c) {
+         c.Play();
+         c.SetVolume(0.25f);
+       },
+       {"play a.wav loop 1.00", "volume  0.25"},
+       true},
+      {"switching the object off stops a playing clip",
+       R"(, "clip": "a.wav", "loop": true)",
+       [](AudioChannel& c) {
+         c.Play();
+         c.Object().SetActive(false);
+       },
+       {"play a.wav loop 1.00", "stop "},
+       false},
+      {"switching the object off when silent sends nothing",
+       R"(, "clip": "a.wav")",
+       [](AudioChannel& c) { c.Object().SetActive(false); },
+       {},
+       false},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -88,7 +120,8 @@ TEST_F(AudioChannelTest, OperationsReachTheBackendWithTheChannelsVolume) {
 }
 
 TEST_F(AudioChannelTest, ChannelsHaveTheirOwnIds) {
-  LoadJson(R"({ "objects": [ { "name": "A", "components": [ { "type": "AudioChannel", "clip": "a.wav", "loop": true } ] },
+  LoadJson(
+      R"({ "objects": [ { "name": "A", "components": [ { "type": "AudioChannel", "clip": "a.wav", "loop": true } ] },
                               { "name": "B", "components": [ { "type": "AudioChannel", "clip": "b.wav", "loop": true } ] } ] })");
   auto a = world->Find("A")->Get<AudioChannel>();
   auto b = world->Find("B")->Get<AudioChannel>();

@@ -97,8 +97,9 @@ TEST(Desktop, ScriptedRunUnderXvfbMatchesTheHeadlessSnapshot) {
                                      "150 snapshot mid\n");
   std::string cmd = "LSAN_OPTIONS=suppressions='" + kSuppressions +
                     "' SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x1024x24' '" DOGWEEK_BINARY "' --scene '" +
-                    kScene + "' --screen 640x360 --frames 300 --probe-every 100 --data-dir '" + dir + "' --script '" + script +
-                    "' --snapshot-dir '" + dir + "' --snapshot '" + dir + "/desktop.png' >'" + dir + "/out.txt' 2>&1";
+                    kScene + "' --screen 640x360 --frames 300 --probe-every 100 --data-dir '" + dir + "' --script '" +
+                    script + "' --snapshot-dir '" + dir + "' --snapshot '" + dir + "/desktop.png' >'" + dir +
+                    "/out.txt' 2>&1";
   int status = std::system(cmd.c_str());
   std::ifstream log(dir + "/out.txt");
   std::stringstream ss;

@@ -14,9 +14,9 @@ struct PaceCase {
   const char* name;
   int hz;
   bool vsyncReported, software;
-  double spent;           // seconds each frame takes before the pacer is asked
-  int frames;             // frames run
-  int firstPacedFrame;    // 1-based; 0 = never waits
+  double spent;         // seconds each frame takes before the pacer is asked
+  int frames;           // frames run
+  int firstPacedFrame;  // 1-based; 0 = never waits
 };
 
 void PrintTo(const PaceCase& c, std::ostream* os) { *os << c.name; }
@@ -42,16 +42,16 @@ TEST_P(PaceCases, WaitsOutTheRestOfTheDisplayPeriodOnlyWhereThePresentDoesNot) {
   EXPECT_EQ(firstPaced, c.firstPacedFrame);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Desktop, PaceCases,
-    ::testing::Values(PaceCase{"software_renderer_reporting_vsync", 60, true, true, 0.002, 5, 1},
-                      PaceCase{"no_vsync", 60, false, false, 0.002, 5, 1},
-                      PaceCase{"vsync_that_really_waits", 60, true, false, 1.0 / 60, 200, 0},
-                      PaceCase{"vsync_reported_but_presents_never_wait", 60, true, false, 0.002, 40, 30},
-                      PaceCase{"frames_slower_than_the_display", 60, false, false, 0.05, 10, 0},
-                      PaceCase{"unknown_rate_assumes_sixty", 0, false, false, 0.002, 3, 1},
-                      PaceCase{"fast_display", 144, true, true, 0.002, 3, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Desktop, PaceCases,
+                         ::testing::Values(PaceCase{"software_renderer_reporting_vsync", 60, true, true, 0.002, 5, 1},
+                                           PaceCase{"no_vsync", 60, false, false, 0.002, 5, 1},
+                                           PaceCase{"vsync_that_really_waits", 60, true, false, 1.0 / 60, 200, 0},
+                                           PaceCase{"vsync_reported_but_presents_never_wait", 60, true, false, 0.002,
+                                                    40, 30},
+                                           PaceCase{"frames_slower_than_the_display", 60, false, false, 0.05, 10, 0},
+                                           PaceCase{"unknown_rate_assumes_sixty", 0, false, false, 0.002, 3, 1},
+                                           PaceCase{"fast_display", 144, true, true, 0.002, 3, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FramePacer, AnOccasionalQuickFrameUnderRealVsyncIsNoReasonToDistrustIt) {
   FramePacer pacer(60, true, false);

@@ -59,8 +59,8 @@ TEST_F(Lifecycle, LoadThenFramesRunInOrder) {
   LoadJson(R"({ "objects": [ )" + Obj("A", "a") + "," + Obj("B", "b") + " ] }");
   EXPECT_EQ(Take(), (V{"a:Created", "b:Created", "a:Enabled", "b:Enabled", "a:SceneLoaded", "b:SceneLoaded"}));
   Step();
-  EXPECT_EQ(Take(), (V{"a:Started", "b:Started", "a:FrameUpdate", "b:FrameUpdate", "a:LateFrameUpdate",
-                       "b:LateFrameUpdate"}));
+  EXPECT_EQ(Take(),
+            (V{"a:Started", "b:Started", "a:FrameUpdate", "b:FrameUpdate", "a:LateFrameUpdate", "b:LateFrameUpdate"}));
   Step();
   EXPECT_EQ(Take(), (V{"a:FrameUpdate", "b:FrameUpdate", "a:LateFrameUpdate", "b:LateFrameUpdate"}));
 }
@@ -77,7 +77,6 @@ struct ActivationCase {
 // Lets gtest show the case name instead of the struct's bytes.
 inline void PrintTo(const ActivationCase& c, std::ostream* os) { *os << c.name; }
 
-
 class ActivationTable : public Lifecycle, public ::testing::WithParamInterface<ActivationCase> {};
 
 TEST_P(ActivationTable, CallsFollowTheHierarchyFlag) {
@@ -92,13 +91,13 @@ TEST_P(ActivationTable, CallsFollowTheHierarchyFlag) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ActivationTable,
-    ::testing::Values(
-        ActivationCase{"inactive object gets no calls", false, false, {}},
-        ActivationCase{"activated later: created, enabled, then started before its first update",
-                       false,
-                       true,
-                       {"a:Created", "a:Enabled", "a:Started", "a:FrameUpdate", "a:LateFrameUpdate"}},
-        ActivationCase{"disabled mid-scene: Disabled at once, then no updates", true, false, {"a:Disabled"}}),
+    ::testing::Values(ActivationCase{"inactive object gets no calls", false, false, {}},
+                      ActivationCase{"activated later: created, enabled, then started before its first update",
+                                     false,
+                                     true,
+                                     {"a:Created", "a:Enabled", "a:Started", "a:FrameUpdate", "a:LateFrameUpdate"}},
+                      ActivationCase{
+                          "disabled mid-scene: Disabled at once, then no updates", true, false, {"a:Disabled"}}),
     [](const auto& info) { return std::to_string(info.index); });
 
 TEST_F(Lifecycle, ReactivationEnablesAgainWithoutSecondCreateOrStart) {
@@ -163,11 +162,10 @@ TEST_F(Lifecycle, SurvivorsCrossTwoLoadsAndHearEachLoad) {
   Step();
   Take();
   LoadJson(R"({ "objects": [ )" + Obj("B", "b") + " ] }");
-  EXPECT_EQ(Take(), (V{"gone:Disabled", "gone:Removed", "b:Created", "b:Enabled", "keep:SceneLoaded",
-                       "b:SceneLoaded"}));
+  EXPECT_EQ(Take(),
+            (V{"gone:Disabled", "gone:Removed", "b:Created", "b:Enabled", "keep:SceneLoaded", "b:SceneLoaded"}));
   LoadJson(R"({ "objects": [ )" + Obj("C", "c") + " ] }");
-  EXPECT_EQ(Take(), (V{"b:Disabled", "b:Removed", "c:Created", "c:Enabled", "keep:SceneLoaded",
-                       "c:SceneLoaded"}));
+  EXPECT_EQ(Take(), (V{"b:Disabled", "b:Removed", "c:Created", "c:Enabled", "keep:SceneLoaded", "c:SceneLoaded"}));
   EXPECT_TRUE(keep);
   EXPECT_TRUE(world->Find("Keep"));
   EXPECT_EQ(world->RootObjects().size(), 1u);

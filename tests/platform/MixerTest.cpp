@@ -57,7 +57,7 @@ TEST(Mixer, VolumeChangesOnlyTheOwnersVoiceAndLongRequestsAreFilled) {
   m.Start(3, Constant(1000, 20000), true, 1.0f);
   m.Start(0, Constant(1000, 20000), true, 1.0f);
   m.SetVolume(3, 0.25f);
-  m.SetVolume(0, 0.0f);  // one-shots belong to nobody: untouched
+  m.SetVolume(0, 0.0f);         // one-shots belong to nobody: untouched
   auto out = MixFor(m, 10000);  // more than the mixer sums at once
   EXPECT_EQ(out[9000], 1250);
 }

@@ -52,9 +52,11 @@ class ContactPairs : public PhysicsTest, public ::testing::WithParamInterface<Pa
 TEST_P(ContactPairs, EnterWhenOverlappingExitWhenApart) {
   const PairCase& c = GetParam();
   LoadJson(std::string(R"({ "objects": [
-    { "name": "mover", "position": [-5, 0], "components": [ )") + c.moverParts + R"(,
+    { "name": "mover", "position": [-5, 0], "components": [ )") +
+           c.moverParts + R"(,
         { "type": "ContactLogger", "label": "mover" } ] },
-    { "name": "target", "position": [0, 0], "components": [ )" + c.targetParts + R"(,
+    { "name": "target", "position": [0, 0], "components": [ )" +
+           c.targetParts + R"(,
         { "type": "ContactLogger", "label": "target" } ] } ] })");
   Step(2);
   EXPECT_TRUE(ContactLines().empty()) << "apart: nothing yet";
@@ -75,23 +77,34 @@ const char* kStaticTrigger = R"({ "type": "CircleCollider", "radius": 1, "isTrig
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ContactPairs,
-    ::testing::Values(
-        PairCase{"TriggerTrigger", kDynTrigger, kStaticTrigger,
-                 {"mover TriggerEntered target trigger", "target TriggerEntered mover trigger"},
-                 {"mover TriggerExited target trigger", "target TriggerExited mover trigger"}},
-        PairCase{"TriggerSolid", kDynTrigger, kStaticBox,
-                 {"mover TriggerEntered target solid", "target TriggerEntered mover trigger"},
-                 {"mover TriggerExited target solid", "target TriggerExited mover trigger"}},
-        PairCase{"SolidTrigger", kDynBox, kStaticTrigger,
-                 {"mover TriggerEntered target trigger", "target TriggerEntered mover solid"},
-                 {"mover TriggerExited target trigger", "target TriggerExited mover solid"}},
-        PairCase{"SolidSolid", kDynBox, kStaticBox,
-                 {"mover CollisionEntered target solid", "target CollisionEntered mover solid"},
-                 {"mover CollisionExited target solid", "target CollisionExited mover solid"}},
-        // Box2D reports contacts only where one body is dynamic.
-        PairCase{"StaticStaticNothing", R"({ "type": "BoxCollider", "isTrigger": true })", kStaticBox, {}, {}},
-        PairCase{"KinematicStaticNothing", R"({ "type": "Body", "bodyType": "KINEMATIC" }, { "type": "BoxCollider" })",
-                 kStaticTrigger, {}, {}}),
+    ::testing::Values(PairCase{"TriggerTrigger",
+                               kDynTrigger,
+                               kStaticTrigger,
+                               {"mover TriggerEntered target trigger", "target TriggerEntered mover trigger"},
+                               {"mover TriggerExited target trigger", "target TriggerExited mover trigger"}},
+                      PairCase{"TriggerSolid",
+                               kDynTrigger,
+                               kStaticBox,
+                               {"mover TriggerEntered target solid", "target TriggerEntered mover trigger"},
+                               {"mover TriggerExited target solid", "target TriggerExited mover trigger"}},
+                      PairCase{"SolidTrigger",
+                               kDynBox,
+                               kStaticTrigger,
+                               {"mover TriggerEntered target trigger", "target TriggerEntered mover solid"},
+                               {"mover TriggerExited target trigger", "target TriggerExited mover solid"}},
+                      PairCase{"SolidSolid",
+                               kDynBox,
+                               kStaticBox,
+                               {"mover CollisionEntered target solid", "target CollisionEntered mover solid"},
+                               {"mover CollisionExited target solid", "target CollisionExited mover solid"}},
+                      // Box2D reports contacts only where one body is dynamic.
+                      PairCase{
+                          "StaticStaticNothing", R"({ "type": "BoxCollider", "isTrigger": true })", kStaticBox, {}, {}},
+                      PairCase{"KinematicStaticNothing",
+                               R"({ "type": "Body", "bodyType": "KINEMATIC" }, { "type": "BoxCollider" })",
+                               kStaticTrigger,
+                               {},
+                               {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, LayersSwitchedApartDoNotTouch) {
@@ -117,7 +130,8 @@ TEST_F(PhysicsTest, ChildColliderRidesItsParentsBodyAndReportsToItsOwnObject) {
     { "name": "keys", "position": [3, 0], "components": [ { "type": "BoxCollider", "size": [0.4, 0.4], "isTrigger": true } ] } ] })");
   Step(40);  // two thirds of a second at 6 units/s: the head passes over the keys at x = 3
   EXPECT_NEAR(Obj("dog").Position().x, 4.0f, 1e-3f) << "the dynamic body moves its object";
-  EXPECT_EQ(ContactLines(), (std::vector<std::string>{"head TriggerEntered keys trigger", "head TriggerExited keys trigger"}));
+  EXPECT_EQ(ContactLines(),
+            (std::vector<std::string>{"head TriggerEntered keys trigger", "head TriggerExited keys trigger"}));
 }
 
 TEST_F(PhysicsTest, DynamicBodyIsPushedOutOfAWallItWasMovedInto) {
@@ -288,7 +302,8 @@ TEST_F(PhysicsTest, DeactivatedObjectLeavesAndReentersTheWorld) {
     { "name": "bed", "components": [ { "type": "BoxCollider", "size": [2, 2], "isTrigger": true },
         { "type": "ContactLogger", "label": "bed" } ] } ] })");
   Step(2);
-  EXPECT_EQ(ContactLines(), (std::vector<std::string>{"dog TriggerEntered bed trigger", "bed TriggerEntered dog solid"}));
+  EXPECT_EQ(ContactLines(),
+            (std::vector<std::string>{"dog TriggerEntered bed trigger", "bed TriggerEntered dog solid"}));
 
   Obj("bed").SetActive(false);
   Step(1);
@@ -300,7 +315,8 @@ TEST_F(PhysicsTest, DeactivatedObjectLeavesAndReentersTheWorld) {
   EXPECT_TRUE(ContactLines().empty());
   Obj("bed").SetActive(true);
   Step(2);
-  EXPECT_EQ(ContactLines(), (std::vector<std::string>{"dog TriggerEntered bed trigger", "bed TriggerEntered dog solid"}));
+  EXPECT_EQ(ContactLines(),
+            (std::vector<std::string>{"dog TriggerEntered bed trigger", "bed TriggerEntered dog solid"}));
 }
 
 TEST_F(PhysicsTest, RemovalMidContactEndsTheContactWithoutCallingTheRemoved) {

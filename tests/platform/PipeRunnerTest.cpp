@@ -1,12 +1,12 @@
 // The runner's pipe mode: commands read live from stdin, probe lines when asked, and the exit
 // status and message for a bad line.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
-#include <sys/wait.h>
 
 #include "Fixture.h"
 
@@ -67,10 +67,13 @@ TEST(PipeRunner, ABadLineEndsTheRunNamingIt) {
     const char* says;
   };
   const Case cases[] = {
-      {"step 0", "step needs a frame count"},   {"step -3", "step needs a frame count"},
-      {"step 2x", "step needs a frame count"},  {"step", "step needs a frame count"},
+      {"step 0", "step needs a frame count"},
+      {"step -3", "step needs a frame count"},
+      {"step 2x", "step needs a frame count"},
+      {"step", "step needs a frame count"},
       {"step 99999999999", "step needs a frame count"},  // more frames than any bot needs: refused, not spun
-      {"snapshot", "snapshot needs a name"},    {"tap 1", "pipe:2"},
+      {"snapshot", "snapshot needs a name"},
+      {"tap 1", "pipe:2"},
       {"jump 3 4", "pipe:2"},
   };
   for (const Case& c : cases) {

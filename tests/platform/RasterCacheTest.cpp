@@ -67,7 +67,12 @@ TEST_F(RasterCacheTest, ADamagedEntryIsAbsent) {
       {"bytes after the pixels", [](std::string& b) { b += "tail"; }},
       {"a pixel changed", [](std::string& b) { b[b.size() / 2] ^= 0x40; }},
       {"another magic", [](std::string& b) { b[0] = 'X'; }},
-      {"a huge size in the header", [](std::string& b) { b[8] = '\xff'; b[9] = '\xff'; b[10] = '\xff'; }},
+      {"a huge size in the header",
+       [](std::string& b) {
+         b[8] = '\xff';
+         b[9] = '\xff';
+         b[10] = '\xff';
+       }},
       {"the content hash of another picture", [](std::string& b) { b[16] ^= 1; }},
   };
   RasterCache cache(dir_.string());
@@ -82,7 +87,8 @@ TEST_F(RasterCacheTest, ADamagedEntryIsAbsent) {
       bytes.assign(std::istreambuf_iterator<char>(in), {});
     }
     d.apply(bytes);
-    std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     EXPECT_EQ(cache.Load("<svg/>", 20, 10), nullptr) << d.name;
   }
 }

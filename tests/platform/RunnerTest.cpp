@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "Fixture.h"
@@ -54,8 +54,8 @@ TEST(Runner, LifecycleAndPresenceThroughATestScene) {
       "director Created", "doomed Created", "director Enabled", "doomed Enabled", "director SceneLoaded",
       "doomed SceneLoaded",
       // frame 1
-      "director Started", "doomed Started", "director FrameUpdate", "director watch present True",
-      "doomed FrameUpdate", "director LateFrameUpdate", "doomed LateFrameUpdate",
+      "director Started", "doomed Started", "director FrameUpdate", "director watch present True", "doomed FrameUpdate",
+      "director LateFrameUpdate", "doomed LateFrameUpdate",
       // frame 3: removal at the end of the frame
       "director removes target", "doomed Disabled", "doomed Removed",
       // frame 4: the watcher sees it gone
@@ -80,7 +80,6 @@ struct BadRun {
 
 // Lets gtest show the case name instead of the struct's bytes.
 inline void PrintTo(const BadRun& c, std::ostream* os) { *os << c.name; }
-
 
 class BadRuns : public ::testing::TestWithParam<BadRun> {};
 
@@ -110,25 +109,32 @@ TEST_P(BadRuns, ExitTwoWithAMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadRuns,
-    ::testing::Values(BadRun{"unknown argument", {"--fast"}, nullptr, "unknown argument '--fast'"},
-                      BadRun{"bad frame count", {"--frames", "many"}, nullptr, "--frames"},
-                      BadRun{"bad screen", {"--screen", "wide"}, nullptr, "--screen"},
-                      BadRun{"unknown command", {}, "1 jump 3 4\n", "bad.script:1: unknown command 'jump'"},
-                      BadRun{"bad number", {}, "2 tap 10 abc\n", "bad.script:1: bad number"},
-                      BadRun{"frame out of order", {}, "5 up\n# fine\n3 up\n", "bad.script:3: frame 3 comes after frame 5"},
-                      BadRun{"missing scene", {"--scene", "nowhere"}, nullptr, "nowhere"},
-                      BadRun{"missing scene file", {"--scene", "/nowhere/room.json"}, nullptr,
-                             "dogweek: scene file '/nowhere/room.json' does not exist\n"},
-                      BadRun{"snapshot folder that cannot be made", {"--snapshot-dir", "/dev/null/pictures"}, nullptr,
-                             "cannot create the snapshot folder '/dev/null/pictures'"},
-                      BadRun{"infinite tap", {}, "1 tap inf inf\n", "bad.script:1: bad number in 'tap inf inf'"},
-                      BadRun{"script that is a folder", {"--script", "@folder"}, nullptr, "is a folder, not a file"},
-                      BadRun{"script that is a pipe", {"--script", "@pipe"}, nullptr, "is a pipe, not a file"},
-                      BadRun{"script that is a device", {"--script", "/dev/zero"}, nullptr, "is a device, not a file"},
-                      BadRun{"scene that is a folder", {"--scene", "@folder"}, nullptr, "is a folder, not a file"},
-                      BadRun{"frame too short for a float", {"--dt", "5e-324"}, nullptr,
-                             "--dt needs seconds from 0.0001 to 10, not '5e-324'"},
-                      BadRun{"data folder that is a file", {"--data-dir", "@file"}, nullptr, "is a file, not a folder"}),
+    ::testing::Values(
+        BadRun{"unknown argument", {"--fast"}, nullptr, "unknown argument '--fast'"},
+        BadRun{"bad frame count", {"--frames", "many"}, nullptr, "--frames"},
+        BadRun{"bad screen", {"--screen", "wide"}, nullptr, "--screen"},
+        BadRun{"unknown command", {}, "1 jump 3 4\n", "bad.script:1: unknown command 'jump'"},
+        BadRun{"bad number", {}, "2 tap 10 abc\n", "bad.script:1: bad number"},
+        BadRun{"frame out of order", {}, "5 up\n# fine\n3 up\n", "bad.script:3: frame 3 comes after frame 5"},
+        BadRun{"missing scene", {"--scene", "nowhere"}, nullptr, "nowhere"},
+        BadRun{"missing scene file",
+               {"--scene", "/nowhere/room.json"},
+               nullptr,
+               "dogweek: scene file '/nowhere/room.json' does not exist\n"},
+        BadRun{"snapshot folder that cannot be made",
+               {"--snapshot-dir", "/dev/null/pictures"},
+               nullptr,
+               "cannot create the snapshot folder '/dev/null/pictures'"},
+        BadRun{"infinite tap", {}, "1 tap inf inf\n", "bad.script:1: bad number in 'tap inf inf'"},
+        BadRun{"script that is a folder", {"--script", "@folder"}, nullptr, "is a folder, not a file"},
+        BadRun{"script that is a pipe", {"--script", "@pipe"}, nullptr, "is a pipe, not a file"},
+        BadRun{"script that is a device", {"--script", "/dev/zero"}, nullptr, "is a device, not a file"},
+        BadRun{"scene that is a folder", {"--scene", "@folder"}, nullptr, "is a folder, not a file"},
+        BadRun{"frame too short for a float",
+               {"--dt", "5e-324"},
+               nullptr,
+               "--dt needs seconds from 0.0001 to 10, not '5e-324'"},
+        BadRun{"data folder that is a file", {"--data-dir", "@file"}, nullptr, "is a file, not a folder"}),
     [](const auto& info) {
       std::string n = info.param.name;
       for (auto& ch : n)

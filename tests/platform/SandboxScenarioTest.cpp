@@ -2,9 +2,9 @@
 // button and toggle are clicked by path and the trigger is tapped. The same run on a phone held
 // upright must give the same story, since clicks find their controls through the layout.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "Fixture.h"

@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "Fixture.h"
-#include "platform/SceneLoader.h"
 #include "dog/ToggleVolume.h"
+#include "platform/SceneLoader.h"
 #include "platform/diagnostics/LifecycleLogger.h"
 
 namespace dw::test {
@@ -83,7 +83,8 @@ std::string Nested(int levels) {
 std::vector<std::pair<std::string, std::string>> TemplateChain(int n) {
   std::vector<std::pair<std::string, std::string>> t;
   for (int i = 0; i + 1 < n; ++i)
-    t.push_back({"T" + std::to_string(i), R"({ "children": [ { "template": "T)" + std::to_string(i + 1) + R"(" } ] })"});
+    t.push_back(
+        {"T" + std::to_string(i), R"({ "children": [ { "template": "T)" + std::to_string(i + 1) + R"(" } ] })"});
   t.push_back({"T" + std::to_string(n - 1), "{}"});
   return t;
 }
@@ -93,7 +94,8 @@ std::vector<std::pair<std::string, std::string>> TemplateFanOut() {
   std::vector<std::pair<std::string, std::string>> t;
   for (int i = 0; i < 9; ++i) {
     std::string kids;
-    for (int k = 0; k < 10; ++k) kids += std::string(k ? ", " : "") + R"({ "template": "F)" + std::to_string(i + 1) + R"(" })";
+    for (int k = 0; k < 10; ++k)
+      kids += std::string(k ? ", " : "") + R"({ "template": "F)" + std::to_string(i + 1) + R"(" })";
     t.push_back({"F" + std::to_string(i), R"({ "children": [ )" + kids + " ] }"});
   }
   t.push_back({"F9", "{}"});
@@ -108,7 +110,6 @@ std::string WithComponent(const std::string& component) {
 
 // Lets gtest show the case name instead of the struct's bytes.
 inline void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
-
 
 class BrokenScenes : public WorldTest, public ::testing::WithParamInterface<BadCase> {};
 
@@ -130,7 +131,8 @@ TEST_P(BrokenScenes, RejectedWithFileObjectAndField) {
     FAIL() << c.name << ": loaded without error";
   } catch (const SceneError& e) {
     std::string msg = e.what();
-    for (const auto& m : c.mustMention) EXPECT_NE(msg.find(m), std::string::npos) << c.name << ": " << msg.substr(0, 400);
+    for (const auto& m : c.mustMention)
+      EXPECT_NE(msg.find(m), std::string::npos) << c.name << ": " << msg.substr(0, 400);
   }
 }
 
@@ -138,77 +140,113 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenScenes,
     ::testing::Values(
         BadCase{"bad JSON", R"({ "objects": [ { "name": "A", } ] })", {"main.json", "bad JSON"}},
-        BadCase{"unknown component", R"({ "objects": [ { "name": "A", "components": [ { "type": "Nope" } ] } ] })",
+        BadCase{"unknown component",
+                R"({ "objects": [ { "name": "A", "components": [ { "type": "Nope" } ] } ] })",
                 {"main.json", "'A'", "unknown component 'Nope'"}},
         BadCase{"unknown field",
                 R"({ "objects": [ { "name": "R", "children": [ { "name": "A",
                    "components": [ { "type": "LifecycleLogger", "colour": 1 } ] } ] } ] })",
                 {"main.json", "'R/A'", "colour", "LifecycleLogger", "unknown field"}},
-        BadCase{"wrong type",
-                R"({ "objects": [ { "name": "A", "components": [ { "type": "LifecycleLogger", "removeAtFrame": "soon" } ] } ] })",
-                {"main.json", "'A'", "removeAtFrame", "whole number"}},
-        BadCase{"dangling reference",
-                R"({ "objects": [ { "name": "A", "components": [ { "type": "LifecycleLogger", "watch": { "ref": "Ghost/Door" } } ] } ] })",
-                {"main.json", "'A'", "watch", "dangling reference 'Ghost/Door'"}},
-        BadCase{"unknown template", R"({ "objects": [ { "name": "A", "template": "Castle" } ] })",
+        BadCase{
+            "wrong type",
+            R"({ "objects": [ { "name": "A", "components": [ { "type": "LifecycleLogger", "removeAtFrame": "soon" } ] } ] })",
+            {"main.json", "'A'", "removeAtFrame", "whole number"}},
+        BadCase{
+            "dangling reference",
+            R"({ "objects": [ { "name": "A", "components": [ { "type": "LifecycleLogger", "watch": { "ref": "Ghost/Door" } } ] } ] })",
+            {"main.json", "'A'", "watch", "dangling reference 'Ghost/Door'"}},
+        BadCase{"unknown template",
+                R"({ "objects": [ { "name": "A", "template": "Castle" } ] })",
                 {"main.json", "'A'", "unknown template 'Castle'"}},
-        BadCase{"unknown object key", R"({ "objects": [ { "name": "A", "positon": [1, 2] } ] })",
+        BadCase{"unknown object key",
+                R"({ "objects": [ { "name": "A", "positon": [1, 2] } ] })",
                 {"main.json", "'A'", "unknown key 'positon'"}},
-        BadCase{"override of a missing child", R"({ "objects": [ { "template": "Empty", "set": { "Nope": { "active": false } } } ] })",
+        BadCase{"override of a missing child",
+                R"({ "objects": [ { "template": "Empty", "set": { "Nope": { "active": false } } } ] })",
                 {"main.json", "Nope"}},
         BadCase{"missing build entry", R"({ "objects": [] })", {"nowhere", "build.json"}},
         // Hostile content: each must be refused with a message, never crash, hang or exhaust.
         BadCase{"children nested past the limit", Nested(927), {"main.json", "'n/n/n", "children", "deeper than 64"}},
-        BadCase{"templates nested past the limit", Objects(R"({ "name": "Top", "template": "T0" })"),
-                {"T63.json", "'Top/T1/T2/", "children", "deeper than 64"}, TemplateChain(5000)},
-        BadCase{"template expansion past the budget", Objects(R"({ "template": "F0" })"),
-                {"F4.json", "'F0/F1/F2/F3/F4'", "children", "more than 20000 objects"}, TemplateFanOut()},
-        BadCase{"templates containing each other", Objects(R"({ "name": "Start", "template": "A" })"),
-                {"B.json", "template", "A -> B -> A"},
-                {{"A", R"({ "children": [ { "template": "B" } ] })"}, {"B", R"({ "children": [ { "template": "A" } ] })"}}},
-        BadCase{"huge position", Objects(R"({ "name": "A", "position": [1e39, 0] })"), {"main.json", "'A'", "position", "outside"}},
-        BadCase{"position beyond any scene", Objects(R"({ "name": "A", "position": [0, 200000] })"),
+        BadCase{"templates nested past the limit",
+                Objects(R"({ "name": "Top", "template": "T0" })"),
+                {"T63.json", "'Top/T1/T2/", "children", "deeper than 64"},
+                TemplateChain(5000)},
+        BadCase{"template expansion past the budget",
+                Objects(R"({ "template": "F0" })"),
+                {"F4.json", "'F0/F1/F2/F3/F4'", "children", "more than 20000 objects"},
+                TemplateFanOut()},
+        BadCase{
+            "templates containing each other",
+            Objects(R"({ "name": "Start", "template": "A" })"),
+            {"B.json", "template", "A -> B -> A"},
+            {{"A", R"({ "children": [ { "template": "B" } ] })"}, {"B", R"({ "children": [ { "template": "A" } ] })"}}},
+        BadCase{"huge position",
+                Objects(R"({ "name": "A", "position": [1e39, 0] })"),
                 {"main.json", "'A'", "position", "outside"}},
-        BadCase{"huge uniform scale", Objects(R"({ "name": "A", "scale": 1e39 })"), {"main.json", "'A'", "scale", "outside"}},
+        BadCase{"position beyond any scene",
+                Objects(R"({ "name": "A", "position": [0, 200000] })"),
+                {"main.json", "'A'", "position", "outside"}},
+        BadCase{"huge uniform scale",
+                Objects(R"({ "name": "A", "scale": 1e39 })"),
+                {"main.json", "'A'", "scale", "outside"}},
         BadCase{"overflowing scale", Objects(R"({ "name": "A", "scale": [1, 1e400] })"), {"main.json", "1e400"}},
-        BadCase{"huge rotation", Objects(R"({ "name": "A", "rotation": -1e39 })"), {"main.json", "'A'", "rotation", "outside"}},
-        BadCase{"huge collider", WithComponent(R"({ "type": "BoxCollider", "size": [1e39, 1] })"),
+        BadCase{"huge rotation",
+                Objects(R"({ "name": "A", "rotation": -1e39 })"),
+                {"main.json", "'A'", "rotation", "outside"}},
+        BadCase{"huge collider",
+                WithComponent(R"({ "type": "BoxCollider", "size": [1e39, 1] })"),
                 {"main.json", "'A'", "size", "BoxCollider", "outside"}},
-        BadCase{"negative radius", WithComponent(R"({ "type": "CircleCollider", "radius": -1 })"),
+        BadCase{"negative radius",
+                WithComponent(R"({ "type": "CircleCollider", "radius": -1 })"),
                 {"main.json", "'A'", "radius", "outside 0..100000"}},
-        BadCase{"huge float field", WithComponent(R"({ "type": "Body", "gravityScale": 3e38 })"),
+        BadCase{"huge float field",
+                WithComponent(R"({ "type": "Body", "gravityScale": 3e38 })"),
                 {"main.json", "'A'", "gravityScale", "outside"}},
-        BadCase{"day past what an int holds", WithComponent(R"({ "type": "DayClock", "calenderDayNum": 4294967297 })"),
+        BadCase{"day past what an int holds",
+                WithComponent(R"({ "type": "DayClock", "calenderDayNum": 4294967297 })"),
                 {"main.json", "'A'", "calenderDayNum", "outside"}},
-        BadCase{"day past Saturday", WithComponent(R"({ "type": "DayClock", "calenderDayNum": 6 })"),
+        BadCase{"day past Saturday",
+                WithComponent(R"({ "type": "DayClock", "calenderDayNum": 6 })"),
                 {"main.json", "'A'", "calenderDayNum", "outside 0..5"}},
-        BadCase{"clock step of the smallest int", WithComponent(R"({ "type": "DayClock", "minuteIncrement": -2147483648 })"),
+        BadCase{"clock step of the smallest int",
+                WithComponent(R"({ "type": "DayClock", "minuteIncrement": -2147483648 })"),
                 {"main.json", "'A'", "minuteIncrement", "outside 1..60"}},
-        BadCase{"clock step of zero", WithComponent(R"({ "type": "DayClock", "minuteIncrement": 0 })"),
+        BadCase{"clock step of zero",
+                WithComponent(R"({ "type": "DayClock", "minuteIncrement": 0 })"),
                 {"main.json", "'A'", "minuteIncrement", "outside 1..60"}},
-        BadCase{"clock running backwards", WithComponent(R"({ "type": "DayClock", "minuteIncrement": -100000 })"),
+        BadCase{"clock running backwards",
+                WithComponent(R"({ "type": "DayClock", "minuteIncrement": -100000 })"),
                 {"main.json", "'A'", "minuteIncrement", "outside 1..60"}},
-        BadCase{"mood limit in a list", WithComponent(R"({ "type": "EmotionHUDObj", "emotionLimits": [0, 50, 101] })"),
+        BadCase{"mood limit in a list",
+                WithComponent(R"({ "type": "EmotionHUDObj", "emotionLimits": [0, 50, 101] })"),
                 {"main.json", "'A'", "emotionLimits", "element 2", "outside 0..100"}},
-        BadCase{"deeply nested value", WithComponent(R"({ "type": "LifecycleLogger", "label": )" + DeepArray(100000) + " }"),
+        BadCase{"deeply nested value",
+                WithComponent(R"({ "type": "LifecycleLogger", "label": )" + DeepArray(100000) + " }"),
                 {"main.json", "'A'", "label", "expected a string"}},
         BadCase{"deeply nested button argument",
                 WithComponent(R"({ "type": "DayClock" }, { "type": "Button", "onClick": { "target": { "ref": "A" },
-                   "component": "DayClock", "operation": "ForceDay", "argument": )" + DeepArray(100000) + " } }"),
+                   "component": "DayClock", "operation": "ForceDay", "argument": )" +
+                              DeepArray(100000) + " } }"),
                 {"main.json", "'A'", "onClick", "not an array"}},
-        BadCase{"button argument past an int", WithComponent(R"({ "type": "DayClock" }, { "type": "Button", "onClick": {
+        BadCase{"button argument past an int",
+                WithComponent(R"({ "type": "DayClock" }, { "type": "Button", "onClick": {
                    "target": { "ref": "A" }, "component": "DayClock", "operation": "ForceDay", "argument": 4294967297 } })"),
                 {"main.json", "'A'", "onClick", "outside"}},
-        BadCase{"template outside the templates folder", Objects(R"({ "name": "A", "template": "../scenes/main" })"),
+        BadCase{"template outside the templates folder",
+                Objects(R"({ "name": "A", "template": "../scenes/main" })"),
                 {"main.json", "'A'", "template", "not a plain template name"}},
-        BadCase{"name past the limit", Objects(R"({ "name": ")" + std::string(129, 'n') + R"(" })"),
+        BadCase{"name past the limit",
+                Objects(R"({ "name": ")" + std::string(129, 'n') + R"(" })"),
                 {"main.json", "name", "at most 128 characters"}},
         BadCase{"references past the limit",
-                WithComponent(R"({ "type": "ToggleVolume", "triggerList": [ )" + [] {
-                  std::string refs;
-                  for (int i = 0; i <= 20000; ++i) refs += std::string(i ? ", " : "") + R"({ "ref": "A" })";
-                  return refs;
-                }() + " ] }"),
+                WithComponent(R"({ "type": "ToggleVolume", "triggerList": [ )" +
+                              [] {
+                                std::string refs;
+                                for (int i = 0; i <= 20000; ++i)
+                                  refs += std::string(i ? ", " : "") + R"({ "ref": "A" })";
+                                return refs;
+                              }() +
+                              " ] }"),
                 {"main.json", "'A'", "triggerList", "more than 20000 references"}},
         BadCase{"scene that is a folder", "", {"main.json", "is a folder"}, {}, SceneAt::Folder},
         BadCase{"scene that is a pipe", "", {"main.json", "is a pipe"}, {}, SceneAt::Pipe},
@@ -225,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
 // leave exactly the override's entries: the template's own references are not written after it.
 struct ListOverride {
   const char* name;
-  const char* set;  // the instance's value for triggerList
+  const char* set;                    // the instance's value for triggerList
   std::vector<std::string> expected;  // object names, "" for null
 };
 inline void PrintTo(const ListOverride& c, std::ostream* os) { *os << c.name; }
@@ -239,7 +277,8 @@ TEST_P(ReferenceListOverride, LeavesTheOverridesEntries) {
     "components": [ { "type": "ToggleVolume", "triggerList": [ { "ref": "P" }, { "ref": "Q" }, { "ref": "P" } ] } ],
     "children": [ { "name": "P" }, { "name": "Q" } ] })");
   a.Write("scenes/main.json", std::string(R"({ "objects": [ { "name": "R" },
-    { "template": "Switch", "set": { ".": { "ToggleVolume": { "triggerList": )") + c.set + " } } } } ] }");
+    { "template": "Switch", "set": { ".": { "ToggleVolume": { "triggerList": )") +
+                                  c.set + " } } } } ] }");
   SceneLoader loader(a.Path());
   auto roots = loader.BuildScene("main");
   auto toggle = roots[1]->Get<ToggleVolume>();
@@ -252,12 +291,12 @@ TEST_P(ReferenceListOverride, LeavesTheOverridesEntries) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReferenceListOverride,
     ::testing::Values(
-        ListOverride{"longer", R"([ { "ref": "Switch/Q" }, { "ref": "R" }, { "ref": "Switch/Q" }, { "ref": "Switch/P" },
+        ListOverride{"longer",
+                     R"([ { "ref": "Switch/Q" }, { "ref": "R" }, { "ref": "Switch/Q" }, { "ref": "Switch/P" },
                     { "ref": "R" }, { "ref": "R" }, { "ref": "R" }, { "ref": "R" }, { "ref": "R" }, { "ref": "R" },
                     { "ref": "R" }, { "ref": "Switch/P" } ])",
                      {"Q", "R", "Q", "P", "R", "R", "R", "R", "R", "R", "R", "P"}},
-        ListOverride{"shorter", R"([ { "ref": "Switch/Q" } ])", {"Q"}},
-        ListOverride{"emptied", "[]", {}},
+        ListOverride{"shorter", R"([ { "ref": "Switch/Q" } ])", {"Q"}}, ListOverride{"emptied", "[]", {}},
         ListOverride{"nulled entries", R"([ null, { "ref": "R" }, null ])", {"", "R", ""}}),
     [](const auto& info) {
       std::string n = info.param.name;

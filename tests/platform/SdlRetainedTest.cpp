@@ -55,7 +55,8 @@ void Scene(Renderer& r, int f, bool walk, bool turn, bool relabel) {
 }
 
 SDL_Surface* Load(SdlRenderer& r, const std::string& name) {
-  auto path = std::filesystem::temp_directory_path() / ("dogweek-retained-" + std::to_string(::getpid()) + name + ".png");
+  auto path =
+      std::filesystem::temp_directory_path() / ("dogweek-retained-" + std::to_string(::getpid()) + name + ".png");
   EXPECT_TRUE(r.SavePng(path.string()));
   SDL_Surface* raw = IMG_Load(path.string().c_str());
   std::filesystem::remove(path);
@@ -73,7 +74,8 @@ int MaxDifference(SDL_Surface* a, SDL_Surface* b) {
       Uint32 pa = static_cast<Uint32*>(a->pixels)[y * a->pitch / 4 + x];
       Uint32 pb = static_cast<Uint32*>(b->pixels)[y * b->pitch / 4 + x];
       for (int shift = 0; shift < 24; shift += 8)
-        worst = std::max(worst, std::abs(static_cast<int>((pa >> shift) & 255) - static_cast<int>((pb >> shift) & 255)));
+        worst =
+            std::max(worst, std::abs(static_cast<int>((pa >> shift) & 255) - static_cast<int>((pb >> shift) & 255)));
     }
   return worst;
 }
@@ -124,8 +126,9 @@ INSTANTIATE_TEST_SUITE_P(Frames, Retained,
                                                               Case{"all at once", true, true, true}),
                                             ::testing::Values(SdlRenderer::Keep::AUTO, SdlRenderer::Keep::BACK_BUFFER)),
                          [](const auto& info) {
-                           std::string n = std::string(std::get<0>(info.param).name) +
-                                           (std::get<1>(info.param) == SdlRenderer::Keep::AUTO ? " in place" : " on a back buffer");
+                           std::string n =
+                               std::string(std::get<0>(info.param).name) +
+                               (std::get<1>(info.param) == SdlRenderer::Keep::AUTO ? " in place" : " on a back buffer");
                            for (auto& ch : n)
                              if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
                            return n;

@@ -90,19 +90,18 @@ TEST_P(CameraAspect, ViewCoversTheScreenAndRoundTrips) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, CameraAspect,
-    ::testing::Values(
-        // The shape scenes are laid out for: the picture it always had (10 units high).
-        AspectCase{"Desktop", 1280, 720, 72, {5 * 16.0f / 9.0f, 5}},
-        // A 20:9 phone keeps the height and sees more across.
-        AspectCase{"PhoneLandscape", 2400, 1080, 108, {11.1111f, 5}},
-        // Upright, the width is the height a landscape screen shows: the dog stays as large.
-        AspectCase{"PhonePortrait", 1080, 2400, 108, {5, 11.1111f}},
-        // Narrower than the design shape in landscape: still the height, a little less across.
-        AspectCase{"Tablet", 1024, 768, 76.8f, {6.6667f, 5}},
-        AspectCase{"Square", 800, 800, 80, {5, 5}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, CameraAspect,
+                         ::testing::Values(
+                             // The shape scenes are laid out for: the picture it always had (10 units high).
+                             AspectCase{"Desktop", 1280, 720, 72, {5 * 16.0f / 9.0f, 5}},
+                             // A 20:9 phone keeps the height and sees more across.
+                             AspectCase{"PhoneLandscape", 2400, 1080, 108, {11.1111f, 5}},
+                             // Upright, the width is the height a landscape screen shows: the dog stays as large.
+                             AspectCase{"PhonePortrait", 1080, 2400, 108, {5, 11.1111f}},
+                             // Narrower than the design shape in landscape: still the height, a little less across.
+                             AspectCase{"Tablet", 1024, 768, 76.8f, {6.6667f, 5}},
+                             AspectCase{"Square", 800, 800, 80, {5, 5}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WorldTest, PortraitWidthCanBeChosenPerCamera) {
   Screen::Set(1080, 2400);
@@ -139,17 +138,16 @@ TEST_P(CameraBounds, TheRegionTheBoundsShowIsKeptAtEveryShape) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CameraBounds,
-    ::testing::Values(
-        BoundsCase{"DesktopInside", 1280, 720, {20, 1}, {20, 1}},
-        BoundsCase{"DesktopAtTheBounds", 1280, 720, {40, 2}, {40, 2}},
-        // Wider view (half width 13.333): the centre stops 2.667 units sooner on each side.
-        BoundsCase{"WideStopsSooner", 2400, 1080, {40, -2}, {37.3333f, -2}},
-        BoundsCase{"WideStopsSoonerLeft", 2400, 1080, {10, 0}, {12.6667f, 0}},
-        // Portrait (12 x 26.667 units): narrower, so x may reach past the bounds' own limit to
-        // show the region's edge; taller than the 16-unit region, so y stands at its middle.
-        BoundsCase{"PortraitReachesTheEdges", 1080, 2400, {48, 2}, {44.6667f, 0}},
-        BoundsCase{"PortraitInside", 1080, 2400, {20, -2}, {20, 0}},
-        BoundsCase{"DesktopFarOutside", 1280, 720, {-50, -50}, {10, -2}}),
+    ::testing::Values(BoundsCase{"DesktopInside", 1280, 720, {20, 1}, {20, 1}},
+                      BoundsCase{"DesktopAtTheBounds", 1280, 720, {40, 2}, {40, 2}},
+                      // Wider view (half width 13.333): the centre stops 2.667 units sooner on each side.
+                      BoundsCase{"WideStopsSooner", 2400, 1080, {40, -2}, {37.3333f, -2}},
+                      BoundsCase{"WideStopsSoonerLeft", 2400, 1080, {10, 0}, {12.6667f, 0}},
+                      // Portrait (12 x 26.667 units): narrower, so x may reach past the bounds' own limit to
+                      // show the region's edge; taller than the 16-unit region, so y stands at its middle.
+                      BoundsCase{"PortraitReachesTheEdges", 1080, 2400, {48, 2}, {44.6667f, 0}},
+                      BoundsCase{"PortraitInside", 1080, 2400, {20, -2}, {20, 0}},
+                      BoundsCase{"DesktopFarOutside", 1280, 720, {-50, -50}, {10, -2}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class SpritePlacement : public WorldTest {};

@@ -74,7 +74,8 @@ TEST_P(Layout, AnchoredRectsAtTheScreensShape) {
   const LayoutCase& c = GetParam();
   Screen::Set(c.screenW, c.screenH);
   Screen::SetInsets(c.safe);
-  LoadJson(R"({ "objects": [ { "name": "Hud", "components": [ { "type": "Canvas", "referenceResolution": [1280, 720] } ],
+  LoadJson(
+      R"({ "objects": [ { "name": "Hud", "components": [ { "type": "Canvas", "referenceResolution": [1280, 720] } ],
     "children": [
       { "name": "TopLeft", "components": [ { "type": "UiRect", "anchor": [0, 0], "pivot": [0, 0], "offset": [10, 10],
           "size": [100, 50] } ] },
@@ -104,29 +105,63 @@ TEST_P(Layout, AnchoredRectsAtTheScreensShape) {
   expectRect("Cover (stretched over the whole screen, safe area or not)", UiLayout::RectOf(Obj("Hud/Cover")), c.cover);
   // What sits inside a full-screen cover still keeps out of the unsafe edges.
   float s = UiLayout::ScaleOf(*UiLayout::CanvasOf(Obj("Hud")));
-  expectRect("Cover/Inside", UiLayout::RectOf(Obj("Hud/Cover/Inside")),
-             {c.safe.left, c.safe.top, 10 * s, 10 * s});
+  expectRect("Cover/Inside", UiLayout::RectOf(Obj("Hud/Cover/Inside")), {c.safe.left, c.safe.top, 10 * s, 10 * s});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Layout,
     ::testing::Values(
         // The reference shape: one reference pixel is one screen pixel.
-        LayoutCase{"Reference", 1280, 720, {}, {10, 10, 100, 50}, {1070, 610, 200, 100}, {440, 260, 400, 200},
-                   {790, 260, 50, 50}, {0, 0, 1280, 720}},
+        LayoutCase{"Reference",
+                   1280,
+                   720,
+                   {},
+                   {10, 10, 100, 50},
+                   {1070, 610, 200, 100},
+                   {440, 260, 400, 200},
+                   {790, 260, 50, 50},
+                   {0, 0, 1280, 720}},
         // Wider than the reference: the height decides the scale (1), corners stay in the corners.
-        LayoutCase{"Wide", 1680, 720, {}, {10, 10, 100, 50}, {1470, 610, 200, 100}, {640, 260, 400, 200},
-                   {990, 260, 50, 50}, {0, 0, 1680, 720}},
+        LayoutCase{"Wide",
+                   1680,
+                   720,
+                   {},
+                   {10, 10, 100, 50},
+                   {1470, 610, 200, 100},
+                   {640, 260, 400, 200},
+                   {990, 260, 50, 50},
+                   {0, 0, 1680, 720}},
         // A 20:9 phone: scale 1.5 from its height; a notch on the left and a bar at the bottom push
         // the corners in, the centre stays on the safe area's centre.
-        LayoutCase{"PhoneLandscapeWithNotch", 2400, 1080, {90, 0, 0, 30}, {105, 15, 150, 75}, {2085, 885, 300, 150},
-                   {945, 375, 600, 300}, {1470, 375, 75, 75}, {0, 0, 2400, 1080}},
+        LayoutCase{"PhoneLandscapeWithNotch",
+                   2400,
+                   1080,
+                   {90, 0, 0, 30},
+                   {105, 15, 150, 75},
+                   {2085, 885, 300, 150},
+                   {945, 375, 600, 300},
+                   {1470, 375, 75, 75},
+                   {0, 0, 2400, 1080}},
         // Held upright, the reference turns on its side: 1080 / 720 = 1.5, as large as in landscape.
-        LayoutCase{"PhonePortrait", 1080, 2400, {0, 80, 0, 40}, {15, 95, 150, 75}, {765, 2195, 300, 150},
-                   {240, 1070, 600, 300}, {765, 1070, 75, 75}, {0, 0, 1080, 2400}},
+        LayoutCase{"PhonePortrait",
+                   1080,
+                   2400,
+                   {0, 80, 0, 40},
+                   {15, 95, 150, 75},
+                   {765, 2195, 300, 150},
+                   {240, 1070, 600, 300},
+                   {765, 1070, 75, 75},
+                   {0, 0, 1080, 2400}},
         // An upright screen of the reference's turned shape: scale 1.
-        LayoutCase{"Portrait", 720, 1280, {}, {10, 10, 100, 50}, {510, 1170, 200, 100}, {160, 540, 400, 200},
-                   {510, 540, 50, 50}, {0, 0, 720, 1280}}),
+        LayoutCase{"Portrait",
+                   720,
+                   1280,
+                   {},
+                   {10, 10, 100, 50},
+                   {510, 1170, 200, 100},
+                   {160, 540, 400, 200},
+                   {510, 540, 50, 50},
+                   {0, 0, 720, 1280}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UiTest, UnusableSafeInsetsAreIgnored) {
@@ -293,7 +328,8 @@ TEST_P(BadBindings, RejectedAtLoadNamingFileObjectAndField) {
 INSTANTIATE_TEST_SUITE_P(
     Table, BadBindings,
     ::testing::Values(
-        BadBinding{"UnknownComponent", R"({ "target": { "ref": "menu" }, "component": "TitleScreen", "operation": "Play" })",
+        BadBinding{"UnknownComponent",
+                   R"({ "target": { "ref": "menu" }, "component": "TitleScreen", "operation": "Play" })",
                    "unknown component 'TitleScreen'"},
         BadBinding{"UnknownOperation",
                    R"({ "target": { "ref": "menu" }, "component": "ContactLogger", "operation": "Play" })",

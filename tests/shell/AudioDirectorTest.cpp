@@ -118,7 +118,8 @@ class AudioDirector : public WorldTest {
 
 TEST_F(AudioDirector, CreationTakesItsOwnChannelAndStartsDayMusicAndIndoorAmbience) {
   EXPECT_EQ(hud->audioSource.Get(), hud->Object().Get<AudioChannel>().Get());
-  EXPECT_EQ(startCalls, (V{"music stop", "music play music-day.wav loop", "ambient stop", "ambient play in-day.wav loop"}));
+  EXPECT_EQ(startCalls,
+            (V{"music stop", "music play music-day.wav loop", "ambient stop", "ambient play in-day.wav loop"}));
   EXPECT_EQ(hud->currentMusicType, M::DAY_TIME);
   EXPECT_EQ(hud->currentAmbientType, A::INDOOR_DAY_TIME);
 }
@@ -132,18 +133,40 @@ TEST_F(AudioDirector, MusicRequests) {
   };
   const std::vector<Case> cases = {
       {"the track already playing is not restarted", [](H& h) { h.PlayMusic(M::DAY_TIME); }, M::DAY_TIME, {}},
-      {"another track replaces it", [](H& h) { h.PlayMusic(M::NIGHT_TIME); }, M::NIGHT_TIME,
+      {"another track replaces it",
+       [](H& h) { h.PlayMusic(M::NIGHT_TIME); },
+       M::NIGHT_TIME,
        {"music stop", "music play music-night.wav loop"}},
-      {"after StopMusic the same track starts again", [](H& h) { h.StopMusic(); h.PlayMusic(M::DAY_TIME); },
-       M::DAY_TIME, {"music stop", "music stop", "music play music-day.wav loop"}},
+      {"after StopMusic the same track starts again",
+       [](H& h) {
+         h.StopMusic();
+         h.PlayMusic(M::DAY_TIME);
+       },
+       M::DAY_TIME,
+       {"music stop", "music stop", "music play music-day.wav loop"}},
       {"StopMusic forgets the track", [](H& h) { h.StopMusic(); }, M::NO_SOUND, {"music stop"}},
       {"NO_SOUND is refused", [](H& h) { h.PlayMusic(M::NO_SOUND); }, M::DAY_TIME, {}},
       {"a kind beyond the table is refused",
-       [](H& h) { h.audioClipsMusic.resize(2); h.PlayMusic(M::GET_READY_FOR_WORK); }, M::DAY_TIME, {}},
-      {"an empty entry is refused", [](H& h) { h.audioClipsMusic[1] = ""; h.PlayMusic(M::NIGHT_TIME); },
-       M::DAY_TIME, {}},
+       [](H& h) {
+         h.audioClipsMusic.resize(2);
+         h.PlayMusic(M::GET_READY_FOR_WORK);
+       },
+       M::DAY_TIME,
+       {}},
+      {"an empty entry is refused",
+       [](H& h) {
+         h.audioClipsMusic[1] = "";
+         h.PlayMusic(M::NIGHT_TIME);
+       },
+       M::DAY_TIME,
+       {}},
       {"music switched off: refused, the old kind kept",
-       [](H& h) { OptionsMenu::musicVolumeOn = false; h.PlayMusic(M::NIGHT_TIME); }, M::DAY_TIME, {}},
+       [](H& h) {
+         OptionsMenu::musicVolumeOn = false;
+         h.PlayMusic(M::NIGHT_TIME);
+       },
+       M::DAY_TIME,
+       {}},
       {"switched on again, the old kind is refused as if playing",
        [](H& h) {
          OptionsMenu::musicVolumeOn = false;
@@ -151,7 +174,8 @@ TEST_F(AudioDirector, MusicRequests) {
          OptionsMenu::musicVolumeOn = true;
          h.PlayMusic(M::DAY_TIME);
        },
-       M::DAY_TIME, {}},
+       M::DAY_TIME,
+       {}},
       {"unless StopMusic ran while it was off",
        [](H& h) {
          OptionsMenu::musicVolumeOn = false;
@@ -159,13 +183,24 @@ TEST_F(AudioDirector, MusicRequests) {
          OptionsMenu::musicVolumeOn = true;
          h.PlayMusic(M::DAY_TIME);
        },
-       M::DAY_TIME, {"music stop", "music stop", "music play music-day.wav loop"}},
+       M::DAY_TIME,
+       {"music stop", "music stop", "music play music-day.wav loop"}},
       {"the effects switch does not touch music",
-       [](H& h) { OptionsMenu::sfxVolumeOn = false; h.PlayMusic(M::GET_READY_FOR_WORK); }, M::GET_READY_FOR_WORK,
+       [](H& h) {
+         OptionsMenu::sfxVolumeOn = false;
+         h.PlayMusic(M::GET_READY_FOR_WORK);
+       },
+       M::GET_READY_FOR_WORK,
        {"music stop", "music play music-ready.wav loop"}},
       {"no music channel: the kind is taken, nothing plays, nothing breaks",
-       [](H& h) { h.audioSourceMusic.Reset(); h.PlayMusic(M::NIGHT_TIME); h.StopMusic(); h.PlayMusic(M::DAY_TIME); },
-       M::DAY_TIME, {}},
+       [](H& h) {
+         h.audioSourceMusic.Reset();
+         h.PlayMusic(M::NIGHT_TIME);
+         h.StopMusic();
+         h.PlayMusic(M::DAY_TIME);
+       },
+       M::DAY_TIME,
+       {}},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -185,20 +220,43 @@ TEST_F(AudioDirector, AmbientRequests) {
     V calls;
   };
   const std::vector<Case> cases = {
-      {"the loop already playing is not restarted", [](H& h) { h.PlayAmbient(A::INDOOR_DAY_TIME); },
-       A::INDOOR_DAY_TIME, {}},
-      {"another loop replaces it", [](H& h) { h.PlayAmbient(A::NIGHT_TIME); }, A::NIGHT_TIME,
+      {"the loop already playing is not restarted",
+       [](H& h) { h.PlayAmbient(A::INDOOR_DAY_TIME); },
+       A::INDOOR_DAY_TIME,
+       {}},
+      {"another loop replaces it",
+       [](H& h) { h.PlayAmbient(A::NIGHT_TIME); },
+       A::NIGHT_TIME,
        {"ambient stop", "ambient play out-night.wav loop"}},
       {"StopAmbient forgets the loop", [](H& h) { h.StopAmbient(); }, A::NO_SOUND, {"ambient stop"}},
       {"NO_SOUND is refused", [](H& h) { h.PlayAmbient(A::NO_SOUND); }, A::INDOOR_DAY_TIME, {}},
-      {"an empty entry is refused", [](H& h) { h.audioClipsAmbient[0] = ""; h.PlayAmbient(A::DAY_TIME); },
-       A::INDOOR_DAY_TIME, {}},
+      {"an empty entry is refused",
+       [](H& h) {
+         h.audioClipsAmbient[0] = "";
+         h.PlayAmbient(A::DAY_TIME);
+       },
+       A::INDOOR_DAY_TIME,
+       {}},
       {"a kind beyond the table is refused",
-       [](H& h) { h.audioClipsAmbient.resize(3); h.PlayAmbient(A::INDOOR_NIGHT_TIME); }, A::INDOOR_DAY_TIME, {}},
+       [](H& h) {
+         h.audioClipsAmbient.resize(3);
+         h.PlayAmbient(A::INDOOR_NIGHT_TIME);
+       },
+       A::INDOOR_DAY_TIME,
+       {}},
       {"effects switched off refuse new loops",
-       [](H& h) { OptionsMenu::sfxVolumeOn = false; h.PlayAmbient(A::DAY_TIME); }, A::INDOOR_DAY_TIME, {}},
+       [](H& h) {
+         OptionsMenu::sfxVolumeOn = false;
+         h.PlayAmbient(A::DAY_TIME);
+       },
+       A::INDOOR_DAY_TIME,
+       {}},
       {"the music switch does not touch ambience",
-       [](H& h) { OptionsMenu::musicVolumeOn = false; h.PlayAmbient(A::DAY_TIME); }, A::DAY_TIME,
+       [](H& h) {
+         OptionsMenu::musicVolumeOn = false;
+         h.PlayAmbient(A::DAY_TIME);
+       },
+       A::DAY_TIME,
        {"ambient stop", "ambient play out-day.wav loop"}},
   };
   for (auto& c : cases) {
@@ -218,11 +276,16 @@ TEST_F(AudioDirector, AmbienceFollowsSceneAndHour) {
     A loop;
   };
   const std::vector<Case> cases = {
-      {"house", 6, 0, A::INDOOR_DAY_TIME},          {"house", 20, 59, A::INDOOR_DAY_TIME},
-      {"house", 21, 0, A::INDOOR_NIGHT_TIME},       {"house", 23, 55, A::INDOOR_NIGHT_TIME},
-      {"neighborhood", 12, 0, A::DAY_TIME},         {"neighborhood", 20, 55, A::DAY_TIME},
-      {"neighborhood", 21, 0, A::NIGHT_TIME},       {"neighborhood_Ending", 18, 0, A::INDOOR_DAY_TIME},
-      {"neighborhood_Ending", 22, 0, A::INDOOR_NIGHT_TIME}, {"cutscene2", 19, 0, A::INDOOR_DAY_TIME},
+      {"house", 6, 0, A::INDOOR_DAY_TIME},
+      {"house", 20, 59, A::INDOOR_DAY_TIME},
+      {"house", 21, 0, A::INDOOR_NIGHT_TIME},
+      {"house", 23, 55, A::INDOOR_NIGHT_TIME},
+      {"neighborhood", 12, 0, A::DAY_TIME},
+      {"neighborhood", 20, 55, A::DAY_TIME},
+      {"neighborhood", 21, 0, A::NIGHT_TIME},
+      {"neighborhood_Ending", 18, 0, A::INDOOR_DAY_TIME},
+      {"neighborhood_Ending", 22, 0, A::INDOOR_NIGHT_TIME},
+      {"cutscene2", 19, 0, A::INDOOR_DAY_TIME},
       {"tricksMinigame", 21, 30, A::INDOOR_NIGHT_TIME},
   };
   const std::map<A, std::string> clip = {{A::DAY_TIME, "out-day.wav"},
@@ -258,16 +321,21 @@ TEST_F(AudioDirector, AmbienceFollowsTheEffectsSwitchAndEachNewHour) {
   const std::vector<Case> cases = {
       {"nothing changed, nothing sent", {{[] {}, A::INDOOR_DAY_TIME, {}}}},
       {"effects off stops the loop started at creation",
-       {{[] { OptionsMenu::sfxVolumeOn = false; }, A::NO_SOUND, {"ambient stop"}},
-        {[] {}, A::NO_SOUND, {}}}},
+       {{[] { OptionsMenu::sfxVolumeOn = false; }, A::NO_SOUND, {"ambient stop"}}, {[] {}, A::NO_SOUND, {}}}},
       {"effects on again starts the loop that fits the hour",
        {{[] { OptionsMenu::sfxVolumeOn = false; }, A::NO_SOUND, {"ambient stop"}},
         {[] { DayClock::hourCount = 21; }, A::NO_SOUND, {}},
-        {[] { OptionsMenu::sfxVolumeOn = true; }, A::INDOOR_NIGHT_TIME, {"ambient stop", "ambient play in-night.wav loop"}}}},
+        {[] { OptionsMenu::sfxVolumeOn = true; },
+         A::INDOOR_NIGHT_TIME,
+         {"ambient stop", "ambient play in-night.wav loop"}}}},
       {"the night loop starts at 21:00",
        {{[] { DayClock::hourCount = 20; }, A::INDOOR_DAY_TIME, {}},
         {[] { DayClock::minuteCount = 55; }, A::INDOOR_DAY_TIME, {}},
-        {[] { DayClock::hourCount = 21; DayClock::minuteCount = 0; }, A::INDOOR_NIGHT_TIME,
+        {[] {
+           DayClock::hourCount = 21;
+           DayClock::minuteCount = 0;
+         },
+         A::INDOOR_NIGHT_TIME,
          {"ambient stop", "ambient play in-night.wav loop"}},
         {[] { DayClock::hourCount = 22; }, A::INDOOR_NIGHT_TIME, {}}}},
       {"the new morning brings the day loop back",
@@ -300,14 +368,32 @@ TEST_F(AudioDirector, EffectsItemSoundsAndCommands) {
   const std::vector<Case> cases = {
       {"effect at full volume", [](H& h) { h.PlaySound(FX::THOUGHT_APPEAR, 1.0f); }, {"fx once fx6.wav"}},
       {"effect with a volume scale", [](H& h) { h.PlaySound(FX::MENU_SELECT, 0.5f); }, {"fx once fx4.wav x0.50"}},
-      {"effects overlap", [](H& h) { h.PlaySound(FX::FRONT_DOOR_OPEN, 1); h.PlaySound(FX::FRONT_DOOR_CLOSE, 1); },
+      {"effects overlap",
+       [](H& h) {
+         h.PlaySound(FX::FRONT_DOOR_OPEN, 1);
+         h.PlaySound(FX::FRONT_DOOR_CLOSE, 1);
+       },
        {"fx once fx9.wav", "fx once fx10.wav"}},
       {"NO_SOUND", [](H& h) { h.PlaySound(FX::NO_SOUND, 1.0f); }, {}},
       {"effect beyond the table", [](H& h) { h.PlaySound(FX::DOG_FOOTSTEPS_INDOORS, 1.0f); }, {}},
-      {"empty effect entry", [](H& h) { h.audioClips[2] = ""; h.PlaySound(FX::MENU_RESET_ASK, 1.0f); }, {}},
-      {"effects off", [](H& h) { OptionsMenu::sfxVolumeOn = false; h.PlaySound(FX::THOUGHT_APPEAR, 1.0f); }, {}},
+      {"empty effect entry",
+       [](H& h) {
+         h.audioClips[2] = "";
+         h.PlaySound(FX::MENU_RESET_ASK, 1.0f);
+       },
+       {}},
+      {"effects off",
+       [](H& h) {
+         OptionsMenu::sfxVolumeOn = false;
+         h.PlaySound(FX::THOUGHT_APPEAR, 1.0f);
+       },
+       {}},
       {"music off does not silence effects",
-       [](H& h) { OptionsMenu::musicVolumeOn = false; h.PlaySound(FX::IRIS_WAKEUP, 1.0f); }, {"fx once fx5.wav"}},
+       [](H& h) {
+         OptionsMenu::musicVolumeOn = false;
+         h.PlaySound(FX::IRIS_WAKEUP, 1.0f);
+       },
+       {"fx once fx5.wav"}},
       {"grab", [](H& h) { h.PlaySoundGrabItem(ITEM_TYPE::KEYS); }, {"fx once grab2.wav"}},
       {"drop", [](H& h) { h.PlaySoundDropItem(ITEM_TYPE::SWEATER); }, {"fx once drop1.wav"}},
       {"grab of no item", [](H& h) { h.PlaySoundGrabItem(ITEM_TYPE::NONE); }, {}},
@@ -315,15 +401,37 @@ TEST_F(AudioDirector, EffectsItemSoundsAndCommands) {
       {"grab beyond the table", [](H& h) { h.PlaySoundGrabItem(ITEM_TYPE::NECKLACE); }, {}},
       {"drop beyond the table", [](H& h) { h.PlaySoundDropItem(ITEM_TYPE::SHOES); }, {}},
       {"item sounds with effects off",
-       [](H& h) { OptionsMenu::sfxVolumeOn = false; h.PlaySoundGrabItem(ITEM_TYPE::KEYS); h.PlaySoundDropItem(ITEM_TYPE::KEYS); },
+       [](H& h) {
+         OptionsMenu::sfxVolumeOn = false;
+         h.PlaySoundGrabItem(ITEM_TYPE::KEYS);
+         h.PlaySoundDropItem(ITEM_TYPE::KEYS);
+       },
        {}},
       {"every trick command",
-       [](H& h) { for (int i = 0; i < 5; ++i) h.PlaySoundIrisCommand(i); },
+       [](H& h) {
+         for (int i = 0; i < 5; ++i) h.PlaySoundIrisCommand(i);
+       },
        {"fx once jump.wav", "fx once sit.wav", "fx once crawl.wav", "fx once roll.wav", "fx once speak.wav"}},
       {"a trick index outside the table is ignored",
-       [](H& h) { h.PlaySoundIrisCommand(5); h.PlaySoundIrisCommand(-1); h.PlaySoundIrisCommand(100); }, {}},
-      {"commands with effects off", [](H& h) { OptionsMenu::sfxVolumeOn = false; h.PlaySoundIrisCommand(0); }, {}},
-      {"no effects channel", [](H& h) { h.audioSource.Reset(); h.PlaySound(FX::MENU_SELECT, 1); h.PlaySoundIrisTalk(); }, {}},
+       [](H& h) {
+         h.PlaySoundIrisCommand(5);
+         h.PlaySoundIrisCommand(-1);
+         h.PlaySoundIrisCommand(100);
+       },
+       {}},
+      {"commands with effects off",
+       [](H& h) {
+         OptionsMenu::sfxVolumeOn = false;
+         h.PlaySoundIrisCommand(0);
+       },
+       {}},
+      {"no effects channel",
+       [](H& h) {
+         h.audioSource.Reset();
+         h.PlaySound(FX::MENU_SELECT, 1);
+         h.PlaySoundIrisTalk();
+       },
+       {}},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,9 +1,9 @@
 // A whole day through the headless runner: 6:00 Monday to Tuesday morning, with the controller's
 // states and the clock read from the probe lines at the frames where they change.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -94,8 +94,8 @@ TEST(DayScenario, MondayRunsToTheForcedEndAndTuesdayMorningStartsWithItsPenalty)
   std::vector<std::string> states;
   for (auto& l : r.log)
     if (l.rfind("HUD SetState ", 0) == 0) states.push_back(l.substr(13));
-  EXPECT_EQ(states, (std::vector<std::string>{"LOAD_NEEDED", "LOADING", "READY", "DAY_CHANGE", "MORNING_STARTS",
-                                              "READY"}));
+  EXPECT_EQ(states,
+            (std::vector<std::string>{"LOAD_NEEDED", "LOADING", "READY", "DAY_CHANGE", "MORNING_STARTS", "READY"}));
 }
 
 // The shipped house, whoever lives in it by now: however the day ends, the change lasts more

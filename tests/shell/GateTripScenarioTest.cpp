@@ -1,15 +1,15 @@
 // A day-spanning trip through the real scenes: neighbourhood -> house on Monday, two nights in the
 // house, then out through the garden gate on Wednesday and back. The neighbourhood's level file
 // was written on Monday; coming back must restore its objects but keep Wednesday and its mood.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "Fixture.h"
 

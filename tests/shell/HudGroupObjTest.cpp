@@ -329,8 +329,8 @@ TEST_F(EndOfDay, OnlyTheHouseAndTheNeighbourhoodEndTheDay) {
     const char* scene;
     bool endsDay;
   };
-  const Case cases[] = {{"house", true},       {"neighborhood", true}, {"neighborhood_Ending", false},
-                        {"cutscene2", false},  {"cutscene3", false},   {"tricksCave", false},
+  const Case cases[] = {{"house", true},           {"neighborhood", true}, {"neighborhood_Ending", false},
+                        {"cutscene2", false},      {"cutscene3", false},   {"tricksCave", false},
                         {"tricksMinigame", false}, {"mainMenu", false}};
   struct Moment {
     int h, m;

@@ -1,8 +1,8 @@
 // The shipped HUD template: every reference the controller needs is wired, the panels start as the
 // controller expects, and its buttons reach the right operations (also through the runner).
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 

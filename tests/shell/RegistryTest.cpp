@@ -34,11 +34,15 @@ const std::string kRegistryRoots = R"(,
           { "name": "DeepBone", "tag": "SaveMe" } ] },
       { "name": "Ball", "tag": "SaveMe" } ] },
   { "name": "Garden", "children": [
-      { "name": "Gate", )" + Picker(R"(, "liveMonday": false)") + R"( },
+      { "name": "Gate", )" + Picker(R"(, "liveMonday": false)") +
+                                   R"( },
       { "name": "Hose", "tag": "SaveMe" },
-      { "name": "Shed", "active": false, )" + Picker(R"(, "liveMonday": false, "liveTuesday": true)") + R"(,
-        "children": [ { "name": "DeepPicker", )" + Picker(R"(, "liveMonday": false)") + R"( } ] } ] },
-  { "name": "Whistle", )" + Picker(R"(, "liveMonday": false, "liveTuesday": false)") + R"( },
+      { "name": "Shed", "active": false, )" +
+                                   Picker(R"(, "liveMonday": false, "liveTuesday": true)") + R"(,
+        "children": [ { "name": "DeepPicker", )" +
+                                   Picker(R"(, "liveMonday": false)") + R"( } ] } ] },
+  { "name": "Whistle", )" + Picker(R"(, "liveMonday": false, "liveTuesday": false)") +
+                                   R"( },
   { "name": "Bowl", "tag": "SaveMe" })";
 
 TEST_F(ShellTest, RegistryTakesRootsAndDirectChildrenInSceneOrder) {
@@ -90,9 +94,9 @@ TEST_F(ShellTest, ToggleForDayTakesTheFlagOfTheDayIndex) {
   auto picker = obj->Add<DayLivePicker>();
   world->AddRoot(obj);
   EXPECT_EQ(obj->Tag(), HudGroupObj::dayLiveTag);
-  bool DayLivePicker::*flags[] = {&DayLivePicker::liveMonday,   &DayLivePicker::liveTuesday,
+  bool DayLivePicker::*flags[] = {&DayLivePicker::liveMonday,    &DayLivePicker::liveTuesday,
                                   &DayLivePicker::liveWednesday, &DayLivePicker::liveThursday,
-                                  &DayLivePicker::liveFriday,   &DayLivePicker::liveSaturday,
+                                  &DayLivePicker::liveFriday,    &DayLivePicker::liveSaturday,
                                   &DayLivePicker::liveSunday};
   DayClock& clock = *Hud().dayClock;
   for (int day = 0; day < 7; ++day) {

@@ -31,20 +31,32 @@ using S = HudGroupObj::STATES;
 inline std::string HudScene(const std::string& extraRoots = "", const std::string& hudName = "Hud") {
   const std::string h = hudName;
   return R"({ "objects": [
-    { "name": ")" + h + R"(", "components": [ { "type": "HudGroupObj",
-        "containerObj": { "ref": ")" + h + R"(/Container" },
-        "helpPanel": { "ref": ")" + h + R"(/Container/Help" },
-        "coverObj": { "ref": ")" + h + R"(/Container/Cover" },
-        "dayClock": { "ref": ")" + h + R"(/Container/Clock" },
-        "emotionObj": { "ref": ")" + h + R"(/Container/Meter" },
-        "alertComingHome": { "ref": ")" + h + R"(/Container/Alert" },
-        "pauseMenu": { "ref": ")" + h + R"(/Container/Pause" },
-        "pauseButtonReg": { "ref": ")" + h + R"(/Container/PauseReg" },
-        "pauseButtonTrick": { "ref": ")" + h + R"(/Container/PauseTrick" } } ],
+    { "name": ")" +
+         h + R"(", "components": [ { "type": "HudGroupObj",
+        "containerObj": { "ref": ")" +
+         h + R"(/Container" },
+        "helpPanel": { "ref": ")" +
+         h + R"(/Container/Help" },
+        "coverObj": { "ref": ")" +
+         h + R"(/Container/Cover" },
+        "dayClock": { "ref": ")" +
+         h + R"(/Container/Clock" },
+        "emotionObj": { "ref": ")" +
+         h + R"(/Container/Meter" },
+        "alertComingHome": { "ref": ")" +
+         h + R"(/Container/Alert" },
+        "pauseMenu": { "ref": ")" +
+         h + R"(/Container/Pause" },
+        "pauseButtonReg": { "ref": ")" +
+         h + R"(/Container/PauseReg" },
+        "pauseButtonTrick": { "ref": ")" +
+         h + R"(/Container/PauseTrick" } } ],
       "children": [ { "name": "Container", "children": [
         { "name": "Clock", "components": [ { "type": "DayClock",
-            "nightChangeOverlay": { "ref": ")" + h + R"(/Container/Clock/Night" },
-            "morningChangeOverlay": { "ref": ")" + h + R"(/Container/Clock/Morning" } } ],
+            "nightChangeOverlay": { "ref": ")" +
+         h + R"(/Container/Clock/Night" },
+            "morningChangeOverlay": { "ref": ")" +
+         h + R"(/Container/Clock/Morning" } } ],
           "children": [ { "name": "Night", "components": [ { "type": "TimeDayOverlay" } ] },
                         { "name": "Morning", "components": [ { "type": "TimeDayOverlay" } ] } ] },
         { "name": "Meter", "components": [ { "type": "EmotionHUDObj" } ] },

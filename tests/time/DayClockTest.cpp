@@ -89,8 +89,7 @@ const PredicateRow kPredicateTable[] = {
 TEST(DayClockPredicates, TableOfTimes) {
   for (const auto& row : kPredicateTable) {
     SetTime(row.hour, row.minute);
-    for (const auto& p : kPredicates)
-      EXPECT_EQ(p.fn(), row.holding.count(p.name) == 1) << p.name << " at " << Clock();
+    for (const auto& p : kPredicates) EXPECT_EQ(p.fn(), row.holding.count(p.name) == 1) << p.name << " at " << Clock();
   }
   SetTime(6, 0);
 }
@@ -153,8 +152,8 @@ TEST_F(DayClockTest, TimeTextIsTwelveHourWithoutLeadingZero) {
     int hour, minute;
     const char* text;
   };
-  const Row rows[] = {{5, 55, "6:00"}, {11, 55, "12:00"}, {12, 25, "12:30"}, {13, 0, "1:05"},
-                      {19, 55, "8:00"}, {23, 55, "3:00"}, {3, 0, "3:05"}};
+  const Row rows[] = {{5, 55, "6:00"},  {11, 55, "12:00"}, {12, 25, "12:30"}, {13, 0, "1:05"},
+                      {19, 55, "8:00"}, {23, 55, "3:00"},  {3, 0, "3:05"}};
   Frame();
   for (const auto& r : rows) {
     SetTime(r.hour, r.minute);
@@ -376,7 +375,7 @@ TEST_F(DayClockTest, TintFollowsTheHour) {
     int hour;
     const char* tint;  // nullptr: none
   };
-  const Row rows[] = {{3, nullptr}, {4, nullptr}, {5, "Morning"},   {9, "Morning"},   {10, "Midday"},
+  const Row rows[] = {{3, nullptr},   {4, nullptr},      {5, "Morning"},    {9, "Morning"},  {10, "Midday"},
                       {14, "Midday"}, {15, "Afternoon"}, {19, "Afternoon"}, {20, "Evening"}, {23, "Evening"}};
   Frame();
   for (const auto& r : rows) {
@@ -490,8 +489,10 @@ TEST_F(LastDayTest, FridayEveningStartsTheStorySceneOnlyInHouseOrNeighbourhood) 
     const char* after;
   };
   hud.controller->audioClipsMusic = {"day.wav", "night.wav", "ready.wav"};
-  const Row rows[] = {{4, "house", 17, 55, "cutscene2"},       {4, "neighborhood", 19, 0, "cutscene2"},
-                      {4, "timeElsewhere", 18, 0, "timeElsewhere"}, {3, "house", 18, 0, "house"},
+  const Row rows[] = {{4, "house", 17, 55, "cutscene2"},
+                      {4, "neighborhood", 19, 0, "cutscene2"},
+                      {4, "timeElsewhere", 18, 0, "timeElsewhere"},
+                      {3, "house", 18, 0, "house"},
                       {4, "house", 17, 50, "house"}};
   for (const auto& r : rows) {
     world->LoadNow(r.scene);

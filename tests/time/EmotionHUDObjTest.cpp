@@ -33,11 +33,11 @@ TEST_F(EmotionMeterTest, LevelPicksOneIconOneBarAndItsFill) {
     float fill;
   };
   using E = EmotionHUDObj::EMOTION_TYPES;
-  const Row rows[] = {{70, E::SORT_OF_HAPPY, 0.5f}, {61, E::SORT_OF_HAPPY, 0.05f}, {60, E::NEUTRAL, 1.0f},
-                      {41, E::NEUTRAL, 0.05f},      {40, E::SORT_OF_SAD, 1.0f},    {21, E::SORT_OF_SAD, 0.05f},
-                      {20, E::SAD, 1.0f},           {11, E::SAD, 0.1f},            {10, E::VERY_SAD, 1.0f},
-                      {1, E::VERY_SAD, 0.1f},       {0, E::VERY_SAD, 0.0f},        {81, E::HAPPY, 0.1f},
-                      {90, E::HAPPY, 1.0f},         {91, E::VERY_HAPPY, 0.1f},     {100, E::VERY_HAPPY, 1.0f}};
+  const Row rows[] = {
+      {70, E::SORT_OF_HAPPY, 0.5f}, {61, E::SORT_OF_HAPPY, 0.05f}, {60, E::NEUTRAL, 1.0f},    {41, E::NEUTRAL, 0.05f},
+      {40, E::SORT_OF_SAD, 1.0f},   {21, E::SORT_OF_SAD, 0.05f},   {20, E::SAD, 1.0f},        {11, E::SAD, 0.1f},
+      {10, E::VERY_SAD, 1.0f},      {1, E::VERY_SAD, 0.1f},        {0, E::VERY_SAD, 0.0f},    {81, E::HAPPY, 0.1f},
+      {90, E::HAPPY, 1.0f},         {91, E::VERY_HAPPY, 0.1f},     {100, E::VERY_HAPPY, 1.0f}};
   for (const auto& r : rows) {
     hud.meter->SetEmotion(r.level);
     const int i = static_cast<int>(r.range);
@@ -56,7 +56,7 @@ TEST_F(EmotionMeterTest, ChangesAreClampedToZeroAndHundred) {
     bool add;  // AddEmotion(amount) or SetEmotion(amount)
     int amount, result;
   };
-  const Row rows[] = {{20, true, -35, 0}, {98, true, 5, 100}, {50, true, -50, 0}, {50, true, 50, 100},
+  const Row rows[] = {{20, true, -35, 0}, {98, true, 5, 100},   {50, true, -50, 0}, {50, true, 50, 100},
                       {70, true, 0, 70},  {0, false, 250, 100}, {50, false, -4, 0}, {50, false, 33, 33}};
   for (const auto& r : rows) {
     hud.meter->SetEmotion(r.from);

@@ -34,14 +34,16 @@ TimeHud TimeHud::Build(World& world, float minuteTimeMax) {
   for (const char* d : {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat"})
     clock->dayList.push_back(NewObject(d, days.get())->Add<FillImage>());
   auto tints = NewObject("Tints", clockObj.get());
-  for (const char* t : {"Morning", "Midday", "Afternoon", "Evening"}) clock->dayOverlayList.push_back(Overlay(t, *tints, -5));
+  for (const char* t : {"Morning", "Midday", "Afternoon", "Evening"})
+    clock->dayOverlayList.push_back(Overlay(t, *tints, -5));
   clock->morningChangeOverlay = Overlay("MorningChange", *clockObj, -6);
   clock->nightChangeOverlay = Overlay("NightChange", *clockObj, -7);
 
   auto faceObj = NewObject("Face", clockObj.get());
   auto face = faceObj->Add<ClockReal>();
   auto faces = NewObject("Faces", faceObj.get());
-  for (int i = 0; i < 4; ++i) face->clockFacePictures.push_back(NewObject("F" + std::to_string(i), faces.get())->Self());
+  for (int i = 0; i < 4; ++i)
+    face->clockFacePictures.push_back(NewObject("F" + std::to_string(i), faces.get())->Self());
   auto dial = NewObject("Sundial", faceObj.get());
   for (int i = 0; i < 11; ++i) face->sundialList.push_back(NewObject("S" + std::to_string(i), dial.get())->Self());
   face->hoursHand = NewObject("HourHand", faceObj.get())->Self();
@@ -52,7 +54,8 @@ TimeHud TimeHud::Build(World& world, float minuteTimeMax) {
   auto meter = meterObj->Add<EmotionHUDObj>();
   meter->emotionNumText = NewObject("Number", meterObj.get())->Add<TextLabel>();
   auto bars = NewObject("Bars", meterObj.get());
-  for (int i = 0; i < 7; ++i) meter->emotionBarList.push_back(NewObject("B" + std::to_string(i), bars.get())->Add<FillImage>());
+  for (int i = 0; i < 7; ++i)
+    meter->emotionBarList.push_back(NewObject("B" + std::to_string(i), bars.get())->Add<FillImage>());
   auto icons = NewObject("Icons", meterObj.get());
   for (int i = 0; i < 7; ++i) NewObject("I" + std::to_string(i), icons.get());
   meter->emotionIconGroup = icons->Self();

@@ -47,8 +47,8 @@ TEST_P(SaveDump, JudgesAsTheGameDoes) {
   fs::path dir = fs::temp_directory_path() / ("dogweek-savedump-" + std::to_string(::getpid()));
   fs::create_directories(dir);
   fs::path file = dir / c.fileName;
-  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(c.bytes.data()),
-                                               static_cast<std::streamsize>(c.bytes.size()));
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(c.bytes.data()), static_cast<std::streamsize>(c.bytes.size()));
   std::string out;
   EXPECT_EQ(RunSaveDump(file.string(), out), c.exit) << out;
   EXPECT_NE(out.find(c.mustMention), std::string::npos) << out;
@@ -65,20 +65,23 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SaveDump,
     ::testing::Values(
         DumpCase{"good level", "data_2.dat", Level(2, 60), 0, "class SaveDataType, 4 members"},
-        DumpCase{"good options", "data_options.dat", nrbf::Writer::Write(SaveDataTypeOptions{true, false}.ToRecord()), 0,
-                 "musicVolumeOn"},
+        DumpCase{"good options", "data_options.dat", nrbf::Writer::Write(SaveDataTypeOptions{true, false}.ToRecord()),
+                 0, "musicVolumeOn"},
         DumpCase{"wrong class name", "data_2.dat",
                  nrbf::Writer::Write(Renamed(SaveDataType{"house", 1, 50, {}}.ToRecord(), "SaveDataTipe")), 1,
                  "refused: class SaveDataTipe is not SaveDataType"},
         DumpCase{"unknown class under another name", "copy.dat",
                  nrbf::Writer::Write(Renamed(SaveDataType{"house", 1, 50, {}}.ToRecord(), "Elsewhere")), 1,
                  "refused: class Elsewhere is none of the game's save records"},
-        DumpCase{"day far past Saturday", "data_2.dat", Level(32770, 50), 1, "refused: calendar day 32770 outside 0..5"},
-        DumpCase{"mood out of range", "data_player.dat",
-                 nrbf::Writer::Write(SaveDataTypePlayer{1, 101, 0}.ToRecord()), 1, "refused: mood 101 outside 0..100"},
-        DumpCase{"mistyped members", "data_options.dat",
-                 nrbf::Writer::Write(nrbf::ClassRecord("SaveDataTypeOptions").AddInt32("sfxVolumeOn", 1).AddBoolean("musicVolumeOn", true)),
-                 1, "refused: members missing or of the wrong type"},
+        DumpCase{"day far past Saturday", "data_2.dat", Level(32770, 50), 1,
+                 "refused: calendar day 32770 outside 0..5"},
+        DumpCase{"mood out of range", "data_player.dat", nrbf::Writer::Write(SaveDataTypePlayer{1, 101, 0}.ToRecord()),
+                 1, "refused: mood 101 outside 0..100"},
+        DumpCase{
+            "mistyped members", "data_options.dat",
+            nrbf::Writer::Write(
+                nrbf::ClassRecord("SaveDataTypeOptions").AddInt32("sfxVolumeOn", 1).AddBoolean("musicVolumeOn", true)),
+            1, "refused: members missing or of the wrong type"},
         DumpCase{"level record in the player file", "data_player.dat", Level(1, 50), 1,
                  "refused: class SaveDataType is not SaveDataTypePlayer"},
         DumpCase{"not a stream", "data_1.dat", {'h', 'i'}, 1, "refused:"}),

@@ -177,7 +177,8 @@ void NightSection(Canvas& c, const Section& s) {
     for (int k = 0; k < 6; ++k) {  // a harp up through the chord
       double at = t + k * beat / 2;
       int n = br.chord[static_cast<size_t>(k % 4)] + (k >= 4 ? 12 : 0);
-      Pluck(c, at, NoteHz(n), Fit(at, 1.2, end), s.lead ? 0.09f : 0.12f, 100 + static_cast<uint32_t>(br.root + k), 0.997);
+      Pluck(c, at, NoteHz(n), Fit(at, 1.2, end), s.lead ? 0.09f : 0.12f, 100 + static_cast<uint32_t>(br.root + k),
+            0.997);
     }
   }
   for (auto& n : s.melody) {
@@ -195,14 +196,17 @@ void GetReadySection(Canvas& c, const Section& s) {
     uint32_t seed = static_cast<uint32_t>(br.root * 11 + b * 3);
     for (int e = 0; e < 8; ++e) {
       double at = t + e * beat / 2;
-      Pluck(c, at, NoteHz(br.chord[static_cast<size_t>(pattern[e])]), Fit(at, 0.3, end), 0.13f, 200 + seed + static_cast<uint32_t>(e), 0.99);
+      Pluck(c, at, NoteHz(br.chord[static_cast<size_t>(pattern[e])]), Fit(at, 0.3, end), 0.13f,
+            200 + seed + static_cast<uint32_t>(e), 0.99);
       HiHat(c, at, e % 2 ? 0.04f : 0.06f, 300 + seed + static_cast<uint32_t>(e));
     }
     for (int k = 0; k < 4; ++k) {
       double at = t + k * beat;
       Pluck(c, at, NoteHz(br.root + (k == 2 ? 7 : 0)), beat * 0.9, 0.32f, 400 + seed + static_cast<uint32_t>(k));
-      if (k % 2 == 0) Kick(c, at, 0.2f);
-      else if (s.drums >= 2) Snare(c, at, 0.08f, 500 + seed + static_cast<uint32_t>(k));
+      if (k % 2 == 0)
+        Kick(c, at, 0.2f);
+      else if (s.drums >= 2)
+        Snare(c, at, 0.08f, 500 + seed + static_cast<uint32_t>(k));
     }
   }
   for (auto& n : s.melody) {
@@ -228,16 +232,66 @@ const std::vector<Piece>& Pieces() {
       C7{{48, 52, 55, 58}, 36};
   const Bar Dm{{62, 65, 69}, 38}, Bb{{58, 62, 65}, 34}, Cc{{60, 64, 67}, 36}, A{{57, 61, 64}, 33}, Gm{{55, 58, 62}, 43};
   static const std::vector<Piece> pieces = {
-      {"music-day", 0.45f, DaySection, 4.0,
+      {"music-day",
+       0.45f,
+       DaySection,
+       4.0,
        {
-           {{C, Am}, {{0, 76, 1}, {1, 79, 1}, {2, 81, 0.5}, {2.5, 79, 0.5}, {3, 76, 1}, {4, 72, 1}, {5, 76, 1}, {6, 74, 1.5}, {7.5, 72, 0.5}}, 2, true},
-           {{F, G}, {{0, 69, 1}, {1, 72, 1}, {2, 77, 1}, {3, 76, 0.5}, {3.5, 74, 0.5}, {4, 74, 1.5}, {5.5, 71, 0.5}, {6, 67, 1}, {7, 71, 0.5}, {7.5, 74, 0.5}}, 2, true},
-           {{Am, Em}, {{0, 81, 1.5}, {1.5, 79, 0.5}, {2, 76, 1}, {3, 72, 1}, {4, 79, 1.5}, {5.5, 76, 0.5}, {6, 71, 1}, {7, 74, 1}}, 2, true},
-           {{F, G}, {{0, 77, 1}, {1, 81, 1}, {2, 84, 1}, {3, 81, 1}, {4, 79, 0.5}, {4.5, 77, 0.5}, {5, 76, 0.5}, {5.5, 74, 0.5}, {6, 79, 2}}, 2, true},
+           {{C, Am},
+            {{0, 76, 1},
+             {1, 79, 1},
+             {2, 81, 0.5},
+             {2.5, 79, 0.5},
+             {3, 76, 1},
+             {4, 72, 1},
+             {5, 76, 1},
+             {6, 74, 1.5},
+             {7.5, 72, 0.5}},
+            2,
+            true},
+           {{F, G},
+            {{0, 69, 1},
+             {1, 72, 1},
+             {2, 77, 1},
+             {3, 76, 0.5},
+             {3.5, 74, 0.5},
+             {4, 74, 1.5},
+             {5.5, 71, 0.5},
+             {6, 67, 1},
+             {7, 71, 0.5},
+             {7.5, 74, 0.5}},
+            2,
+            true},
+           {{Am, Em},
+            {{0, 81, 1.5},
+             {1.5, 79, 0.5},
+             {2, 76, 1},
+             {3, 72, 1},
+             {4, 79, 1.5},
+             {5.5, 76, 0.5},
+             {6, 71, 1},
+             {7, 74, 1}},
+            2,
+            true},
+           {{F, G},
+            {{0, 77, 1},
+             {1, 81, 1},
+             {2, 84, 1},
+             {3, 81, 1},
+             {4, 79, 0.5},
+             {4.5, 77, 0.5},
+             {5, 76, 0.5},
+             {5.5, 74, 0.5},
+             {6, 79, 2}},
+            2,
+            true},
            {{C, F}, {}, 1, false},
        },
        {0, 1, 0, 1, 2, 3, 2, 3, 4, 4, 0, 1, 0, 3, 2, 3}},
-      {"music-night", 0.5f, NightSection, 6 * 60.0 / 84,
+      {"music-night",
+       0.5f,
+       NightSection,
+       6 * 60.0 / 84,
        {
            {{Fmaj7, Em7}, {{0, 72, 1}, {1, 76, 1}, {2, 77, 1}, {3, 79, 1.5}, {4.5, 76, 0.5}, {5, 74, 1}}, 0, true},
            {{Dm7, Cmaj7}, {{0, 72, 1}, {1, 74, 1}, {2, 77, 1}, {3, 76, 2}, {5, 71, 1}}, 0, true},
@@ -246,12 +300,65 @@ const std::vector<Piece>& Pieces() {
            {{Fmaj7, Fmaj7}, {}, 0, false},
        },
        {0, 1, 0, 3, 2, 3, 2, 1, 4, 4, 0, 1, 2, 3, 4}},
-      {"music-get-ready", 0.5f, GetReadySection, 8 * 60.0 / 144,
+      {"music-get-ready",
+       0.5f,
+       GetReadySection,
+       8 * 60.0 / 144,
        {
-           {{Dm, Bb}, {{0, 74, 0.5}, {0.5, 77, 0.5}, {1, 81, 1}, {2, 79, 0.5}, {2.5, 77, 0.5}, {3, 76, 1}, {4, 74, 0.5}, {4.5, 77, 0.5}, {5, 82, 1}, {6, 81, 0.5}, {6.5, 79, 0.5}, {7, 77, 1}}, 2, true},
-           {{Cc, A}, {{0, 76, 0.5}, {0.5, 79, 0.5}, {1, 84, 1}, {2, 82, 0.5}, {2.5, 81, 0.5}, {3, 79, 1}, {4, 81, 1}, {5, 76, 0.5}, {5.5, 77, 0.5}, {6, 79, 0.5}, {6.5, 76, 0.5}, {7, 73, 1}}, 2, true},
-           {{Gm, Dm}, {{0, 79, 1}, {1, 77, 0.5}, {1.5, 74, 0.5}, {2, 70, 1}, {3, 74, 1}, {4, 77, 1.5}, {5.5, 74, 0.5}, {6, 69, 2}}, 2, true},
-           {{Bb, A}, {{0, 74, 0.5}, {0.5, 77, 0.5}, {1, 82, 0.5}, {1.5, 81, 0.5}, {2, 79, 1}, {3, 77, 1}, {4, 76, 1}, {5, 73, 1}, {6, 76, 1}, {7, 69, 1}}, 2, true},
+           {{Dm, Bb},
+            {{0, 74, 0.5},
+             {0.5, 77, 0.5},
+             {1, 81, 1},
+             {2, 79, 0.5},
+             {2.5, 77, 0.5},
+             {3, 76, 1},
+             {4, 74, 0.5},
+             {4.5, 77, 0.5},
+             {5, 82, 1},
+             {6, 81, 0.5},
+             {6.5, 79, 0.5},
+             {7, 77, 1}},
+            2,
+            true},
+           {{Cc, A},
+            {{0, 76, 0.5},
+             {0.5, 79, 0.5},
+             {1, 84, 1},
+             {2, 82, 0.5},
+             {2.5, 81, 0.5},
+             {3, 79, 1},
+             {4, 81, 1},
+             {5, 76, 0.5},
+             {5.5, 77, 0.5},
+             {6, 79, 0.5},
+             {6.5, 76, 0.5},
+             {7, 73, 1}},
+            2,
+            true},
+           {{Gm, Dm},
+            {{0, 79, 1},
+             {1, 77, 0.5},
+             {1.5, 74, 0.5},
+             {2, 70, 1},
+             {3, 74, 1},
+             {4, 77, 1.5},
+             {5.5, 74, 0.5},
+             {6, 69, 2}},
+            2,
+            true},
+           {{Bb, A},
+            {{0, 74, 0.5},
+             {0.5, 77, 0.5},
+             {1, 82, 0.5},
+             {1.5, 81, 0.5},
+             {2, 79, 1},
+             {3, 77, 1},
+             {4, 76, 1},
+             {5, 73, 1},
+             {6, 76, 1},
+             {7, 69, 1}},
+            2,
+            true},
            {{Dm, Dm}, {}, 1, false},
        },
        {0, 1, 0, 1, 2, 3, 2, 3, 4, 4, 0, 1, 2, 3, 0, 1, 2, 3}},
@@ -296,7 +403,8 @@ void ClockTick(Canvas& c, double t, double hz, float amp, uint32_t seed) {
 
 void AmbientDay(Canvas& c) {
   Bed(c, 0.5f, 450, 60, 7, 0.2);
-  const double chirps[][2] = {{0.7, 3000}, {0.82, 3300}, {2.6, 3600}, {2.7, 3450}, {2.8, 3900}, {4.1, 2800}, {4.22, 3100}};
+  const double chirps[][2] = {{0.7, 3000}, {0.82, 3300}, {2.6, 3600}, {2.7, 3450},
+                              {2.8, 3900}, {4.1, 2800},  {4.22, 3100}};
   for (auto& ch : chirps) Chirp(c, ch[0], ch[1], 0.12f);
 }
 
@@ -330,43 +438,127 @@ struct ItemSounds {
 const std::vector<ItemSounds>& Items() {
   static const std::vector<ItemSounds> items = {
       {"DOG_TOY", [](Canvas& c) { Squeak(c, 0, 1400, 1900, 0.18, 0.5f); },
-       [](Canvas& c) { Thud(c, 0, 170, 0.15, 0.6f, 1); Squeak(c, 0.02, 1700, 1450, 0.12, 0.3f); }},
+       [](Canvas& c) {
+         Thud(c, 0, 170, 0.15, 0.6f, 1);
+         Squeak(c, 0.02, 1700, 1450, 0.12, 0.3f);
+       }},
       {"SWEATER", [](Canvas& c) { Cloth(c, 0, 0.25, 0.6f, 2); },
-       [](Canvas& c) { Thud(c, 0, 120, 0.12, 0.4f, 3); Cloth(c, 0, 0.15, 0.4f, 4); }},
+       [](Canvas& c) {
+         Thud(c, 0, 120, 0.12, 0.4f, 3);
+         Cloth(c, 0, 0.15, 0.4f, 4);
+       }},
       {"KEYS", [](Canvas& c) { Jingle(c, 0, 4, 2600, 0.4f, 5); },
-       [](Canvas& c) { Thud(c, 0, 220, 0.08, 0.4f, 6); Jingle(c, 0.005, 6, 2300, 0.4f, 7, 0.03); }},
-      {"SHOES", [](Canvas& c) { Hiss(c, 0, 0.1, 0.4f, 1500, 200, Env{0.005, 0.04, 0.03}, 8); Tone(c, 0.02, 0.09, 320, 0.15f, Wave::Saw, Env{0.01, 0, 0.03}, 270); },
-       [](Canvas& c) { Thud(c, 0, 110, 0.12, 0.6f, 9); Thud(c, 0.09, 100, 0.1, 0.45f, 10); }},
+       [](Canvas& c) {
+         Thud(c, 0, 220, 0.08, 0.4f, 6);
+         Jingle(c, 0.005, 6, 2300, 0.4f, 7, 0.03);
+       }},
+      {"SHOES",
+       [](Canvas& c) {
+         Hiss(c, 0, 0.1, 0.4f, 1500, 200, Env{0.005, 0.04, 0.03}, 8);
+         Tone(c, 0.02, 0.09, 320, 0.15f, Wave::Saw, Env{0.01, 0, 0.03}, 270);
+       },
+       [](Canvas& c) {
+         Thud(c, 0, 110, 0.12, 0.6f, 9);
+         Thud(c, 0.09, 100, 0.1, 0.45f, 10);
+       }},
       {"FLOWERS1", [](Canvas& c) { Paper(c, 0, 0.3, 0.45f, 11, 18); },
-       [](Canvas& c) { Paper(c, 0, 0.2, 0.35f, 12, 24); Thud(c, 0, 200, 0.08, 0.25f, 13); }},
-      {"GRANT_TOY", [](Canvas& c) { for (int k = 0; k < 4; ++k) Clack(c, k * 0.05, 1800 + 120 * k, 0.3f, 14 + static_cast<uint32_t>(k)); },
-       [](Canvas& c) { Clack(c, 0, 1200, 0.45f, 20); Clack(c, 0.12, 1250, 0.3f, 21); Clack(c, 0.2, 1300, 0.18f, 22); }},
+       [](Canvas& c) {
+         Paper(c, 0, 0.2, 0.35f, 12, 24);
+         Thud(c, 0, 200, 0.08, 0.25f, 13);
+       }},
+      {"GRANT_TOY",
+       [](Canvas& c) {
+         for (int k = 0; k < 4; ++k) Clack(c, k * 0.05, 1800 + 120 * k, 0.3f, 14 + static_cast<uint32_t>(k));
+       },
+       [](Canvas& c) {
+         Clack(c, 0, 1200, 0.45f, 20);
+         Clack(c, 0.12, 1250, 0.3f, 21);
+         Clack(c, 0.2, 1300, 0.18f, 22);
+       }},
       {"CLOTHES", [](Canvas& c) { Cloth(c, 0, 0.3, 0.55f, 23); },
-       [](Canvas& c) { Thud(c, 0, 130, 0.12, 0.35f, 24); Cloth(c, 0, 0.18, 0.35f, 25); }},
-      {"KNIFE", [](Canvas& c) { Ping(c, 0, 3200, 0.09, 0.35f, {1, 1.93, 3.1}); Hiss(c, 0, 0.12, 0.2f, 0, 5000, Env{0.03, 0, 0.05}, 26); },
-       [](Canvas& c) { Ping(c, 0, 2100, 0.1, 0.45f, {1, 2.76, 5.4}); Ping(c, 0.1, 2300, 0.06, 0.25f, {1, 2.76, 5.4}); }},
-      {"KITCHEN_ITEM", [](Canvas& c) { Ping(c, 0, 900, 0.08, 0.4f, {1, 2.3, 3.9}); },
-       [](Canvas& c) { Ping(c, 0, 600, 0.1, 0.5f, {1, 2.76, 5.4}); Ping(c, 0.12, 700, 0.06, 0.3f, {1, 2.76, 5.4}); }},
+       [](Canvas& c) {
+         Thud(c, 0, 130, 0.12, 0.35f, 24);
+         Cloth(c, 0, 0.18, 0.35f, 25);
+       }},
+      {"KNIFE",
+       [](Canvas& c) {
+         Ping(c, 0, 3200, 0.09, 0.35f, {1, 1.93, 3.1});
+         Hiss(c, 0, 0.12, 0.2f, 0, 5000, Env{0.03, 0, 0.05}, 26);
+       },
+       [](Canvas& c) {
+         Ping(c, 0, 2100, 0.1, 0.45f, {1, 2.76, 5.4});
+         Ping(c, 0.1, 2300, 0.06, 0.25f, {1, 2.76, 5.4});
+       }},
+      {"KITCHEN_ITEM",
+       [](Canvas& c) {
+         Ping(c, 0, 900, 0.08, 0.4f, {1, 2.3, 3.9});
+       },
+       [](Canvas& c) {
+         Ping(c, 0, 600, 0.1, 0.5f, {1, 2.76, 5.4});
+         Ping(c, 0.12, 700, 0.06, 0.3f, {1, 2.76, 5.4});
+       }},
       {"MAGAZINE", [](Canvas& c) { Paper(c, 0, 0.2, 0.45f, 27, 30); },
-       [](Canvas& c) { Hiss(c, 0, 0.08, 0.6f, 4000, 500, Env{0.001, 0.04, 0.02}, 28); Thud(c, 0, 150, 0.08, 0.3f, 29); }},
-      {"VASE", [](Canvas& c) { Ping(c, 0, 1600, 0.06, 0.35f, {1, 2.4, 4.1}); },
-       [](Canvas& c) { Ping(c, 0, 700, 0.05, 0.45f, {1, 2.4, 4.1}); Thud(c, 0, 180, 0.1, 0.4f, 30); }},
-      {"TOILET_PAPER", [](Canvas& c) { Hiss(c, 0, 0.15, 0.45f, 3000, 300, Env{0.03, 0, 0.06}, 31); },
-       [](Canvas& c) { Thud(c, 0, 140, 0.12, 0.45f, 32); Hiss(c, 0, 0.1, 0.25f, 3000, 300, Env{0.005, 0, 0.05}, 33); }},
+       [](Canvas& c) {
+         Hiss(c, 0, 0.08, 0.6f, 4000, 500, Env{0.001, 0.04, 0.02}, 28);
+         Thud(c, 0, 150, 0.08, 0.3f, 29);
+       }},
+      {"VASE",
+       [](Canvas& c) {
+         Ping(c, 0, 1600, 0.06, 0.35f, {1, 2.4, 4.1});
+       },
+       [](Canvas& c) {
+         Ping(c, 0, 700, 0.05, 0.45f, {1, 2.4, 4.1});
+         Thud(c, 0, 180, 0.1, 0.4f, 30);
+       }},
+      {"TOILET_PAPER",
+       [](Canvas& c) {
+         Hiss(c, 0, 0.15, 0.45f, 3000, 300, Env{0.03, 0, 0.06}, 31);
+       },
+       [](Canvas& c) {
+         Thud(c, 0, 140, 0.12, 0.45f, 32);
+         Hiss(c, 0, 0.1, 0.25f, 3000, 300, Env{0.005, 0, 0.05}, 33);
+       }},
       {"WHISTLE", [](Canvas& c) { Tweet(c, 0, 0.25, 0.4f); },
-       [](Canvas& c) { Clack(c, 0, 2400, 0.4f, 34); Clack(c, 0.09, 2450, 0.22f, 35); }},
+       [](Canvas& c) {
+         Clack(c, 0, 2400, 0.4f, 34);
+         Clack(c, 0.09, 2450, 0.22f, 35);
+       }},
       {"FLOWERS2", [](Canvas& c) { Paper(c, 0, 0.28, 0.45f, 36, 16); },
-       [](Canvas& c) { Paper(c, 0, 0.18, 0.35f, 37, 26); Thud(c, 0, 210, 0.08, 0.25f, 38); }},
+       [](Canvas& c) {
+         Paper(c, 0, 0.18, 0.35f, 37, 26);
+         Thud(c, 0, 210, 0.08, 0.25f, 38);
+       }},
       {"FLOWERS3", [](Canvas& c) { Paper(c, 0, 0.32, 0.45f, 39, 20); },
-       [](Canvas& c) { Paper(c, 0, 0.2, 0.35f, 40, 28); Thud(c, 0, 190, 0.08, 0.25f, 41); }},
+       [](Canvas& c) {
+         Paper(c, 0, 0.2, 0.35f, 40, 28);
+         Thud(c, 0, 190, 0.08, 0.25f, 41);
+       }},
       {"SWEATER_GRANT", [](Canvas& c) { Cloth(c, 0, 0.22, 0.6f, 42); },
-       [](Canvas& c) { Thud(c, 0, 125, 0.12, 0.4f, 43); Cloth(c, 0, 0.14, 0.4f, 44); }},
-      {"UMBRELLA", [](Canvas& c) { Hiss(c, 0, 0.2, 0.35f, 5000, 800, Env{0.05, 0, 0.08}, 45); Clack(c, 0.15, 2500, 0.3f, 46); },
-       [](Canvas& c) { Clack(c, 0, 900, 0.45f, 47); Clack(c, 0.07, 950, 0.3f, 48); Clack(c, 0.16, 1000, 0.2f, 49); Thud(c, 0, 160, 0.1, 0.3f, 50); }},
+       [](Canvas& c) {
+         Thud(c, 0, 125, 0.12, 0.4f, 43);
+         Cloth(c, 0, 0.14, 0.4f, 44);
+       }},
+      {"UMBRELLA",
+       [](Canvas& c) {
+         Hiss(c, 0, 0.2, 0.35f, 5000, 800, Env{0.05, 0, 0.08}, 45);
+         Clack(c, 0.15, 2500, 0.3f, 46);
+       },
+       [](Canvas& c) {
+         Clack(c, 0, 900, 0.45f, 47);
+         Clack(c, 0.07, 950, 0.3f, 48);
+         Clack(c, 0.16, 1000, 0.2f, 49);
+         Thud(c, 0, 160, 0.1, 0.3f, 50);
+       }},
       {"MAGAZINE_GRANT", [](Canvas& c) { Paper(c, 0, 0.22, 0.45f, 51, 34); },
-       [](Canvas& c) { Hiss(c, 0, 0.08, 0.6f, 4500, 500, Env{0.001, 0.04, 0.02}, 52); Thud(c, 0, 160, 0.08, 0.3f, 53); }},
+       [](Canvas& c) {
+         Hiss(c, 0, 0.08, 0.6f, 4500, 500, Env{0.001, 0.04, 0.02}, 52);
+         Thud(c, 0, 160, 0.08, 0.3f, 53);
+       }},
       {"NECKLACE", [](Canvas& c) { Jingle(c, 0, 6, 3600, 0.3f, 54, 0.025); },
-       [](Canvas& c) { Jingle(c, 0, 4, 3200, 0.3f, 55, 0.03); Thud(c, 0, 240, 0.05, 0.15f, 56); }},
+       [](Canvas& c) {
+         Jingle(c, 0, 4, 3200, 0.3f, 55, 0.03);
+         Thud(c, 0, 240, 0.05, 0.15f, 56);
+       }},
   };
   return items;
 }
@@ -387,8 +579,20 @@ std::vector<ClipSpec> Build() {
   };
 
   // Effects, in the order of the controller's effect table.
-  fx("menu-uncheck.wav", 0.16, [](Canvas& c) { Blip(c, 0, 88, 0.07, 0.5f); Blip(c, 0.06, 84, 0.09, 0.5f); }, 0.5f);
-  fx("menu-check.wav", 0.16, [](Canvas& c) { Blip(c, 0, 84, 0.07, 0.5f); Blip(c, 0.06, 88, 0.09, 0.5f); }, 0.5f);
+  fx(
+      "menu-uncheck.wav", 0.16,
+      [](Canvas& c) {
+        Blip(c, 0, 88, 0.07, 0.5f);
+        Blip(c, 0.06, 84, 0.09, 0.5f);
+      },
+      0.5f);
+  fx(
+      "menu-check.wav", 0.16,
+      [](Canvas& c) {
+        Blip(c, 0, 84, 0.07, 0.5f);
+        Blip(c, 0.06, 88, 0.09, 0.5f);
+      },
+      0.5f);
   fx("menu-reset-ask.wav", 0.4, [](Canvas& c) {
     Blip(c, 0, 79, 0.16, 0.5f, Wave::Square);
     Tone(c, 0.15, 0.22, NoteHz(79), 0.5f, Wave::Square, Env{0.005, 0.12, 0.06}, NoteHz(82));
@@ -398,7 +602,8 @@ std::vector<ClipSpec> Build() {
     int notes[] = {84, 79, 76, 72};
     for (int k = 0; k < 4; ++k) Ping(c, 0.08 + k * 0.08, NoteHz(notes[k]), 0.12, 0.35f, {1, 2.0, 3.0});
   });
-  fx("menu-select.wav", 0.09, [](Canvas& c) { Blip(c, 0, 81, 0.08, 0.6f); }, 0.5f);
+  fx(
+      "menu-select.wav", 0.09, [](Canvas& c) { Blip(c, 0, 81, 0.08, 0.6f); }, 0.5f);
   fx("wake-up.wav", 0.8, [](Canvas& c) {
     int notes[] = {72, 76, 79, 84};
     for (int k = 0; k < 4; ++k) Mallet(c, k * 0.09, notes[k], 0.45, 0.4f);
@@ -426,14 +631,20 @@ std::vector<ClipSpec> Build() {
     Clack(c, 0.05, 1500, 0.3f, 75);
   });
   fx("dog-bark.wav", 0.25, [](Canvas& c) { Bark(c, 0, 0.2, 440, 310, 0.8f, 76, 1.0); });
-  fx("footsteps-indoors.wav", 0.45, [](Canvas& c) {
-    Thud(c, 0, 140, 0.06, 0.4f, 77);
-    Thud(c, 0.22, 130, 0.06, 0.35f, 78);
-  }, 0.5f);
-  fx("footsteps-outdoors.wav", 0.45, [](Canvas& c) {
-    Hiss(c, 0, 0.08, 0.5f, 5000, 1200, Env{0.002, 0.03, 0.02}, 79);
-    Hiss(c, 0.22, 0.08, 0.45f, 5000, 1200, Env{0.002, 0.03, 0.02}, 80);
-  }, 0.5f);
+  fx(
+      "footsteps-indoors.wav", 0.45,
+      [](Canvas& c) {
+        Thud(c, 0, 140, 0.06, 0.4f, 77);
+        Thud(c, 0.22, 130, 0.06, 0.35f, 78);
+      },
+      0.5f);
+  fx(
+      "footsteps-outdoors.wav", 0.45,
+      [](Canvas& c) {
+        Hiss(c, 0, 0.08, 0.5f, 5000, 1200, Env{0.002, 0.03, 0.02}, 79);
+        Hiss(c, 0.22, 0.08, 0.45f, 5000, 1200, Env{0.002, 0.03, 0.02}, 80);
+      },
+      0.5f);
 
   // Per item: picked up, dropped.
   for (auto& item : Items()) {
@@ -453,44 +664,76 @@ std::vector<ClipSpec> Build() {
   }
 
   // Iris's trick commands: each its own little tune, so the player learns them by ear.
-  fx("command-jump.wav", 0.35, [](Canvas& c) {
-    Say(c, {{0, 0.1, 330, 440, U, A}, {0.13, 0.16, 440, 560, A, U}}, 1.0, 0.5f);
-  }, 0.65f);
-  fx("command-sit.wav", 0.45, [](Canvas& c) {
-    Hiss(c, 0, 0.09, 0.25f, 0, 4000, Env{0.02, 0, 0.03}, 81);
-    Say(c, {{0.08, 0.32, 392, 294, I, I}}, 1.0, 0.5f);
-  }, 0.65f);
-  fx("command-crawl.wav", 0.65, [](Canvas& c) {
-    Say(c, {{0, 0.2, 262, 262, O, O}, {0.2, 0.2, 294, 294, O, A}, {0.4, 0.22, 262, 233, A, U}}, 1.0, 0.5f);
-  }, 0.65f);
-  fx("command-roll.wav", 0.5, [](Canvas& c) {
-    Say(c, {{0, 0.1, 330, 330, O, O}, {0.1, 0.1, 392, 392, U, O}, {0.2, 0.1, 494, 494, O, U}, {0.3, 0.16, 392, 330, U, O}},
-        1.0, 0.5f);
-  }, 0.65f);
-  fx("command-speak.wav", 0.4, [](Canvas& c) {
-    Hiss(c, 0, 0.06, 0.25f, 0, 4000, Env{0.01, 0, 0.02}, 82);
-    Say(c, {{0.05, 0.14, 440, 523, I, E}, {0.22, 0.12, 587, 587, E, E}}, 1.0, 0.5f);
-  }, 0.65f);
+  fx(
+      "command-jump.wav", 0.35,
+      [](Canvas& c) {
+        Say(c, {{0, 0.1, 330, 440, U, A}, {0.13, 0.16, 440, 560, A, U}}, 1.0, 0.5f);
+      },
+      0.65f);
+  fx(
+      "command-sit.wav", 0.45,
+      [](Canvas& c) {
+        Hiss(c, 0, 0.09, 0.25f, 0, 4000, Env{0.02, 0, 0.03}, 81);
+        Say(c, {{0.08, 0.32, 392, 294, I, I}}, 1.0, 0.5f);
+      },
+      0.65f);
+  fx(
+      "command-crawl.wav", 0.65,
+      [](Canvas& c) {
+        Say(c, {{0, 0.2, 262, 262, O, O}, {0.2, 0.2, 294, 294, O, A}, {0.4, 0.22, 262, 233, A, U}}, 1.0, 0.5f);
+      },
+      0.65f);
+  fx(
+      "command-roll.wav", 0.5,
+      [](Canvas& c) {
+        Say(c,
+            {{0, 0.1, 330, 330, O, O},
+             {0.1, 0.1, 392, 392, U, O},
+             {0.2, 0.1, 494, 494, O, U},
+             {0.3, 0.16, 392, 330, U, O}},
+            1.0, 0.5f);
+      },
+      0.65f);
+  fx(
+      "command-speak.wav", 0.4,
+      [](Canvas& c) {
+        Hiss(c, 0, 0.06, 0.25f, 0, 4000, Env{0.01, 0, 0.02}, 82);
+        Say(c, {{0.05, 0.14, 440, 523, I, E}, {0.22, 0.12, 587, 587, E, E}}, 1.0, 0.5f);
+      },
+      0.65f);
 
   // The player dog, the trick dog, and a whine nobody plays yet.
-  fx("bark-1.wav", 0.25, [](Canvas& c) { Bark(c, 0, 0.2, 420, 300, 0.8f, 83, 1.0); }, 0.75f);
-  fx("bark-2.wav", 0.22, [](Canvas& c) { Bark(c, 0, 0.16, 480, 330, 0.8f, 84, 1.1); }, 0.75f);
-  fx("bark-3.wav", 0.42, [](Canvas& c) {
-    Bark(c, 0, 0.15, 450, 320, 0.8f, 85, 1.05);
-    Bark(c, 0.22, 0.15, 430, 300, 0.7f, 86, 1.0);
-  }, 0.75f);
-  fx("trick-bark-1.wav", 0.2, [](Canvas& c) { Bark(c, 0, 0.14, 560, 400, 0.8f, 87, 1.2); }, 0.75f);
-  fx("trick-bark-2.wav", 0.32, [](Canvas& c) {
-    Bark(c, 0, 0.12, 600, 430, 0.8f, 88, 1.25);
-    Bark(c, 0.16, 0.12, 580, 420, 0.7f, 89, 1.2);
-  }, 0.75f);
-  fx("whine-1.wav", 0.9, [](Canvas& c) {
-    Tone(c, 0, 0.45, 700, 0.4f, Wave::Triangle, Env{0.06, 0, 0.05}, 950, 5, 0.03);
-    Tone(c, 0.43, 0.4, 950, 0.4f, Wave::Triangle, Env{0.02, 0, 0.2}, 640, 5, 0.03);
-  }, 0.5f);
+  fx(
+      "bark-1.wav", 0.25, [](Canvas& c) { Bark(c, 0, 0.2, 420, 300, 0.8f, 83, 1.0); }, 0.75f);
+  fx(
+      "bark-2.wav", 0.22, [](Canvas& c) { Bark(c, 0, 0.16, 480, 330, 0.8f, 84, 1.1); }, 0.75f);
+  fx(
+      "bark-3.wav", 0.42,
+      [](Canvas& c) {
+        Bark(c, 0, 0.15, 450, 320, 0.8f, 85, 1.05);
+        Bark(c, 0.22, 0.15, 430, 300, 0.7f, 86, 1.0);
+      },
+      0.75f);
+  fx(
+      "trick-bark-1.wav", 0.2, [](Canvas& c) { Bark(c, 0, 0.14, 560, 400, 0.8f, 87, 1.2); }, 0.75f);
+  fx(
+      "trick-bark-2.wav", 0.32,
+      [](Canvas& c) {
+        Bark(c, 0, 0.12, 600, 430, 0.8f, 88, 1.25);
+        Bark(c, 0.16, 0.12, 580, 420, 0.7f, 89, 1.2);
+      },
+      0.75f);
+  fx(
+      "whine-1.wav", 0.9,
+      [](Canvas& c) {
+        Tone(c, 0, 0.45, 700, 0.4f, Wave::Triangle, Env{0.06, 0, 0.05}, 950, 5, 0.03);
+        Tone(c, 0.43, 0.4, 950, 0.4f, Wave::Triangle, Env{0.02, 0, 0.2}, 640, 5, 0.03);
+      },
+      0.5f);
 
   // Small cues: the clock, and the trick game's right and wrong.
-  fx("clock-tick.wav", 0.08, [](Canvas& c) { ClockTick(c, 0, 2500, 0.5f, 90); }, 0.5f);
+  fx(
+      "clock-tick.wav", 0.08, [](Canvas& c) { ClockTick(c, 0, 2500, 0.5f, 90); }, 0.5f);
   fx("trick-good.wav", 0.6, [](Canvas& c) {
     int notes[] = {84, 88, 91};
     for (int k = 0; k < 3; ++k) Ping(c, k * 0.08, NoteHz(notes[k]), 0.15, 0.35f, {1, 2.0, 3.0});
@@ -501,15 +744,21 @@ std::vector<ClipSpec> Build() {
   });
 
   // The mood meter: a bright lift when the household is pleased, a soft sag when not.
-  fx("mood-up.wav", 0.45, [](Canvas& c) {
-    Mallet(c, 0, 79, 0.25, 0.4f);
-    Mallet(c, 0.08, 84, 0.35, 0.45f);
-    Ping(c, 0.1, NoteHz(91), 0.08, 0.12f, {1, 2.0});
-  }, 0.5f);
-  fx("mood-down.wav", 0.5, [](Canvas& c) {
-    Tone(c, 0, 0.2, NoteHz(67), 0.4f, Wave::Triangle, Env{0.01, 0.15, 0.05});
-    Tone(c, 0.15, 0.32, NoteHz(62), 0.4f, Wave::Triangle, Env{0.01, 0.2, 0.12}, NoteHz(61));
-  }, 0.45f);
+  fx(
+      "mood-up.wav", 0.45,
+      [](Canvas& c) {
+        Mallet(c, 0, 79, 0.25, 0.4f);
+        Mallet(c, 0.08, 84, 0.35, 0.45f);
+        Ping(c, 0.1, NoteHz(91), 0.08, 0.12f, {1, 2.0});
+      },
+      0.5f);
+  fx(
+      "mood-down.wav", 0.5,
+      [](Canvas& c) {
+        Tone(c, 0, 0.2, NoteHz(67), 0.4f, Wave::Triangle, Env{0.01, 0.15, 0.05});
+        Tone(c, 0.15, 0.32, NoteHz(62), 0.4f, Wave::Triangle, Env{0.01, 0.2, 0.12}, NoteHz(61));
+      },
+      0.45f);
 
   // Music by time of day (sections of the pieces above), and ambience by place and time.
   for (auto& piece : Pieces()) {

@@ -15,11 +15,11 @@ long Index(double t) { return std::lround(t * kRate); }
 double WaveAt(Wave w, double phase, double hz) {
   int limit = std::max(1, static_cast<int>(9000.0 / std::max(hz, 1.0)));
   switch (w) {
-    case Wave::Sine:
-      return std::sin(phase);
+    case Wave::Sine: return std::sin(phase);
     case Wave::Triangle: {
       double s = 0;
-      for (int k = 1, n = 0; k <= std::min(limit, 9); k += 2, ++n) s += (n % 2 ? -1.0 : 1.0) * std::sin(k * phase) / (k * k);
+      for (int k = 1, n = 0; k <= std::min(limit, 9); k += 2, ++n)
+        s += (n % 2 ? -1.0 : 1.0) * std::sin(k * phase) / (k * k);
       return s * 8 / (std::numbers::pi * std::numbers::pi);
     }
     case Wave::Square: {
@@ -82,8 +82,8 @@ float Env::At(double t, double dur) const {
 
 double NoteHz(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
 
-void Tone(Canvas& c, double start, double dur, double hz, float amp, Wave wave, Env env, double hzEnd,
-          double vibratoHz, double vibratoDepth) {
+void Tone(Canvas& c, double start, double dur, double hz, float amp, Wave wave, Env env, double hzEnd, double vibratoHz,
+          double vibratoDepth) {
   long first = Index(start), n = Index(dur);
   double phase = 0;
   for (long i = 0; i < n; ++i) {

@@ -61,8 +61,7 @@ struct Vowel {
 };
 void Syllable(Canvas& c, double start, double dur, double hz, double hzEnd, Vowel a, Vowel b, float amp);
 // Struck bell / metal: inharmonic partials that die away faster the higher they are.
-void Bell(Canvas& c, double start, double hz, double dur, float amp, const std::vector<double>& partials,
-          double decay);
+void Bell(Canvas& c, double start, double hz, double dur, float amp, const std::vector<double>& partials, double decay);
 // Plucked string (Karplus-Strong).
 void Pluck(Canvas& c, double start, double hz, double dur, float amp, uint32_t seed, double damping = 0.996);
 // A dog's bark: a pitch-dropping buzz with a noisy onset, shaped by mouth resonances.

@@ -64,8 +64,7 @@ WavInfo DecodeWav(const std::string& b) {
         return w;
       }
       if (w.bits == 16)
-        for (size_t i = 0; i + 1 < size; i += 2)
-          w.samples.push_back(static_cast<int16_t>(Get(b, body + i, 2)));
+        for (size_t i = 0; i + 1 < size; i += 2) w.samples.push_back(static_cast<int16_t>(Get(b, body + i, 2)));
       if (w.format != 1) w.error = "not PCM";
       return w;
     }

@@ -12,12 +12,12 @@ namespace dw {
 class LifecycleLogger : public Behaviour {
  public:
   std::string label = "logger";
-  Ref<SceneObject> removeTarget;   // removed at frame removeAtFrame of this part's updates
+  Ref<SceneObject> removeTarget;  // removed at frame removeAtFrame of this part's updates
   int removeAtFrame = -1;
-  Ref<SceneObject> toggleTarget;   // switched (on <-> off) at frame toggleAtFrame
+  Ref<SceneObject> toggleTarget;  // switched (on <-> off) at frame toggleAtFrame
   int toggleAtFrame = -1;
-  Ref<SceneObject> watch;          // "<label> watch present True/False" whenever presence changes
-  std::string loadScene;           // requested at frame loadAtFrame
+  Ref<SceneObject> watch;  // "<label> watch present True/False" whenever presence changes
+  std::string loadScene;   // requested at frame loadAtFrame
   int loadAtFrame = -1;
 
   static void Describe(TypeBuilder<LifecycleLogger>& t);

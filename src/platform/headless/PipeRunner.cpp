@@ -67,7 +67,8 @@ int RunPipe(const RunnerOptions& o, const std::string& assetsDir, const ProbeFn&
       long n = -1;
       auto r = std::from_chars(count.data(), count.data() + count.size(), n);
       if (r.ec != std::errc() || r.ptr != count.data() + count.size() || n < 1 || n > kMostFramesPerStep)
-        return fail("step needs a frame count from 1 to " + std::to_string(kMostFramesPerStep) + ", not '" + count + "'");
+        return fail("step needs a frame count from 1 to " + std::to_string(kMostFramesPerStep) + ", not '" + count +
+                    "'");
       for (long i = 0; i < n; ++i) {
         ++frame;
         Session::StartFrame(o.dt);

@@ -12,8 +12,6 @@
 #include "platform/Log.h"
 #include "platform/Renderer.h"
 #include "platform/Screen.h"
-#include "platform/session/ScriptPlayer.h"
-#include "platform/session/Session.h"
 #include "platform/Time.h"
 #include "platform/sdl/DesktopLinks.h"
 #include "platform/sdl/EventPump.h"
@@ -21,6 +19,8 @@
 #include "platform/sdl/RenderServices.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/session/ScriptPlayer.h"
+#include "platform/session/Session.h"
 
 namespace dw {
 

@@ -19,9 +19,9 @@ constexpr int kMaxSide = 8192;
 
 struct Header {
   char magic[8];
-  uint32_t w, h;           // of the stored pixels
-  uint64_t content;        // a second hash of the picture's text, so a name clash is caught
-  uint64_t checksum;       // of the pixels
+  uint32_t w, h;      // of the stored pixels
+  uint64_t content;   // a second hash of the picture's text, so a name clash is caught
+  uint64_t checksum;  // of the pixels
 };
 
 uint64_t ContentKey(std::string_view content, int w, int h) {
@@ -91,7 +91,8 @@ SDL_Surface* RasterCache::Load(std::string_view content, int w, int h) const {
     const void* data = s->pixels;
     if (static_cast<size_t>(s->pitch) != row) {
       packed.resize(row * h);
-      for (int y = 0; y < h; ++y) std::memcpy(packed.data() + y * row, static_cast<char*>(s->pixels) + y * s->pitch, row);
+      for (int y = 0; y < h; ++y)
+        std::memcpy(packed.data() + y * row, static_cast<char*>(s->pixels) + y * s->pitch, row);
       data = packed.data();
     }
     ok = PixelChecksum(data, row * h) == head.checksum;

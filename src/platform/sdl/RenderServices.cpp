@@ -2,8 +2,8 @@
 
 #include "platform/Log.h"
 #include "platform/Screen.h"
-#include "platform/session/RunnerServices.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/session/RunnerServices.h"
 
 namespace dw {
 

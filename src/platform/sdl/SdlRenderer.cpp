@@ -287,7 +287,8 @@ struct SdlRenderer::Impl {
   SizeKey KeyFor(const std::string& picture, const PictureFile& f, int w, int h) {
     if (!f.svg) return {picture, 0, 0};  // bitmaps are loaded once at their own size and scaled
     SizeKey key{picture, w, h};
-    if (!pictures.count(key) && sizesPerPicture[picture] >= kExactSizesPerPicture) key = {picture, Bucket(w), Bucket(h)};
+    if (!pictures.count(key) && sizesPerPicture[picture] >= kExactSizesPerPicture)
+      key = {picture, Bucket(w), Bucket(h)};
     return key;
   }
 

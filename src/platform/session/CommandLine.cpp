@@ -65,17 +65,29 @@ std::optional<RunnerOptions> ParseCommandLine(int argc, char** argv, std::string
       if (!value(o.snapshotFile)) return std::nullopt;
     } else if (a == "--frames") {
       if (!value(v)) return std::nullopt;
-      if (!Number(v, o.frames) || o.frames < 0) { error = "--frames needs a whole number >= 0, not '" + v + "'"; return std::nullopt; }
+      if (!Number(v, o.frames) || o.frames < 0) {
+        error = "--frames needs a whole number >= 0, not '" + v + "'";
+        return std::nullopt;
+      }
       o.framesGiven = true;
     } else if (a == "--dt") {
       if (!value(v)) return std::nullopt;
-      if (!Seconds(v, o.dt)) { error = "--dt needs seconds from 0.0001 to 10, not '" + v + "'"; return std::nullopt; }
+      if (!Seconds(v, o.dt)) {
+        error = "--dt needs seconds from 0.0001 to 10, not '" + v + "'";
+        return std::nullopt;
+      }
     } else if (a == "--seed") {
       if (!value(v)) return std::nullopt;
-      if (!Number(v, o.seed)) { error = "--seed needs a whole number, not '" + v + "'"; return std::nullopt; }
+      if (!Number(v, o.seed)) {
+        error = "--seed needs a whole number, not '" + v + "'";
+        return std::nullopt;
+      }
     } else if (a == "--probe-every") {
       if (!value(v)) return std::nullopt;
-      if (!Number(v, o.probeEvery) || o.probeEvery < 0) { error = "--probe-every needs a whole number >= 0, not '" + v + "'"; return std::nullopt; }
+      if (!Number(v, o.probeEvery) || o.probeEvery < 0) {
+        error = "--probe-every needs a whole number >= 0, not '" + v + "'";
+        return std::nullopt;
+      }
     } else if (a == "--screen") {
       if (!value(v)) return std::nullopt;
       auto x = v.find('x');

@@ -8,9 +8,9 @@ namespace dw {
 
 struct RunnerOptions {
   bool headless = false;
-  std::string scene;       // empty: first scene of the build list
-  std::string assets;      // empty: next to the binary, else the source tree
-  std::string dataDir;     // empty: fresh temporary folder (headless) or the user's data folder (desktop)
+  std::string scene;    // empty: first scene of the build list
+  std::string assets;   // empty: next to the binary, else the source tree
+  std::string dataDir;  // empty: fresh temporary folder (headless) or the user's data folder (desktop)
   std::string script;
   std::string snapshotDir = ".";
   std::string snapshotFile;  // desktop: --snapshot FILE.png after --frames frames

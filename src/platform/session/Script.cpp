@@ -71,8 +71,11 @@ ScriptParse ParseScript(const std::string& text, const std::string& fileName) {
       if (!need(2)) return fail(cmd + " takes X Y");
       if (std::string why = xy(); !why.empty())
         return fail("bad number in '" + cmd + " " + words[2] + " " + words[3] + "': " + why);
-      c.kind = cmd == "down" ? K::Down : cmd == "move" ? K::Move : cmd == "tap" ? K::Tap
-             : cmd == "down-world" ? K::DownWorld : K::TapWorld;
+      c.kind = cmd == "down"         ? K::Down
+               : cmd == "move"       ? K::Move
+               : cmd == "tap"        ? K::Tap
+               : cmd == "down-world" ? K::DownWorld
+                                     : K::TapWorld;
     } else if (cmd == "up") {
       if (!need(0)) return fail("up takes no arguments");
       c.kind = K::Up;

@@ -33,8 +33,7 @@ bool MakeSnapshotDir(const std::string& dir) {
   if (dir.empty() || fs::is_directory(dir, ec)) return true;
   fs::create_directories(dir, ec);
   if (fs::is_directory(dir)) return true;
-  std::cerr << "dogweek: cannot create the snapshot folder '" << dir << "'" << (ec ? ": " + ec.message() : "")
-            << "\n";
+  std::cerr << "dogweek: cannot create the snapshot folder '" << dir << "'" << (ec ? ": " + ec.message() : "") << "\n";
   return false;
 }
 

@@ -197,21 +197,21 @@ class SdlAudioBackend : public AudioBackend {
   }
 
   static Samples Decode(const std::string& path, std::string& why) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav{};
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &data, &length)) {
+    if (!SDL_LoadWAV(path.c_str(), &wav, &data, &length)) {
       why = SDL_GetError();
       return nullptr;
     }
     std::vector<int16_t> out;
-    if (spec.format == AUDIO_S16SYS && spec.channels == 1 && spec.freq == Mixer::kRate) {
+    if (wav.format == AUDIO_S16SYS && wav.channels == 1 && wav.freq == Mixer::kRate) {
       out.resize(length / sizeof(int16_t));
       std::memcpy(out.data(), data, out.size() * sizeof(int16_t));
     } else {
       // A clip made elsewhere: converted once, here, rather than in every mix.
       SDL_AudioCVT cvt;
-      if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1, Mixer::kRate) < 0) {
+      if (SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_S16SYS, 1, Mixer::kRate) < 0) {
         why = SDL_GetError();
         SDL_FreeWAV(data);
         return nullptr;

@@ -34,6 +34,10 @@ struct PictureDraw {
   Color tint{};  // multiplies the picture; alpha fades it
 };
 
+// The screen area a picture draw can touch: its rectangle, or for a rotated picture the square
+// round the circle its farthest corner sweeps about the pivot.
+PixelRect Reach(const PictureDraw& d);
+
 struct TextDraw {
   std::string text;
   PixelRect box;  // wrapped inside box.w when `wrap`; vertically centred in box

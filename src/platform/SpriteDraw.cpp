@@ -70,6 +70,14 @@ PictureDraw SpritePictureDraw(const Sprite& s, const Camera& cam) {
   return d;
 }
 
+PixelRect Reach(const PictureDraw& d) {
+  if (d.rotationDeg == 0) return d.dest;
+  float cx = d.dest.x + d.pivot.x * d.dest.w, cy = d.dest.y + d.pivot.y * d.dest.h;
+  float rx = std::max(d.pivot.x, 1 - d.pivot.x) * d.dest.w, ry = std::max(d.pivot.y, 1 - d.pivot.y) * d.dest.h;
+  float rad = std::sqrt(rx * rx + ry * ry);
+  return {cx - rad, cy - rad, 2 * rad, 2 * rad};
+}
+
 void DrawWorld(World& world, Renderer& r) {
   r.SetClip(nullptr);
   r.Clear({0, 0, 0, 1});  // the letter-box bars
@@ -82,15 +90,9 @@ void DrawWorld(World& world, Renderer& r) {
   for (auto& s : SpritesInDrawOrder(world)) {
     PictureDraw d = SpritePictureDraw(*s, *cam);
     if (d.tint.a <= 0 || d.dest.w <= 0 || d.dest.h <= 0) continue;
-    // Skip what cannot touch the view; a rotated picture may reach as far as its farthest corner.
-    float left = d.dest.x, top = d.dest.y, right = d.dest.x + d.dest.w, bottom = d.dest.y + d.dest.h;
-    if (d.rotationDeg != 0) {
-      float cx = d.dest.x + d.pivot.x * d.dest.w, cy = d.dest.y + d.pivot.y * d.dest.h;
-      float rx = std::max(d.pivot.x, 1 - d.pivot.x) * d.dest.w, ry = std::max(d.pivot.y, 1 - d.pivot.y) * d.dest.h;
-      float rad = std::sqrt(rx * rx + ry * ry);
-      left = cx - rad, right = cx + rad, top = cy - rad, bottom = cy + rad;
-    }
-    if (right < v.x || left > v.x + v.w || bottom < v.y || top > v.y + v.h) continue;
+    // Skip what cannot touch the view.
+    PixelRect reach = Reach(d);
+    if (reach.x + reach.w < v.x || reach.x > v.x + v.w || reach.y + reach.h < v.y || reach.y > v.y + v.h) continue;
     r.DrawPicture(d);
   }
   r.SetClip(nullptr);

@@ -141,19 +141,12 @@ struct Hasher {
   }
 };
 
-// The pixels a picture draw may touch: its rectangle with the slack of unscaled copies, or for a
-// rotated picture the circle its farthest corner sweeps about the pivot.
+// The pixels a picture draw may touch, with the slack of the unscaled copies of near-size pictures.
 DamageRect PictureBounds(const PictureDraw& d) {
-  float left = d.dest.x, top = d.dest.y, right = d.dest.x + d.dest.w, bottom = d.dest.y + d.dest.h;
-  if (d.rotationDeg != 0) {
-    float cx = d.dest.x + d.pivot.x * d.dest.w, cy = d.dest.y + d.pivot.y * d.dest.h;
-    float rx = std::max(d.pivot.x, 1 - d.pivot.x) * d.dest.w, ry = std::max(d.pivot.y, 1 - d.pivot.y) * d.dest.h;
-    float rad = std::sqrt(rx * rx + ry * ry);
-    left = cx - rad, right = cx + rad, top = cy - rad, bottom = cy + rad;
-  }
   constexpr float kSlack = 4;
-  int x0 = static_cast<int>(std::floor(left - kSlack)), y0 = static_cast<int>(std::floor(top - kSlack));
-  int x1 = static_cast<int>(std::ceil(right + kSlack)), y1 = static_cast<int>(std::ceil(bottom + kSlack));
+  PixelRect r = Reach(d);
+  int x0 = static_cast<int>(std::floor(r.x - kSlack)), y0 = static_cast<int>(std::floor(r.y - kSlack));
+  int x1 = static_cast<int>(std::ceil(r.x + r.w + kSlack)), y1 = static_cast<int>(std::ceil(r.y + r.h + kSlack));
   return {x0, y0, x1 - x0, y1 - y0};
 }
 

@@ -19,13 +19,6 @@
 namespace dw {
 namespace {
 
-// Long enough to hide the step of a cut waveform, short enough that a new track seems immediate.
-constexpr int kStopFadeMs = 40;
-constexpr int kStartFadeMs = 8;
-constexpr int kFirstVoices = 16;
-constexpr int kMaxVoices = 64;
-constexpr int kClipRate = 22050;  // beyond this a new sound is dropped rather than growing without end
-
 // The sound libraries under SDL report a missing device with pages of their own messages on
 // stderr (ALSA without a card prints a dozen lines). We say it in one line instead, so they are
 // silenced while the device is opened.

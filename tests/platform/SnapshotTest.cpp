@@ -54,7 +54,7 @@ class Png {
 }
 
 const Rgb kBackground{64, 96, 128}, kRed{224, 48, 32}, kGreen{48, 176, 64}, kBlue{32, 80, 208};
-const Rgb kMagenta{255, 0, 255}, kDark{40, 0, 40}, kBlack{0, 0, 0}, kYellow{240, 208, 32}, kInk{16, 16, 16};
+const Rgb kMagenta{255, 0, 255}, kDark{40, 0, 40}, kYellow{240, 208, 32}, kInk{16, 16, 16};
 
 std::string SnapshotDir(const std::string& name) {
   fs::path d = TestTempDir("snap") / name;

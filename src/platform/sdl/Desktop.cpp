@@ -1,6 +1,9 @@
 #include "platform/sdl/Desktop.h"
 
 #include <SDL.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <filesystem>
@@ -127,6 +130,11 @@ class DesktopBackend : public Backend {
 
 int RunDesktop(const RunnerOptions& o, const std::string& assetsDir, const ProbeFn& probe) {
   Log::ToStderr();
+#if defined(__GLIBC__)
+  // Start-up rasterises on several threads; each would keep a heap of its own for the rest of the
+  // run (megabytes a thread), though it only ever held pictures on their way to the renderer.
+  mallopt(M_ARENA_MAX, 2);
+#endif
   ScriptPlayer script;
   if (int rc = Session::Prepare(o, script)) return rc;
   std::string error;

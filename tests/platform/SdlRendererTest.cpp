@@ -100,6 +100,57 @@ TEST(SdlRenderer, SourceRectTintAndRotation) {
   EXPECT_TRUE(Near(shot.At(142, 32), {16, 16, 16}));
 }
 
+// A wash of one colour is drawn as fills, never copied: its soft border must land where copying the
+// rasterised picture would put it, flipped or not.
+TEST(SdlRenderer, FlatPicturesLookAsTheirCopyWould) {
+  constexpr int kX = 7, kY = 5, kW = 97, kH = 55;
+  SDL_RWops* rw = SDL_RWFromFile((kArt + "/wash.svg").c_str(), "rb");
+  ASSERT_TRUE(rw);
+  SDL_Surface* raw = IMG_LoadSizedSVG_RW(rw, kW, kH);
+  SDL_RWclose(rw);
+  ASSERT_TRUE(raw);
+  SDL_Surface* wash = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(raw);
+  ASSERT_TRUE(wash);
+  for (bool flip : {false, true}) {
+    SCOPED_TRACE(flip ? "flipped" : "as drawn");
+    SDL_Surface* want = SDL_CreateRGBSurfaceWithFormat(0, 120, 70, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(want, nullptr, SDL_MapRGB(want->format, 40, 60, 80));
+    SDL_Surface* shown = wash;
+    if (flip) {
+      // The same pixels mirrored both ways.
+      shown = SDL_CreateRGBSurfaceWithFormat(0, wash->w, wash->h, 32, SDL_PIXELFORMAT_ARGB8888);
+      for (int y = 0; y < wash->h; ++y)
+        for (int x = 0; x < wash->w; ++x)
+          static_cast<Uint32*>(shown->pixels)[y * shown->pitch / 4 + x] =
+              static_cast<Uint32*>(wash->pixels)[(wash->h - 1 - y) * wash->pitch / 4 + (wash->w - 1 - x)];
+    }
+    SDL_SetSurfaceBlendMode(shown, SDL_BLENDMODE_BLEND);
+    SDL_Rect at{kX, kY, shown->w, shown->h};
+    SDL_BlitSurface(shown, nullptr, want, &at);
+    if (flip) SDL_FreeSurface(shown);
+
+    auto r = SdlRenderer::Offscreen(120, 70, {kArt});
+    ASSERT_TRUE(r);
+    r->Clear({40 / 255.0f, 60 / 255.0f, 80 / 255.0f, 1});
+    PictureDraw d = At("wash.svg", kX, kY, kW, kH);
+    d.flipX = d.flipY = flip;
+    r->DrawPicture(d);
+    Shot shot(*r, flip ? "wash-flipped" : "wash");
+    int worst = 0;
+    for (int y = 0; y < 70; ++y)
+      for (int x = 0; x < 120; ++x) {
+        Uint8 cr, cg, cb;
+        SDL_GetRGB(static_cast<Uint32*>(want->pixels)[y * want->pitch / 4 + x], want->format, &cr, &cg, &cb);
+        Rgb got = shot.At(x, y);
+        worst = std::max({worst, std::abs(got.r - cr), std::abs(got.g - cg), std::abs(got.b - cb)});
+      }
+    EXPECT_LE(worst, 2) << "fills and a blended copy may round a blend differently, by a step or two";
+    SDL_FreeSurface(want);
+  }
+  SDL_FreeSurface(wash);
+}
+
 TEST(SdlRenderer, TextWrapsAlignsAndRecoloursFromTheCache) {
   auto r = SdlRenderer::Offscreen(400, 200, {kArt});
   ASSERT_TRUE(r);

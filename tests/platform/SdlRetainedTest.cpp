@@ -30,7 +30,7 @@ PictureDraw At(const std::string& picture, float x, float y, float w, float h) {
 // the world, and a label. `f` moves what moves.
 using Frame = std::function<void(Renderer&, int f)>;
 
-void Scene(Renderer& r, int f, bool walk, bool turn, bool relabel) {
+void Scene(Renderer& r, int f, bool walk, bool turn, bool relabel, bool cover) {
   r.SetClip(nullptr);
   r.Clear({0, 0, 0, 1});
   PixelRect view{10, 10, 300, 220};
@@ -45,6 +45,10 @@ void Scene(Renderer& r, int f, bool walk, bool turn, bool relabel) {
   hand.rotationDeg = turn ? 12.0f * f : 0;
   r.DrawPicture(hand);
   r.DrawPicture(At("blue.svg", 100, 60, 50, 50));  // in front of the walker where they cross
+  // An opaque picture that hides the walker on some frames and part of it on others, and a wash
+  // with a soft edge (drawn as fills) sliding over the scenery.
+  if (cover && f % 3 != 2) r.DrawPicture(At("arrow.svg", 20, 70, 90, 90));
+  if (cover) r.DrawPicture(At("wash.svg", 150.0f + 3.5f * f, 20, 97, 55));
   r.FillRect({0, 0, kW, kH}, {1, 0.8f, 0.4f, 0.15f});
   r.SetClip(nullptr);
   TextDraw t;
@@ -52,6 +56,7 @@ void Scene(Renderer& r, int f, bool walk, bool turn, bool relabel) {
   t.box = {10, 200, 150, 30};
   t.pixelSize = 16;
   r.DrawText(t);
+  if (cover && f % 4 == 1) r.FillRect({5, 190, 170, 45}, {0.2f, 0.2f, 0.2f, 1});  // over the label
 }
 
 SDL_Surface* Load(SdlRenderer& r, const std::string& name) {
@@ -82,7 +87,7 @@ int MaxDifference(SDL_Surface* a, SDL_Surface* b) {
 
 struct Case {
   const char* name;
-  bool walk, turn, relabel;
+  bool walk, turn, relabel, cover;
 };
 
 class Retained : public ::testing::TestWithParam<std::tuple<Case, SdlRenderer::Keep>> {};
@@ -98,9 +103,9 @@ TEST_P(Retained, EveryFrameMatchesAWholeRedraw) {
     auto retained = SdlRenderer::ForRenderer(sdl, {kArt}, keep);
     auto whole = SdlRenderer::Offscreen(kW, kH, {kArt});
     for (int f = 0; f < 12; ++f) {
-      Scene(*retained, f, c.walk, c.turn, c.relabel);
+      Scene(*retained, f, c.walk, c.turn, c.relabel, c.cover);
       retained->Flush();
-      Scene(*whole, f, c.walk, c.turn, c.relabel);
+      Scene(*whole, f, c.walk, c.turn, c.relabel, c.cover);
       SDL_Surface* want = Load(*whole, "whole");
       SDL_Surface* got = Load(*retained, "retained");
       ASSERT_TRUE(want && got);
@@ -119,11 +124,12 @@ TEST_P(Retained, EveryFrameMatchesAWholeRedraw) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, Retained,
-                         ::testing::Combine(::testing::Values(Case{"still", false, false, false},
-                                                              Case{"walker", true, false, false},
-                                                              Case{"turning hand", false, true, false},
-                                                              Case{"changing label", false, false, true},
-                                                              Case{"all at once", true, true, true}),
+                         ::testing::Combine(::testing::Values(Case{"still", false, false, false, false},
+                                                              Case{"walker", true, false, false, false},
+                                                              Case{"turning hand", false, true, false, false},
+                                                              Case{"changing label", false, false, true, false},
+                                                              Case{"covers coming and going", true, false, true, true},
+                                                              Case{"all at once", true, true, true, true}),
                                             ::testing::Values(SdlRenderer::Keep::AUTO, SdlRenderer::Keep::BACK_BUFFER)),
                          [](const auto& info) {
                            std::string n =

@@ -20,6 +20,8 @@
 #include "platform/SceneLoader.h"
 #include "platform/World.h"
 #include "platform/sdl/DamageTracker.h"
+#include "platform/sdl/Occlusion.h"
+#include "platform/sdl/PictureTraits.h"
 #include "platform/sdl/PngFile.h"
 #include "platform/sdl/RasterCache.h"
 
@@ -60,34 +62,15 @@ struct Texture {
   SDL_Texture* tex = nullptr;
   int w = 0, h = 0;
   long lastUsed = 0;
-  // What the pixels allow the software renderer to skip: an opaque picture needs no blending, and
-  // a picture of one colour is a rectangle fill (a full-screen tint costs a fraction of a copy).
-  bool opaque = false;
-  bool uniform = false;
-  SDL_Color colour{};
+  size_t bytes = 0;  // of pixels held
+  PictureTraits traits;
 };
 
 // Looks at a rasterised ARGB8888 surface once, so every later copy of it can take the cheapest path.
 void Classify(SDL_Surface* s, Texture& t) {
   if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
-  const auto* px = static_cast<const Uint32*>(s->pixels);
-  const Uint32 first = px[0];
-  bool opaque = true, uniform = true;
-  for (int y = 0; y < s->h && (opaque || uniform); ++y) {
-    const Uint32* row = px + static_cast<size_t>(y) * (s->pitch / 4);
-    for (int x = 0; x < s->w; ++x) {
-      Uint32 p = row[x];
-      opaque = opaque && (p >> 24) == 0xFF;
-      uniform = uniform && p == first;
-      if (!opaque && !uniform) break;
-    }
-  }
+  t.traits = ClassifyPixels(static_cast<const Uint32*>(s->pixels), s->w, s->h, s->pitch / 4);
   if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-  t.opaque = opaque;
-  t.uniform = uniform;
-  Uint8 r, g, b, a;
-  SDL_GetRGBA(first, s->format, &r, &g, &b, &a);
-  t.colour = {r, g, b, a};
 }
 
 struct SizeKey {
@@ -164,6 +147,50 @@ struct Command {
 // The whole picture's pixel size along one side, of which `part` (0..1) is drawn `drawn` wide.
 int FullSide(float drawn, float part) {
   return std::clamp(static_cast<int>(std::lround(drawn / part)), 1, kMaxRasterSide);
+}
+
+// Where a draw's texture of tw x th lands: the part of it shown, and the whole-pixel rectangle.
+struct Placement {
+  SDL_Rect src;
+  SDL_FRect dst;
+};
+
+Placement Place(const PictureDraw& d, int tw, int th) {
+  SDL_Rect src{static_cast<int>(std::lround(d.source.u * tw)), static_cast<int>(std::lround(d.source.v * th)),
+               std::max(1, static_cast<int>(std::lround(d.source.w * tw))),
+               std::max(1, static_cast<int>(std::lround(d.source.h * th)))};
+  // Whole pixels: the software renderer truncates, and a 1:1 copy is the fast blit. The rasteriser
+  // keeps the picture's own shape, so a texture may come out a pixel or two off the asked size:
+  // copying it unscaled is invisible and several times cheaper than a resized copy.
+  constexpr float kUnscaledSlack = 2.5f;
+  float dw = std::fabs(d.dest.w - src.w) < kUnscaledSlack ? static_cast<float>(src.w) : std::round(d.dest.w);
+  float dh = std::fabs(d.dest.h - src.h) < kUnscaledSlack ? static_cast<float>(src.h) : std::round(d.dest.h);
+  float px = d.dest.x + d.pivot.x * d.dest.w, py = d.dest.y + d.pivot.y * d.dest.h;
+  return {src, SDL_FRect{std::round(px - d.pivot.x * dw), std::round(py - d.pivot.y * dh), dw, dh}};
+}
+
+void FillCell(SDL_Renderer* r, Uint32 argb, Color tint, const SDL_FRect& at) {
+  Uint8 a = static_cast<Uint8>((argb >> 24) * U8(tint.a) / 255);
+  if (a == 0 || at.w <= 0 || at.h <= 0) return;
+  SDL_SetRenderDrawBlendMode(r, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(r, static_cast<Uint8>(((argb >> 16) & 255) * U8(tint.r) / 255),
+                         static_cast<Uint8>(((argb >> 8) & 255) * U8(tint.g) / 255),
+                         static_cast<Uint8>((argb & 255) * U8(tint.b) / 255), a);
+  SDL_RenderFillRectF(r, &at);
+}
+
+// A flat picture as fills: its inside, and its one-pixel border where the whole picture is shown.
+void DrawFlat(SDL_Renderer* r, const PictureTraits& traits, const PictureDraw& d, const SDL_FRect& dst) {
+  bool whole = d.source.u == 0 && d.source.v == 0 && d.source.w == 1 && d.source.h == 1;
+  if (traits.Plain() || !whole || dst.w < 3 || dst.h < 3)
+    return FillCell(r, traits.cells[PictureTraits::kInside], d.tint, dst);
+  const float xs[3] = {dst.x, dst.x + 1, dst.x + dst.w - 1}, ws[3] = {1, dst.w - 2, 1};
+  const float ys[3] = {dst.y, dst.y + 1, dst.y + dst.h - 1}, hs[3] = {1, dst.h - 2, 1};
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 3; ++col) {
+      int cell = (d.flipY ? 2 - row : row) * 3 + (d.flipX ? 2 - col : col);
+      FillCell(r, traits.cells[cell], d.tint, {xs[col], ys[row], ws[col], hs[row]});
+    }
 }
 
 }  // namespace
@@ -304,38 +331,43 @@ struct SdlRenderer::Impl {
 
   // Makes the texture for a key from its surface (null: the picture is unreadable) and frees it.
   Texture* Adopt(const std::string& picture, const SizeKey& key, SDL_Surface* s) {
+    if (!s) return Unreadable(picture);
     Texture t;
-    t.lastUsed = frame;
-    if (!s) {
-      Report(picture, std::string("not a readable picture: ") + IMG_GetError());
-      files[picture].ok = false;
-      files[picture].error = "not a readable picture";
-      return nullptr;
-    }
     Classify(s, t);
     t.w = s->w;
     t.h = s->h;
-    if (t.uniform) {
-      // Drawn as a fill: one pixel of it is all a texture needs to hold (a screen-sized wash
-      // would otherwise keep megabytes for one colour).
-      SDL_Surface* one = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
-      if (one) {
-        static_cast<Uint32*>(one->pixels)[0] = static_cast<const Uint32*>(s->pixels)[0];
-        SDL_FreeSurface(s);
-        s = one;
-      }
-    }
-    t.tex = SDL_CreateTextureFromSurface(renderer, s);
+    t.tex = t.traits.flat ? FlatTexture(t.traits) : SDL_CreateTextureFromSurface(renderer, s);
     SDL_FreeSurface(s);
+    return Keep(picture, key, t);
+  }
+
+  Texture* Unreadable(const std::string& picture) {
+    Report(picture, std::string("not a readable picture: ") + IMG_GetError());
+    files[picture].ok = false;
+    files[picture].error = "not a readable picture";
+    return nullptr;
+  }
+
+  // A flat picture is drawn as fills; the one pixel of its inside colour serves rotated copies.
+  SDL_Texture* FlatTexture(const PictureTraits& traits) {
+    SDL_Texture* tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    if (tex) SDL_UpdateTexture(tex, nullptr, &traits.cells[PictureTraits::kInside], 4);
+    return tex;
+  }
+
+  // Files a finished texture under its key.
+  Texture* Keep(const std::string& picture, const SizeKey& key, Texture t) {
     if (!t.tex) {
       Report(picture, std::string("no texture: ") + SDL_GetError());
       return nullptr;
     }
+    t.lastUsed = frame;
+    t.bytes = t.traits.flat ? 4 : static_cast<size_t>(t.w) * t.h * 4;
     SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t.tex, SDL_ScaleModeLinear);
     ++stats.rasterised;
     ++sizesPerPicture[picture];
-    pictureBytes += t.uniform ? 4 : static_cast<size_t>(t.w) * t.h * 4;
+    pictureBytes += t.bytes;
     return &(pictures[key] = t);
   }
 
@@ -385,6 +417,31 @@ struct SdlRenderer::Impl {
       for (auto& t : pool) t.join();
       for (size_t j = from; j < to; ++j) Adopt(jobs[j].first.picture, jobs[j].first, made[j - from]);
     }
+  }
+
+  // The pixels a recorded command paints opaquely (a pixel in from its edges, which rounding may
+  // leave uncovered), for hiding what lies under it. Pictures must be prepared.
+  DamageRect OpaquePart(const Command& c) {
+    DamageRect part;
+    if (c.kind == Command::Kind::CLEAR) return c.bounds;
+    if (c.kind == Command::Kind::FILL && U8(c.color.a) == 255) {
+      int x0 = static_cast<int>(std::ceil(c.rect.x)) + 1, y0 = static_cast<int>(std::ceil(c.rect.y)) + 1;
+      int x1 = static_cast<int>(std::floor(c.rect.x + c.rect.w)) - 1;
+      int y1 = static_cast<int>(std::floor(c.rect.y + c.rect.h)) - 1;
+      part = {x0, y0, x1 - x0, y1 - y0};
+    } else if (c.kind == Command::Kind::PICTURE) {
+      const PictureDraw& d = c.picture;
+      if (d.rotationDeg != 0 || U8(d.tint.a) != 255 || d.source.w <= 0 || d.source.h <= 0) return {};
+      Texture* t = Picture(d.picture, FullSide(d.dest.w, d.source.w), FullSide(d.dest.h, d.source.h));
+      if (!t) return {};
+      bool solid = t->traits.flat ? (t->traits.cells[PictureTraits::kInside] >> 24) == 0xFF : t->traits.opaque;
+      if (!solid) return {};
+      SDL_FRect dst = Place(d, t->w, t->h).dst;
+      int x0 = static_cast<int>(dst.x), y0 = static_cast<int>(dst.y);
+      part = {x0 + 1, y0 + 1, static_cast<int>(dst.w) - 2, static_cast<int>(dst.h) - 2};
+    }
+    if (part.Empty()) return {};
+    return c.clip ? Intersect(part, FromSdl(*c.clip)) : part;
   }
 
   TTF_Font* Font(int size) {
@@ -448,7 +505,7 @@ struct SdlRenderer::Impl {
       for (auto& [used, k] : order) {
         if (pictureBytes <= kPictureBudgetBytes * 3 / 4) break;
         auto it = pictures.find(k);
-        pictureBytes -= static_cast<size_t>(it->second.w) * it->second.h * 4;
+        pictureBytes -= it->second.bytes;
         SDL_DestroyTexture(it->second.tex);
         --sizesPerPicture[k.picture];
         pictures.erase(it);
@@ -568,38 +625,17 @@ void SdlRenderer::ExecPicture(const PictureDraw& d) {
   Texture* t = m.Picture(d.picture, FullSide(d.dest.w, d.source.w), FullSide(d.dest.h, d.source.h));
   SDL_Texture* tex = t ? t->tex : m.Placeholder();
   if (!tex) return;
-  int tw = t ? t->w : 16, th = t ? t->h : 16;
-  SDL_Rect src{static_cast<int>(std::lround(d.source.u * tw)), static_cast<int>(std::lround(d.source.v * th)),
-               std::max(1, static_cast<int>(std::lround(d.source.w * tw))),
-               std::max(1, static_cast<int>(std::lround(d.source.h * th)))};
-  // Whole pixels: the software renderer truncates, and a 1:1 copy is the fast blit. The rasteriser
-  // keeps the picture's own shape, so a texture may come out a pixel or two off the asked size:
-  // copying it unscaled is invisible and several times cheaper than a resized copy.
-  constexpr float kUnscaledSlack = 2.5f;
-  float dw = std::fabs(d.dest.w - src.w) < kUnscaledSlack ? static_cast<float>(src.w) : std::round(d.dest.w);
-  float dh = std::fabs(d.dest.h - src.h) < kUnscaledSlack ? static_cast<float>(src.h) : std::round(d.dest.h);
-  float px = d.dest.x + d.pivot.x * d.dest.w, py = d.dest.y + d.pivot.y * d.dest.h;
-  SDL_FRect dst{std::round(px - d.pivot.x * dw), std::round(py - d.pivot.y * dh), dw, dh};
-  int flip = (d.flipX ? SDL_FLIP_HORIZONTAL : 0) | (d.flipY ? SDL_FLIP_VERTICAL : 0);
-  if (t && t->uniform && d.rotationDeg == 0) {
-    // A flat wash of one colour is the same picture as a blended rectangle fill.
-    Uint8 a = static_cast<Uint8>(t->colour.a * U8(d.tint.a) / 255);
-    if (a == 0) return;
-    SDL_SetRenderDrawBlendMode(m.renderer, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(m.renderer, static_cast<Uint8>(t->colour.r * U8(d.tint.r) / 255),
-                           static_cast<Uint8>(t->colour.g * U8(d.tint.g) / 255),
-                           static_cast<Uint8>(t->colour.b * U8(d.tint.b) / 255), a);
-    SDL_RenderFillRectF(m.renderer, &dst);
-    return;
-  }
+  Placement at = Place(d, t ? t->w : 16, t ? t->h : 16);
+  if (t && t->traits.flat && d.rotationDeg == 0) return DrawFlat(m.renderer, t->traits, d, at.dst);
   SDL_SetTextureColorMod(tex, U8(d.tint.r), U8(d.tint.g), U8(d.tint.b));
   SDL_SetTextureAlphaMod(tex, U8(d.tint.a));
-  SDL_SetTextureBlendMode(tex, t && t->opaque && d.tint.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(tex, t && t->traits.opaque && d.tint.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  int flip = (d.flipX ? SDL_FLIP_HORIZONTAL : 0) | (d.flipY ? SDL_FLIP_VERTICAL : 0);
   if (d.rotationDeg == 0 && flip == 0) {
-    SDL_RenderCopyF(m.renderer, tex, &src, &dst);
+    SDL_RenderCopyF(m.renderer, tex, &at.src, &at.dst);
   } else {
-    SDL_FPoint center{d.pivot.x * dw, d.pivot.y * dh};
-    SDL_RenderCopyExF(m.renderer, tex, &src, &dst, d.rotationDeg, &center, static_cast<SDL_RendererFlip>(flip));
+    SDL_FPoint center{d.pivot.x * at.dst.w, d.pivot.y * at.dst.h};
+    SDL_RenderCopyExF(m.renderer, tex, &at.src, &at.dst, d.rotationDeg, &center, static_cast<SDL_RendererFlip>(flip));
   }
 }
 
@@ -760,14 +796,16 @@ void SdlRenderer::Flush() {
   };
   bool onBack = !m.inPlace && m.back && SDL_SetRenderTarget(m.renderer, m.back) == 0;
   if (!onBack && !m.inPlace) todo.full = true;  // no back buffer: draw the whole frame on the window itself
+  std::vector<Layer> layers;
+  layers.reserve(m.commands.size());
+  for (auto& c : m.commands) layers.push_back({c.bounds, m.OpaquePart(c)});
   if (todo.full) {
-    for (auto& c : m.commands) run(c, nullptr);
+    for (size_t i : VisibleLayers(layers, {0, 0, w, h})) run(m.commands[i], nullptr);
     ++m.stats.fullRedraws;
   } else {
     for (auto& r : todo.rects) {
       SDL_Rect within = ToSdl(r);
-      for (auto& c : m.commands)
-        if (!Intersect(c.bounds, r).Empty()) run(c, &within);
+      for (size_t i : VisibleLayers(layers, r)) run(m.commands[i], &within);
     }
     ++m.stats.partialRedraws;
   }

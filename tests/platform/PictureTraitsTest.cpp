@@ -1,0 +1,72 @@
+// A picture taken for flat is drawn as fills and never copied: a wrong "flat" loses its pixels, a
+// wrong "opaque" hides what lies under it. Small fixtures in which one pixel decides.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/sdl/PictureTraits.h"
+
+namespace dw::test {
+namespace {
+
+constexpr uint32_t kWash = 0x29FFB870, kEdge = 0x14FFB870, kCorner = 0x0AFFB870, kSolid = 0xFF2050D0;
+
+// w x h pixels of `inside`, with `edge` round the border and `corner` at the four corners.
+std::vector<uint32_t> Framed(int w, int h, uint32_t inside, uint32_t edge, uint32_t corner) {
+  std::vector<uint32_t> px(static_cast<size_t>(w) * h, inside);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      bool sideX = x == 0 || x == w - 1, sideY = y == 0 || y == h - 1;
+      if (sideX && sideY)
+        px[static_cast<size_t>(y) * w + x] = corner;
+      else if (sideX || sideY)
+        px[static_cast<size_t>(y) * w + x] = edge;
+    }
+  return px;
+}
+
+TEST(PictureTraits, FlatOnlyWhenEveryCellIsOneColour) {
+  struct Row {
+    const char* name;
+    int w, h;
+    std::vector<uint32_t> px;
+    int poke = -1;  // index of a pixel changed to break the pattern
+    bool flat, opaque, plain;
+  };
+  const std::vector<Row> rows = {
+      {"one colour", 5, 4, Framed(5, 4, kSolid, kSolid, kSolid), -1, true, true, true},
+      {"a wash with a soft edge", 6, 5, Framed(6, 5, kWash, kEdge, kCorner), -1, true, false, false},
+      {"a soft edge that changes along a side", 6, 5, Framed(6, 5, kWash, kEdge, kCorner), 2, false, false, false},
+      {"one odd pixel inside", 6, 5, Framed(6, 5, kSolid, kSolid, kSolid), 6 * 2 + 3, false, false, false},
+      {"one odd pixel on the last row", 6, 5, Framed(6, 5, kSolid, kSolid, kSolid), 6 * 4 + 2, false, false, false},
+      {"a corner of its own", 6, 5, Framed(6, 5, kSolid, kSolid, kSolid), 6 * 5 - 1, true, false, false},
+      {"two pixels wide, one colour", 2, 3, Framed(2, 3, kSolid, kSolid, kSolid), -1, true, true, true},
+      {"two pixels wide, two colours", 2, 3, Framed(2, 3, kSolid, kSolid, kSolid), 1, false, false, false},
+      {"a single pixel", 1, 1, {kEdge}, -1, true, false, true},
+  };
+  for (auto row : rows) {
+    if (row.poke >= 0) row.px[static_cast<size_t>(row.poke)] = 0x80123456;
+    PictureTraits t = ClassifyPixels(row.px.data(), row.w, row.h, row.w);
+    EXPECT_EQ(t.flat, row.flat) << row.name;
+    EXPECT_EQ(t.opaque, row.opaque) << row.name;
+    if (t.flat) {
+      EXPECT_EQ(t.Plain(), row.plain) << row.name;
+    }
+  }
+}
+
+TEST(PictureTraits, CellsComeFromTheirOwnPlacesAndPitchSkipsPadding) {
+  // 4 x 3 pixels in rows of 6: the padding must never be read as picture.
+  const uint32_t pad = 0xDEADBEEF;
+  std::vector<uint32_t> px = {1, 2, 2, 3, pad, pad,  //
+                              4, 5, 5, 6, pad, pad,  //
+                              7, 8, 8, 9, pad, pad};
+  PictureTraits t = ClassifyPixels(px.data(), 4, 3, 6);
+  ASSERT_TRUE(t.flat);
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(t.cells[i], static_cast<uint32_t>(i + 1)) << "cell " << i;
+  EXPECT_FALSE(ClassifyPixels(nullptr, 4, 3, 6).flat);
+  EXPECT_FALSE(ClassifyPixels(px.data(), 0, 3, 6).flat);
+}
+
+}  // namespace
+}  // namespace dw::test

@@ -27,8 +27,10 @@ TEST(Occlusion, DrawsWhatShowsInTheRectangleInOrder) {
       {"a full-screen cover hides everything before it", {glass, room, rug, backdrop}, screen, {3}},
       {"only the part inside the rectangle must be hidden", {{{50, 50, 20, 20}, none}, room}, {0, 0, 55, 55}, {1}},
       {"a layer outside the rectangle is not drawn", {rug, glass}, {80, 80, 10, 10}, {}},
-      {"two opaque layers side by side do not add up", {{{50, 0, 20, 20}, none}, room, {{60, 0, 40, 40}, {60, 0, 40, 40}}},
-       screen, {0, 1, 2}},
+      {"two opaque layers side by side do not add up",
+       {{{50, 0, 20, 20}, none}, room, {{60, 0, 40, 40}, {60, 0, 40, 40}}},
+       screen,
+       {0, 1, 2}},
       {"an empty layer list", {}, screen, {}},
   };
   for (auto& row : rows) EXPECT_EQ(VisibleLayers(row.layers, row.within), row.drawn) << row.name;

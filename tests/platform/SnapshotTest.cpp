@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -128,6 +129,45 @@ TEST(Snapshot, TallScreenFillsTheScreenAtTheLandscapeScale) {
   EXPECT_TRUE(Near(png.At(200, 320), kGreen));
   EXPECT_TRUE(Near(png.At(150, 320), kBlue)) << "world x -1..-0.5 is pixels 144..162";
   EXPECT_TRUE(Near(png.At(108, 435), kRed)) << "the near sprite at (-2,-3.2)";
+}
+
+// Snapshots taken one after another in a run redraw only what changed since the one before; each
+// must still be the frame drawn whole, as a run that takes only that snapshot draws it.
+TEST(Snapshot, LaterSnapshotsOfARunningHouseAreItsFramesDrawnWhole) {
+  const std::vector<std::pair<int, std::string>> input = {
+      {20, "tap 640 588"}, {70, "tap-world 18 -4"}, {260, "tap-world 16 -3"}};
+  // The help panel, the walk (the view follows the dog: all changes), the dog standing, a short step.
+  const std::vector<int> shots = {5, 60, 200, 230, 300};
+  auto run = [&](const std::string& name, const std::vector<int>& at) {
+    auto lines = input;
+    for (int f : at) lines.emplace_back(f, "snapshot s" + std::to_string(f));
+    std::stable_sort(lines.begin(), lines.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    std::string script;
+    for (auto& [f, line] : lines) script += std::to_string(f) + " " + line + "\n";
+    std::string dir = SnapshotDir(name), out, err;
+    std::string path = WriteTempFile("snap-" + name + ".txt", script);
+    EXPECT_EQ(RunBinary({"--headless", "--scene", "house", "--frames", "301", "--screen", "1280x720", "--script", path,
+                         "--snapshot-dir", dir},
+                        out, err),
+              0)
+        << err;
+    return dir;
+  };
+  std::string together = run("together", shots);
+  for (int f : shots) {
+    SCOPED_TRACE("frame " + std::to_string(f));
+    Png all(together + "/s" + std::to_string(f) + ".png");
+    Png alone(run("alone" + std::to_string(f), {f}) + "/s" + std::to_string(f) + ".png");
+    ASSERT_TRUE(all.Ok() && alone.Ok());
+    ASSERT_EQ(all.W(), alone.W());
+    int differing = 0;
+    for (int y = 0; y < all.H(); ++y)
+      for (int x = 0; x < all.W(); ++x) {
+        Rgb a = all.At(x, y), b = alone.At(x, y);
+        differing += a.r != b.r || a.g != b.g || a.b != b.b;
+      }
+    EXPECT_EQ(differing, 0);
+  }
 }
 
 }  // namespace

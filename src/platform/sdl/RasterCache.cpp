@@ -1,6 +1,7 @@
 #include "platform/sdl/RasterCache.h"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -67,37 +68,65 @@ std::string RasterCache::PathFor(std::string_view content, int w, int h) const {
   return dir_ + "/" + name;
 }
 
-SDL_Surface* RasterCache::Load(std::string_view content, int w, int h) const {
-  if (!Enabled() || w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return nullptr;
-  std::ifstream in(PathFor(content, w, h), std::ios::binary);
-  if (!in) return nullptr;
+std::optional<RasterCache::Entry> RasterCache::Find(std::string_view content, int w, int h) const {
+  if (!Enabled() || w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return std::nullopt;
+  Entry e;
+  e.path = PathFor(content, w, h);
+  int fd = ::open(e.path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
   Header head{};
-  if (!in.read(reinterpret_cast<char*>(&head), sizeof head)) return nullptr;
-  if (std::memcmp(head.magic, kMagic, sizeof kMagic) != 0 || head.w == 0 || head.h == 0 ||
+  bool ok = ::read(fd, &head, sizeof head) == static_cast<ssize_t>(sizeof head);
+  ::close(fd);
+  if (!ok || std::memcmp(head.magic, kMagic, sizeof kMagic) != 0 || head.w == 0 || head.h == 0 ||
       head.w > static_cast<uint32_t>(kMaxSide) || head.h > static_cast<uint32_t>(kMaxSide) ||
       head.content != PixelChecksum(content.data(), content.size()))
-    return nullptr;
-  w = static_cast<int>(head.w);
-  h = static_cast<int>(head.h);
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!s) return nullptr;
-  const size_t row = static_cast<size_t>(w) * 4;
-  bool ok = true;
-  for (int y = 0; y < h && ok; ++y) ok = static_cast<bool>(in.read(static_cast<char*>(s->pixels) + y * s->pitch, row));
-  // Exactly the pixels the header promised: nothing missing, nothing after them.
-  ok = ok && in.peek() == std::char_traits<char>::eof();
-  if (ok) {
-    std::vector<unsigned char> packed;
-    const void* data = s->pixels;
-    if (static_cast<size_t>(s->pitch) != row) {
-      packed.resize(row * h);
-      for (int y = 0; y < h; ++y)
-        std::memcpy(packed.data() + y * row, static_cast<char*>(s->pixels) + y * s->pitch, row);
-      data = packed.data();
+    return std::nullopt;
+  e.w = static_cast<int>(head.w);
+  e.h = static_cast<int>(head.h);
+  e.checksum = head.checksum;
+  return e;
+}
+
+bool RasterCache::Read(const Entry& e, void* pixels, int pitch) const {
+  const size_t row = static_cast<size_t>(e.w) * 4;
+  if (!pixels || e.w <= 0 || e.h <= 0 || static_cast<size_t>(pitch) < row) return false;
+  int fd = ::open(e.path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  auto whole = [fd](void* to, size_t n) {
+    auto* p = static_cast<char*>(to);
+    while (n > 0) {
+      ssize_t got = ::read(fd, p, n);
+      if (got <= 0) return false;
+      p += got;
+      n -= static_cast<size_t>(got);
     }
-    ok = PixelChecksum(data, row * h) == head.checksum;
+    return true;
+  };
+  bool ok = ::lseek(fd, sizeof(Header), SEEK_SET) == static_cast<off_t>(sizeof(Header));
+  auto* base = static_cast<unsigned char*>(pixels);
+  const bool packed = static_cast<size_t>(pitch) == row;
+  if (packed) {
+    ok = ok && whole(base, row * e.h);
+  } else {
+    for (int y = 0; y < e.h && ok; ++y) ok = whole(base + static_cast<size_t>(y) * pitch, row);
   }
-  if (!ok) {
+  // Exactly the pixels the header promised: nothing missing, nothing after them.
+  char extra;
+  ok = ok && ::read(fd, &extra, 1) == 0;
+  ::close(fd);
+  if (!ok) return false;
+  if (packed) return PixelChecksum(base, row * e.h) == e.checksum;
+  std::vector<unsigned char> rows(row * e.h);
+  for (int y = 0; y < e.h; ++y) std::memcpy(rows.data() + y * row, base + static_cast<size_t>(y) * pitch, row);
+  return PixelChecksum(rows.data(), rows.size()) == e.checksum;
+}
+
+SDL_Surface* RasterCache::Load(std::string_view content, int w, int h) const {
+  std::optional<Entry> e = Find(content, w, h);
+  if (!e) return nullptr;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, e->w, e->h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return nullptr;
+  if (!Read(*e, s->pixels, s->pitch)) {
     SDL_FreeSurface(s);
     return nullptr;
   }

@@ -9,6 +9,7 @@
 // an entry, and two processes writing the same entry leave one whole copy.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,17 @@ class RasterCache {
   // The ARGB8888 surface stored for this content rasterised at the asked w x h (the rasteriser
   // keeps the picture's shape, so the surface may be a pixel or two off), or null.
   SDL_Surface* Load(std::string_view content, int w, int h) const;
+  // The same in two steps, so the pixels can go straight into memory the caller holds: the entry
+  // for this content and asked size (its header looks whole) with the size of its pixels, then
+  // those pixels, rows `pitch` bytes apart. Read is false, and the memory unspecified, when the
+  // entry turns out damaged.
+  struct Entry {
+    std::string path;
+    int w = 0, h = 0;
+    uint64_t checksum = 0;
+  };
+  std::optional<Entry> Find(std::string_view content, int w, int h) const;
+  bool Read(const Entry& entry, void* pixels, int pitch) const;
   // Stores the ARGB8888 surface made for the asked w x h; failures only cost the next start time.
   void Store(std::string_view content, int w, int h, SDL_Surface* pixels) const;
 

@@ -21,7 +21,7 @@ RenderServices::~RenderServices() {
 bool RenderServices::Snapshot(const std::string& pngPath) {
   int w = Screen::Width(), h = Screen::Height();
   if (!offscreen_) {
-    offscreen_ = SdlRenderer::Offscreen(w, h, SdlRenderer::ArtDirsFor(world_));
+    offscreen_ = SdlRenderer::Offscreen(w, h, SdlRenderer::ArtDirsFor(world_), SdlRenderer::Drawing::RECORDED);
     if (!offscreen_) {
       Log::Write("Renderer: cannot create an off-screen surface for snapshots");
       return false;
@@ -29,6 +29,7 @@ bool RenderServices::Snapshot(const std::string& pngPath) {
   }
   offscreen_->ResizeOffscreen(w, h);
   DrawFrame(world_, *offscreen_);
+  offscreen_->Flush();
   bool ok = offscreen_->SavePng(pngPath);
   offscreen_->EndFrame();
   return ok;

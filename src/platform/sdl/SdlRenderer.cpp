@@ -198,7 +198,8 @@ void DrawFlat(SDL_Renderer* r, const PictureTraits& traits, const PictureDraw& d
 struct SdlRenderer::Impl {
   // Window frames: the recorded calls, the back buffer they are drawn on and what changed.
   bool retained = false;
-  bool inPlace = false;  // the target keeps its pixels between frames: no back buffer
+  bool inPlace = false;           // the target keeps its pixels between frames: no back buffer
+  bool softwareTextures = false;  // SDL's software renderer: a texture is a surface in memory
   std::optional<SDL_Rect> clip;
   std::vector<Command> commands;
   DamageTracker damage;
@@ -391,7 +392,7 @@ struct SdlRenderer::Impl {
   // Makes every texture the given draws will ask for that is not held yet, the slow part (reading
   // or rasterising) spread over worker threads. The first frame of a scene asks for dozens.
   void Prepare(const std::vector<const PictureDraw*>& draws) {
-    std::vector<std::pair<SizeKey, const PictureFile*>> jobs;
+    std::vector<Job> jobs;
     std::set<SizeKey> queued;
     for (const PictureDraw* d : draws) {
       if (d->source.w <= 0 || d->source.h <= 0) continue;
@@ -399,23 +400,98 @@ struct SdlRenderer::Impl {
       if (!f.ok) continue;
       SizeKey key = KeyFor(d->picture, f, FullSide(d->dest.w, d->source.w), FullSide(d->dest.h, d->source.h));
       if (pictures.count(key) || !queued.insert(key).second) continue;
-      jobs.emplace_back(key, &f);
+      Job job;
+      job.key = key;
+      job.file = &f;
+      jobs.push_back(std::move(job));
     }
-    if (jobs.size() < 2) return;
-    size_t workers = std::min<size_t>(jobs.size(), std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8));
-    // One picture per worker at a time, so few surfaces wait for their textures at once.
-    const size_t batch = workers;
-    for (size_t from = 0; from < jobs.size(); from += batch) {
-      size_t to = std::min(jobs.size(), from + batch);
-      std::vector<SDL_Surface*> made(to - from, nullptr);
-      std::atomic<size_t> next{from};
-      std::vector<std::thread> pool;
-      for (size_t i = 0; i < std::min(workers, to - from); ++i)
-        pool.emplace_back([&] {
-          for (size_t j; (j = next.fetch_add(1)) < to;) made[j - from] = Rasterise(*jobs[j].second, jobs[j].first);
-        });
-      for (auto& t : pool) t.join();
-      for (size_t j = from; j < to; ++j) Adopt(jobs[j].first.picture, jobs[j].first, made[j - from]);
+    if (jobs.size() < 2 && !(jobs.size() == 1 && softwareTextures)) return;
+    // The software renderer's textures are plain memory: what the disk cache holds is read
+    // straight into them, all at once, with no picture held twice.
+    std::vector<Job*> direct, fresh;
+    for (Job& j : jobs) (OpenDirect(j) ? direct : fresh).push_back(&j);
+    RunJobs(direct);
+    // Pictures rasterised anew pass through a surface: one per worker at a time, so few wait for
+    // their textures at once.
+    const size_t batch = Workers(fresh.size());
+    for (size_t from = 0; from < fresh.size(); from += batch)
+      RunJobs({fresh.begin() + static_cast<long>(from),
+               fresh.begin() + static_cast<long>(std::min(fresh.size(), from + batch))});
+  }
+
+  struct Job {
+    SizeKey key;
+    const PictureFile* file = nullptr;
+    // Reading straight into a locked texture:
+    std::optional<RasterCache::Entry> entry;
+    SDL_Texture* tex = nullptr;
+    void* pixels = nullptr;
+    int pitch = 0;
+    bool read = false;
+    PictureTraits traits;
+    // Or a surface made on the way:
+    SDL_Surface* surface = nullptr;
+  };
+
+  static size_t Workers(size_t jobs) {
+    return std::min<size_t>(std::max<size_t>(jobs, 1), std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8));
+  }
+
+  // Locks a texture of the cached entry's size for the job to read into; false when it cannot.
+  bool OpenDirect(Job& j) {
+    if (!softwareTextures || !j.file->svg) return false;
+    j.entry = disk.Find(j.file->bytes, j.key.w, j.key.h);
+    if (!j.entry) return false;
+    j.tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, j.entry->w, j.entry->h);
+    if (j.tex && SDL_LockTexture(j.tex, nullptr, &j.pixels, &j.pitch) == 0) return true;
+    if (j.tex) SDL_DestroyTexture(j.tex);
+    j.tex = nullptr;
+    return false;
+  }
+
+  // The slow part of each job on worker threads (no renderer state is touched there), then the
+  // textures on this one.
+  void RunJobs(const std::vector<Job*>& batch) {
+    if (batch.empty()) return;
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+      for (size_t i; (i = next.fetch_add(1)) < batch.size();) {
+        Job& j = *batch[i];
+        if (j.tex) {
+          j.read = disk.Read(*j.entry, j.pixels, j.pitch);
+          if (j.read)
+            j.traits = ClassifyPixels(static_cast<const Uint32*>(j.pixels), j.entry->w, j.entry->h, j.pitch / 4);
+        } else {
+          j.surface = Rasterise(*j.file, j.key);
+        }
+      }
+    };
+    std::vector<std::thread> pool;
+    for (size_t i = 1; i < Workers(batch.size()); ++i) pool.emplace_back(work);
+    work();
+    for (auto& t : pool) t.join();
+    for (Job* j : batch) {
+      if (!j->tex) {
+        Adopt(j->key.picture, j->key, j->surface);
+        continue;
+      }
+      SDL_UnlockTexture(j->tex);
+      if (!j->read) {
+        // A damaged entry: rasterised again (and stored whole) like a missing one.
+        SDL_DestroyTexture(j->tex);
+        Adopt(j->key.picture, j->key, Rasterise(*j->file, j->key));
+        continue;
+      }
+      Texture t;
+      t.w = j->entry->w;
+      t.h = j->entry->h;
+      t.traits = j->traits;
+      t.tex = j->tex;
+      if (t.traits.flat) {
+        SDL_DestroyTexture(j->tex);
+        t.tex = FlatTexture(t.traits);
+      }
+      Keep(j->key.picture, j->key, t);
     }
   }
 
@@ -538,7 +614,7 @@ std::vector<std::string> SdlRenderer::ArtDirsFor(const World& world) {
   return dirs;
 }
 
-std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int w, int h, std::vector<std::string> artDirs) {
+std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int w, int h, std::vector<std::string> artDirs, Drawing drawing) {
   auto impl = std::make_unique<Impl>();
   impl->artDirs = std::move(artDirs);
   impl->surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_ARGB8888);
@@ -546,6 +622,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int w, int h, std::vector<st
   impl->renderer = SDL_CreateSoftwareRenderer(impl->surface);
   if (!impl->renderer) return nullptr;
   impl->owned = true;
+  impl->softwareTextures = true;
+  impl->retained = impl->inPlace = drawing == Drawing::RECORDED;
   SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
   return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(impl)));
 }
@@ -558,8 +636,9 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForRenderer(SDL_Renderer* renderer, st
   impl->retained = true;
   impl->disk = RasterCache::ForUser();
   SDL_RendererInfo info;
-  impl->inPlace = keep == Keep::AUTO && SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
-                  std::strcmp(info.name, "software") == 0;
+  impl->softwareTextures =
+      SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0;
+  impl->inPlace = keep == Keep::AUTO && impl->softwareTextures;
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(impl)));
 }
@@ -574,6 +653,7 @@ void SdlRenderer::ResizeOffscreen(int w, int h) {
   m.surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_ARGB8888);
   m.renderer = SDL_CreateSoftwareRenderer(m.surface);
   SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_BLEND);
+  m.damage.Invalidate();  // a new surface holds none of the last frame
 }
 
 Vec2 SdlRenderer::OutputSize() const {

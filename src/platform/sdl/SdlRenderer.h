@@ -26,8 +26,12 @@ namespace dw {
 class SdlRenderer : public Renderer {
  public:
   // Pictures are looked up in artDirs in order (the first folder holding the file wins).
-  // An off-screen ARGB surface of w x h pixels drawn by SDL's software renderer.
-  static std::unique_ptr<SdlRenderer> Offscreen(int w, int h, std::vector<std::string> artDirs);
+  // An off-screen ARGB surface of w x h pixels drawn by SDL's software renderer: at once, as each
+  // call asks, or recorded as a window's frames are and drawn by Flush() only where they changed
+  // since the last Flush (snapshots of a running game, most of whose picture stands still).
+  enum class Drawing { AT_ONCE, RECORDED };
+  static std::unique_ptr<SdlRenderer> Offscreen(int w, int h, std::vector<std::string> artDirs,
+                                                Drawing drawing = Drawing::AT_ONCE);
   // Draws through a renderer the caller owns (the window's); it must outlive this object.
   // The window's frames are kept on a back buffer and only what changed is redrawn: drawing
   // calls are recorded, and Flush() puts the frame on the window.
@@ -54,8 +58,8 @@ class SdlRenderer : public Renderer {
   void ResizeOffscreen(int w, int h);
   // Writes what has been drawn so far as a PNG. False (and one log line) when it cannot.
   bool SavePng(const std::string& path);
-  // Draws what the frame recorded (a window renderer); nothing for an off-screen one, which
-  // draws as it is asked. Call after the frame's drawing and before presenting or saving it.
+  // Draws what the frame recorded (a window renderer, a recorded off-screen one); nothing for one
+  // that draws at once. Call after the frame's drawing and before presenting or saving it.
   void Flush();
   // Cache upkeep; call once per presented frame.
   void EndFrame();

@@ -1,0 +1,104 @@
+// A window's pictures come from the disk cache when it holds them (read straight into the
+// renderer's textures), and a damaged entry is drawn from the picture again and written anew.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "Fixture.h"
+#include "platform/sdl/RasterCache.h"
+#include "platform/sdl/SdlRenderer.h"
+
+namespace dw::test {
+namespace {
+
+const std::string kArt = std::string(DOGWEEK_TEST_SCENES) + "/art";
+constexpr int kSide = 64;
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// A checker no rasteriser would make of the arrow: seen on screen, it came from the cache.
+SDL_Surface* Checker() {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888);
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x)
+      static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] = ((x / 8 + y / 8) % 2) ? 0xFF00FF00u : 0xFFFF00FFu;
+  return s;
+}
+
+class PictureCache : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = TestTempDir("picture-cache");
+    std::filesystem::remove_all(dir_);
+    const char* old = std::getenv("DOGWEEK_CACHE_DIR");
+    if (old) saved_ = old;
+    hadOld_ = old != nullptr;
+    ::setenv("DOGWEEK_CACHE_DIR", dir_.c_str(), 1);
+    window_ = SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_ARGB8888);
+    sdl_ = SDL_CreateSoftwareRenderer(window_);
+  }
+  void TearDown() override {
+    SDL_DestroyRenderer(sdl_);
+    SDL_FreeSurface(window_);
+    if (hadOld_)
+      ::setenv("DOGWEEK_CACHE_DIR", saved_.c_str(), 1);
+    else
+      ::unsetenv("DOGWEEK_CACHE_DIR");
+    std::filesystem::remove_all(dir_);
+  }
+  // The colour at (x, y) after a window frame showing the arrow over the top-left corner.
+  Uint32 Draw(int x, int y) {
+    auto r = SdlRenderer::ForRenderer(sdl_, {kArt});
+    r->Clear({0, 0, 0, 1});
+    PictureDraw d;
+    d.picture = "arrow.svg";
+    d.dest = {0, 0, kSide, kSide};
+    r->DrawPicture(d);
+    PictureDraw other = d;  // a second picture, so the frame prepares more than one
+    other.picture = "red.svg";
+    other.dest = {70, 70, 20, 20};
+    r->DrawPicture(other);
+    r->Flush();
+    return static_cast<Uint32*>(window_->pixels)[y * window_->pitch / 4 + x] & 0xFFFFFFu;
+  }
+  std::filesystem::path dir_;
+  std::string saved_;
+  bool hadOld_ = false;
+  SDL_Surface* window_ = nullptr;
+  SDL_Renderer* sdl_ = nullptr;
+};
+
+TEST_F(PictureCache, TheWindowDrawsWhatTheCacheHoldsAndRedrawsADamagedEntry) {
+  ASSERT_TRUE(sdl_);
+  const std::string svg = ReadAll(kArt + "/arrow.svg");
+  RasterCache cache(dir_.string());
+  // (4, 4) is yellow in the arrow and magenta in the checker's first square.
+  const Uint32 yellow = Draw(4, 4);
+  EXPECT_NE(yellow, 0xFF00FFu);
+  const std::string rasterised = ReadAll(cache.PathFor(svg, kSide, kSide));
+  ASSERT_FALSE(rasterised.empty()) << "the first frame stores what it rasterised";
+
+  SDL_Surface* checker = Checker();
+  cache.Store(svg, kSide, kSide, checker);
+  SDL_FreeSurface(checker);
+  EXPECT_EQ(Draw(4, 4), 0xFF00FFu) << "the cached pixels are drawn";
+  EXPECT_EQ(Draw(12, 4), 0x00FF00u);
+
+  std::string bytes = ReadAll(cache.PathFor(svg, kSide, kSide));
+  bytes[bytes.size() / 2] ^= 0x40;
+  std::ofstream(cache.PathFor(svg, kSide, kSide), std::ios::binary | std::ios::trunc)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  EXPECT_EQ(Draw(4, 4), yellow) << "a damaged entry is never shown: the picture is rasterised again";
+  EXPECT_EQ(ReadAll(cache.PathFor(svg, kSide, kSide)), rasterised) << "and the entry is written whole again";
+}
+
+}  // namespace
+}  // namespace dw::test

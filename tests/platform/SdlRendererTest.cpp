@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "Fixture.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SvgSize.h"
 
 namespace dw::test {
 namespace {
@@ -104,8 +107,11 @@ TEST(SdlRenderer, SourceRectTintAndRotation) {
 // rasterised picture would put it, flipped or not.
 TEST(SdlRenderer, FlatPicturesLookAsTheirCopyWould) {
   constexpr int kX = 7, kY = 5, kW = 97, kH = 55;
-  SDL_RWops* rw = SDL_RWFromFile((kArt + "/wash.svg").c_str(), "rb");
-  ASSERT_TRUE(rw);
+  // The picture as the renderer rasterises it: at exactly the drawn size.
+  std::ifstream in(kArt + "/wash.svg", std::ios::binary);
+  auto svg = SizedSvg(std::string(std::istreambuf_iterator<char>(in), {}), kW, kH);
+  ASSERT_TRUE(svg);
+  SDL_RWops* rw = SDL_RWFromConstMem(svg->data(), static_cast<int>(svg->size()));
   SDL_Surface* raw = IMG_LoadSizedSVG_RW(rw, kW, kH);
   SDL_RWclose(rw);
   ASSERT_TRUE(raw);

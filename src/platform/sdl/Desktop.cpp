@@ -21,6 +21,7 @@
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/RenderServices.h"
 #include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlMemory.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/session/ScriptPlayer.h"
 #include "platform/session/Session.h"
@@ -129,6 +130,7 @@ class DesktopBackend : public Backend {
 }  // namespace
 
 int RunDesktop(const RunnerOptions& o, const std::string& assetsDir, const ProbeFn& probe) {
+  InstallSdlMemory();
   Log::ToStderr();
 #if defined(__GLIBC__)
   // Start-up rasterises on several threads; each would keep a heap of its own for the rest of the

@@ -15,7 +15,8 @@ namespace dw {
 
 namespace {
 
-constexpr char kMagic[8] = {'D', 'W', 'R', 'A', 'S', 'T', '0', '1'};
+// 02: pictures are stretched to the asked size; entries of 01 kept their own shape.
+constexpr char kMagic[8] = {'D', 'W', 'R', 'A', 'S', 'T', '0', '2'};
 constexpr int kMaxSide = 8192;
 
 struct Header {

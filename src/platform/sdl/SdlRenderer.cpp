@@ -19,11 +19,13 @@
 #include "platform/Log.h"
 #include "platform/SceneLoader.h"
 #include "platform/World.h"
+#include "platform/sdl/BlendFill.h"
 #include "platform/sdl/DamageTracker.h"
 #include "platform/sdl/Occlusion.h"
 #include "platform/sdl/PictureTraits.h"
 #include "platform/sdl/PngFile.h"
 #include "platform/sdl/RasterCache.h"
+#include "platform/sdl/SvgSize.h"
 
 namespace dw {
 
@@ -169,27 +171,44 @@ Placement Place(const PictureDraw& d, int tw, int th) {
   return {src, SDL_FRect{std::round(px - d.pivot.x * dw), std::round(py - d.pivot.y * dh), dw, dh}};
 }
 
-void FillCell(SDL_Renderer* r, Uint32 argb, Color tint, const SDL_FRect& at) {
-  Uint8 a = static_cast<Uint8>((argb >> 24) * U8(tint.a) / 255);
+// A rectangle fill; a blended one goes straight into `direct` when the pixels can be written there.
+void Fill(SDL_Renderer* r, SDL_Surface* direct, const SDL_FRect& at, Uint8 cr, Uint8 cg, Uint8 cb, Uint8 a) {
   if (a == 0 || at.w <= 0 || at.h <= 0) return;
+  if (a < 255 && direct) {
+    SDL_RenderFlush(r);  // what SDL still holds comes first
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(r, &clip);
+    BlendFill(direct, FillPixels(at), SDL_RenderIsClipEnabled(r) ? &clip : nullptr, cr, cg, cb, a);
+    return;
+  }
   SDL_SetRenderDrawBlendMode(r, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(r, static_cast<Uint8>(((argb >> 16) & 255) * U8(tint.r) / 255),
-                         static_cast<Uint8>(((argb >> 8) & 255) * U8(tint.g) / 255),
-                         static_cast<Uint8>((argb & 255) * U8(tint.b) / 255), a);
+  SDL_SetRenderDrawColor(r, cr, cg, cb, a);
   SDL_RenderFillRectF(r, &at);
 }
 
-// A flat picture as fills: its inside, and its one-pixel border where the whole picture is shown.
-void DrawFlat(SDL_Renderer* r, const PictureTraits& traits, const PictureDraw& d, const SDL_FRect& dst) {
+void FillCell(SDL_Renderer* r, SDL_Surface* direct, Uint32 argb, Color tint, const SDL_FRect& at) {
+  Fill(r, direct, at, static_cast<Uint8>(((argb >> 16) & 255) * U8(tint.r) / 255),
+       static_cast<Uint8>(((argb >> 8) & 255) * U8(tint.g) / 255), static_cast<Uint8>((argb & 255) * U8(tint.b) / 255),
+       static_cast<Uint8>((argb >> 24) * U8(tint.a) / 255));
+}
+
+// Whether a flat picture is drawn with its one-pixel border (the whole picture, big enough, with
+// a border unlike its inside) or as one fill of its inside colour.
+bool FlatBorderShown(const PictureTraits& traits, const PictureDraw& d, const SDL_FRect& dst) {
   bool whole = d.source.u == 0 && d.source.v == 0 && d.source.w == 1 && d.source.h == 1;
-  if (traits.Plain() || !whole || dst.w < 3 || dst.h < 3)
-    return FillCell(r, traits.cells[PictureTraits::kInside], d.tint, dst);
+  return !traits.Plain() && whole && dst.w >= 3 && dst.h >= 3;
+}
+
+// A flat picture as fills: its inside, and its border where it is shown.
+void DrawFlat(SDL_Renderer* r, SDL_Surface* direct, const PictureTraits& traits, const PictureDraw& d,
+              const SDL_FRect& dst) {
+  if (!FlatBorderShown(traits, d, dst)) return FillCell(r, direct, traits.cells[PictureTraits::kInside], d.tint, dst);
   const float xs[3] = {dst.x, dst.x + 1, dst.x + dst.w - 1}, ws[3] = {1, dst.w - 2, 1};
   const float ys[3] = {dst.y, dst.y + 1, dst.y + dst.h - 1}, hs[3] = {1, dst.h - 2, 1};
   for (int row = 0; row < 3; ++row)
     for (int col = 0; col < 3; ++col) {
       int cell = (d.flipY ? 2 - row : row) * 3 + (d.flipX ? 2 - col : col);
-      FillCell(r, traits.cells[cell], d.tint, {xs[col], ys[row], ws[col], hs[row]});
+      FillCell(r, direct, traits.cells[cell], d.tint, {xs[col], ys[row], ws[col], hs[row]});
     }
 }
 
@@ -318,7 +337,10 @@ struct SdlRenderer::Impl {
   SDL_Surface* Rasterise(const PictureFile& f, const SizeKey& key) const {
     if (f.svg)
       if (SDL_Surface* cached = disk.Load(f.bytes, key.w, key.h)) return cached;
-    SDL_RWops* rw = SDL_RWFromConstMem(f.bytes.data(), static_cast<int>(f.bytes.size()));
+    // Exactly the size drawn, so no copy of it is ever stretched.
+    std::optional<std::string> sized = f.svg ? SizedSvg(f.bytes, key.w, key.h) : std::nullopt;
+    const std::string& text = sized ? *sized : f.bytes;
+    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
     if (!rw) return nullptr;
     SDL_Surface* raw = f.svg ? IMG_LoadSizedSVG_RW(rw, key.w, key.h) : IMG_Load_RW(rw, 0);
     SDL_RWclose(rw);
@@ -495,26 +517,37 @@ struct SdlRenderer::Impl {
     }
   }
 
-  // The pixels a recorded command paints opaquely (a pixel in from its edges, which rounding may
-  // leave uncovered), for hiding what lies under it. Pictures must be prepared.
+  // The pixels drawing goes to, when they can be written without SDL (the software renderer on its
+  // own surface or the window's, no render target set).
+  SDL_Surface* Direct() {
+    if (!softwareTextures || SDL_GetRenderTarget(renderer)) return nullptr;
+    SDL_Surface* s = surface;
+    if (!s)
+      if (SDL_Window* w = SDL_RenderGetWindow(renderer)) s = SDL_GetWindowSurface(w);
+    return BlendFillSupports(s) ? s : nullptr;
+  }
+
+  // The pixels a recorded command paints opaquely, for hiding what lies under it: whole pixels
+  // as the software renderer takes them (it truncates rectangles). Pictures must be prepared.
   DamageRect OpaquePart(const Command& c) {
     DamageRect part;
     if (c.kind == Command::Kind::CLEAR) return c.bounds;
     if (c.kind == Command::Kind::FILL && U8(c.color.a) == 255) {
-      int x0 = static_cast<int>(std::ceil(c.rect.x)) + 1, y0 = static_cast<int>(std::ceil(c.rect.y)) + 1;
-      int x1 = static_cast<int>(std::floor(c.rect.x + c.rect.w)) - 1;
-      int y1 = static_cast<int>(std::floor(c.rect.y + c.rect.h)) - 1;
-      part = {x0, y0, x1 - x0, y1 - y0};
+      part = {static_cast<int>(c.rect.x), static_cast<int>(c.rect.y), static_cast<int>(c.rect.w),
+              static_cast<int>(c.rect.h)};
     } else if (c.kind == Command::Kind::PICTURE) {
       const PictureDraw& d = c.picture;
       if (d.rotationDeg != 0 || U8(d.tint.a) != 255 || d.source.w <= 0 || d.source.h <= 0) return {};
       Texture* t = Picture(d.picture, FullSide(d.dest.w, d.source.w), FullSide(d.dest.h, d.source.h));
       if (!t) return {};
-      bool solid = t->traits.flat ? (t->traits.cells[PictureTraits::kInside] >> 24) == 0xFF : t->traits.opaque;
-      if (!solid) return {};
       SDL_FRect dst = Place(d, t->w, t->h).dst;
-      int x0 = static_cast<int>(dst.x), y0 = static_cast<int>(dst.y);
-      part = {x0 + 1, y0 + 1, static_cast<int>(dst.w) - 2, static_cast<int>(dst.h) - 2};
+      part = {static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+      if (t->traits.flat) {
+        if ((t->traits.cells[PictureTraits::kInside] >> 24) != 0xFF) return {};
+        if (FlatBorderShown(t->traits, d, dst)) part = {part.x + 1, part.y + 1, part.w - 2, part.h - 2};
+      } else if (!t->traits.opaque) {
+        return {};
+      }
     }
     if (part.Empty()) return {};
     return c.clip ? Intersect(part, FromSdl(*c.clip)) : part;
@@ -676,12 +709,8 @@ void SdlRenderer::ExecClear(Color c, const SDL_Rect* within) {
 
 void SdlRenderer::ExecFill(const PixelRect& r, Color c) {
   if (r.w <= 0 || r.h <= 0 || c.a <= 0) return;
-  // An opaque fill needs no blending; blended full-screen fills cost milliseconds in software.
-  Uint8 a = U8(c.a);
-  SDL_SetRenderDrawBlendMode(impl_->renderer, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(impl_->renderer, U8(c.r), U8(c.g), U8(c.b), a);
-  SDL_FRect f{r.x, r.y, r.w, r.h};
-  SDL_RenderFillRectF(impl_->renderer, &f);
+  // An opaque fill needs no blending; blended full-screen fills cost milliseconds through SDL.
+  Fill(impl_->renderer, impl_->Direct(), {r.x, r.y, r.w, r.h}, U8(c.r), U8(c.g), U8(c.b), U8(c.a));
 }
 
 void SdlRenderer::SetClip(const PixelRect* r) {
@@ -706,7 +735,7 @@ void SdlRenderer::ExecPicture(const PictureDraw& d) {
   SDL_Texture* tex = t ? t->tex : m.Placeholder();
   if (!tex) return;
   Placement at = Place(d, t ? t->w : 16, t ? t->h : 16);
-  if (t && t->traits.flat && d.rotationDeg == 0) return DrawFlat(m.renderer, t->traits, d, at.dst);
+  if (t && t->traits.flat && d.rotationDeg == 0) return DrawFlat(m.renderer, m.Direct(), t->traits, d, at.dst);
   SDL_SetTextureColorMod(tex, U8(d.tint.r), U8(d.tint.g), U8(d.tint.b));
   SDL_SetTextureAlphaMod(tex, U8(d.tint.a));
   SDL_SetTextureBlendMode(tex, t && t->traits.opaque && d.tint.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

@@ -1,0 +1,15 @@
+// SdlMemory: SDL's own allocations, with its big pixel blocks mapped whole.
+//
+// SDL zeroes every surface and texture it makes. For the megabytes of pictures a scene's first
+// frame needs, that zeroing spent most of its time in page faults, one per 4 KiB page as the memset
+// went; a block mapped with its pages already present costs a fraction of that, and goes back to
+// the system the moment it is freed. Small blocks go to the C library as before.
+#pragma once
+
+namespace dw {
+
+// Must come before any other SDL call (SDL must not free with these what it allocated without
+// them). Idempotent; false when SDL refused (its allocations then stay as they were).
+bool InstallSdlMemory();
+
+}  // namespace dw

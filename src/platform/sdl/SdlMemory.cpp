@@ -16,9 +16,6 @@ namespace dw {
 
 namespace {
 
-// Smaller blocks are the C library's business; a picture or a window's pixels are far larger.
-constexpr size_t kMappedFrom = size_t(256) << 10;
-
 std::mutex& Lock() {
   static std::mutex m;
   return m;
@@ -49,7 +46,14 @@ size_t MappedSize(void* p) {
   return it == Mapped().end() ? 0 : it->second;
 }
 
+}  // namespace
+
+namespace sdlmemory {
+
+bool IsMapped(void* p) { return MappedSize(p) != 0; }
+
 void* Allocate(size_t size) {
+  // Smaller blocks are the C library's business; a picture or a window's pixels are far larger.
   if (size >= kMappedFrom)
     if (void* p = MapBlock(size)) return p;
   return std::malloc(size);
@@ -97,9 +101,10 @@ void* Reallocate(void* p, size_t size) {
   return q;
 }
 
-}  // namespace
+}  // namespace sdlmemory
 
 bool InstallSdlMemory() {
+  using namespace sdlmemory;
   static const bool installed = SDL_SetMemoryFunctions(Allocate, CountedAllocate, Reallocate, Free) == 0;
   return installed;
 }

@@ -5,8 +5,19 @@
 // went; a block mapped with its pages already present costs a fraction of that, and goes back to
 // the system the moment it is freed. Small blocks go to the C library as before.
 #pragma once
+#include <cstddef>
 
 namespace dw {
+
+// The four functions SDL is given, for tests: blocks of kMappedFrom bytes or more are mapped.
+namespace sdlmemory {
+constexpr size_t kMappedFrom = size_t(256) << 10;
+void* Allocate(size_t size);
+void* CountedAllocate(size_t n, size_t each);
+void* Reallocate(void* p, size_t size);
+void Free(void* p);
+bool IsMapped(void* p);
+}  // namespace sdlmemory
 
 // Must come before any other SDL call (SDL must not free with these what it allocated without
 // them). Idempotent; false when SDL refused (its allocations then stay as they were).

@@ -19,6 +19,9 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 SPRITE = os.path.join(HERE, "yardstick", "sprite.png")
 MEASURED_FRAMES = 600
+# The game's frames are measured as the CPU difference of two runs; a frame costs a fraction of
+# the yardstick's, so it takes more of them for the difference to stand above a start's noise.
+GAME_MEASURED_FRAMES = 2400
 WARM_FRAMES = 60
 
 
@@ -76,8 +79,8 @@ class Game:
         # Two runs that differ only in the number of frames: their CPU difference is the frames'.
         base = self.args("--scene", scene, "--screen", screen)
         _, c0, _, _ = spawn(base + ["--frames", str(WARM_FRAMES)], {"DOGWEEK_UNPACED": "1"})
-        _, c1, rss, _ = spawn(base + ["--frames", str(WARM_FRAMES + MEASURED_FRAMES)], {"DOGWEEK_UNPACED": "1"})
-        return (c1 - c0) / MEASURED_FRAMES * 1e6, rss
+        _, c1, rss, _ = spawn(base + ["--frames", str(WARM_FRAMES + GAME_MEASURED_FRAMES)], {"DOGWEEK_UNPACED": "1"})
+        return max(0.0, c1 - c0) / GAME_MEASURED_FRAMES * 1e6, rss
 
     def idle_cpu(self, scene, seconds=4.0):
         frames = int(seconds * 60)
@@ -147,7 +150,9 @@ def main():
     ap.add_argument("game")
     ap.add_argument("yardstick")
     ap.add_argument("--rounds", type=int, default=5)
-    ap.add_argument("--scenes", default="house,neighborhood")
+    # Every scene the player plays in; the first one also gives the start, memory, idle, headless
+    # and snapshot figures.
+    ap.add_argument("--scenes", default="house,neighborhood,neighborhood_Ending,tricksMinigame,tricksCave")
     args = ap.parse_args()
 
     data = tempfile.mkdtemp(prefix="dogweek-bench-data-")

@@ -27,9 +27,11 @@ TEST(SdlMemory, ReallocationKeepsTheBytesAcrossTheMappedLine) {
     size_t from, to;
   };
   const size_t big = kMappedFrom * 3, small = 1000;
-  const std::vector<Row> rows = {
-      {"small to big", small, big}, {"big to small", big, small}, {"big to bigger", big, big * 2},
-      {"small to small", small, small * 2}, {"big to just under the line", big, kMappedFrom - 1}};
+  const std::vector<Row> rows = {{"small to big", small, big},
+                                 {"big to small", big, small},
+                                 {"big to bigger", big, big * 2},
+                                 {"small to small", small, small * 2},
+                                 {"big to just under the line", big, kMappedFrom - 1}};
   for (auto& row : rows) {
     void* p = Allocate(row.from);
     ASSERT_TRUE(p) << row.name;

@@ -3,10 +3,15 @@
 #include <SDL.h>
 #include <sys/mman.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <mutex>
+#include <thread>
 #include <unordered_map>
+#include <vector>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -27,14 +32,38 @@ std::unordered_map<void*, size_t>& Mapped() {
   return *blocks;
 }
 
-void* MapBlock(size_t size) {
+// Blocks mapped ahead of allocations whose sizes are known, by their sizes.
+std::multimap<size_t, void*>& Reserved() {
+  static auto* blocks = new std::multimap<size_t, void*>();
+  return *blocks;
+}
+
+// A reserved block may be this much bigger than what it is taken for.
+constexpr size_t kReserveSlack = size_t(8) << 10;
+
+bool installed = false;
+
+void* MapPages(size_t size) {
   int flags = MAP_PRIVATE | MAP_ANONYMOUS;
 #ifdef MAP_POPULATE
   flags |= MAP_POPULATE;
 #endif
   void* p = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, flags, -1, 0);
-  if (p == MAP_FAILED) return nullptr;
+  return p == MAP_FAILED ? nullptr : p;
+}
+
+void* MapBlock(size_t size) {
   std::lock_guard<std::mutex> hold(Lock());
+  auto it = Reserved().lower_bound(size);
+  void* p = nullptr;
+  if (it != Reserved().end() && it->first - size <= kReserveSlack) {
+    p = it->second;
+    size = it->first;
+    Reserved().erase(it);
+  } else {
+    p = MapPages(size);
+    if (!p) return nullptr;
+  }
   Mapped()[p] = size;
   return p;
 }
@@ -101,12 +130,40 @@ void* Reallocate(void* p, size_t size) {
   return q;
 }
 
+void Reserve(const std::vector<size_t>& sizes, size_t threads) {
+  std::vector<size_t> big;
+  for (size_t s : sizes)
+    if (s >= kMappedFrom) big.push_back(s + kReserveSlack / 2);
+  if (big.empty()) return;
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i; (i = next.fetch_add(1)) < big.size();)
+      if (void* p = MapPages(big[i])) {
+        std::lock_guard<std::mutex> hold(Lock());
+        Reserved().emplace(big[i], p);
+      }
+  };
+  std::vector<std::thread> pool;
+  for (size_t i = 1; i < std::min(threads, big.size()); ++i) pool.emplace_back(work);
+  work();
+  for (auto& t : pool) t.join();
+}
+
+void ReleaseReserve() {
+  std::lock_guard<std::mutex> hold(Lock());
+  for (auto& [size, p] : Reserved()) ::munmap(p, size);
+  Reserved().clear();
+}
+
+bool Installed() { return installed; }
+
 }  // namespace sdlmemory
 
 bool InstallSdlMemory() {
   using namespace sdlmemory;
-  static const bool installed = SDL_SetMemoryFunctions(Allocate, CountedAllocate, Reallocate, Free) == 0;
-  return installed;
+  static const bool done = SDL_SetMemoryFunctions(Allocate, CountedAllocate, Reallocate, Free) == 0;
+  installed = done;
+  return done;
 }
 
 }  // namespace dw

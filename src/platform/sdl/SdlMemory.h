@@ -6,6 +6,7 @@
 // the system the moment it is freed. Small blocks go to the C library as before.
 #pragma once
 #include <cstddef>
+#include <vector>
 
 namespace dw {
 
@@ -17,6 +18,13 @@ void* CountedAllocate(size_t n, size_t each);
 void* Reallocate(void* p, size_t size);
 void Free(void* p);
 bool IsMapped(void* p);
+// Maps blocks for allocations of these sizes about to come, on up to `threads` threads at once:
+// the page faults of a scene's pictures are taken in parallel, and their allocations find their
+// blocks ready. What is not taken goes back with ReleaseReserve.
+void Reserve(const std::vector<size_t>& sizes, size_t threads);
+void ReleaseReserve();
+// Whether SDL allocates through these functions.
+bool Installed();
 }  // namespace sdlmemory
 
 // Must come before any other SDL call (SDL must not free with these what it allocated without

@@ -25,6 +25,7 @@
 #include "platform/sdl/PictureTraits.h"
 #include "platform/sdl/PngFile.h"
 #include "platform/sdl/RasterCache.h"
+#include "platform/sdl/SdlMemory.h"
 #include "platform/sdl/SvgSize.h"
 
 namespace dw {
@@ -431,7 +432,14 @@ struct SdlRenderer::Impl {
     // The software renderer's textures are plain memory: what the disk cache holds is read
     // straight into them, all at once, with no picture held twice.
     std::vector<Job*> direct, fresh;
+    std::vector<size_t> sizes;
+    for (Job& j : jobs)
+      if (softwareTextures && j.file->svg && (j.entry = disk.Find(j.file->bytes, j.key.w, j.key.h)))
+        sizes.push_back(static_cast<size_t>(j.entry->w) * j.entry->h * 4);
+    // Their memory is mapped on the workers, so the page faults are not all taken here.
+    if (sdlmemory::Installed()) sdlmemory::Reserve(sizes, Workers(sizes.size()));
     for (Job& j : jobs) (OpenDirect(j) ? direct : fresh).push_back(&j);
+    sdlmemory::ReleaseReserve();
     RunJobs(direct);
     // Pictures rasterised anew pass through a surface: one per worker at a time, so few wait for
     // their textures at once.
@@ -459,10 +467,9 @@ struct SdlRenderer::Impl {
     return std::min<size_t>(std::max<size_t>(jobs, 1), std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8));
   }
 
-  // Locks a texture of the cached entry's size for the job to read into; false when it cannot.
+  // Locks a texture of the size of the cached entry found for the job, for the job to read into;
+  // false when there is none or it cannot.
   bool OpenDirect(Job& j) {
-    if (!softwareTextures || !j.file->svg) return false;
-    j.entry = disk.Find(j.file->bytes, j.key.w, j.key.h);
     if (!j.entry) return false;
     j.tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, j.entry->w, j.entry->h);
     if (j.tex && SDL_LockTexture(j.tex, nullptr, &j.pixels, &j.pitch) == 0) return true;

@@ -60,5 +60,26 @@ TEST(SdlMemory, CountedBlocksAreZeroAndAnOverflowingCountIsRefused) {
   Free(fresh);
 }
 
+// Blocks mapped ahead are handed to the allocations they were made for, zero as calloc promises,
+// and releasing the rest leaves the ones taken alone.
+TEST(SdlMemory, ReservedBlocksServeTheirAllocationsAndOnlyTheRestIsReleased) {
+  const size_t picture = kMappedFrom * 2 + 123;
+  Reserve({picture, picture, 100}, 2);
+  auto* a = static_cast<unsigned char*>(CountedAllocate(picture, 1));
+  void* b = Allocate(picture);
+  ASSERT_TRUE(a && b);
+  EXPECT_TRUE(IsMapped(a) && IsMapped(b));
+  size_t nonzero = 0;
+  for (size_t i = 0; i < picture; ++i) nonzero += a[i] != 0;
+  EXPECT_EQ(nonzero, 0u);
+  ReleaseReserve();
+  FillPattern(a, picture);  // still ours: writing it must not fault
+  FillPattern(b, picture);
+  EXPECT_TRUE(HasPattern(a, picture) && HasPattern(b, picture));
+  Free(a);
+  Free(b);
+  ReleaseReserve();  // twice, and with nothing left: harmless
+}
+
 }  // namespace
 }  // namespace dw::test

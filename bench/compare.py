@@ -58,10 +58,22 @@ def spawn(args, extra_env=None, until=None, kill_on_match=False):
     return (seen if seen is not None else end), ru.ru_utime + ru.ru_stime, ru.ru_maxrss, "".join(out)
 
 
+# A new game's house opens with the help panel, which holds the game until it is closed; the
+# figures are of the game being played.
+HELP_CLOSE = "3 click HudGroup/Container/HelpPanel/Panel/Close\n"
+
+
 class Game:
     def __init__(self, binary, data_dir):
         self.binary = binary
         self.data = data_dir
+        self.play = os.path.join(data_dir, "play.txt")
+        with open(self.play, "w") as f:
+            f.write(HELP_CLOSE)
+
+    def played(self, scene):
+        """The script that starts the scene's play (nothing where nothing holds it)."""
+        return ["--script", self.play] if scene == "house" else []
 
     def args(self, *more):
         return [self.binary, "--data-dir", self.data, *more]
@@ -77,28 +89,31 @@ class Game:
 
     def frame_cpu(self, scene, screen):
         # Two runs that differ only in the number of frames: their CPU difference is the frames'.
-        base = self.args("--scene", scene, "--screen", screen)
+        base = self.args("--scene", scene, "--screen", screen, *self.played(scene))
         _, c0, _, _ = spawn(base + ["--frames", str(WARM_FRAMES)], {"DOGWEEK_UNPACED": "1"})
         _, c1, rss, _ = spawn(base + ["--frames", str(WARM_FRAMES + GAME_MEASURED_FRAMES)], {"DOGWEEK_UNPACED": "1"})
         return max(0.0, c1 - c0) / GAME_MEASURED_FRAMES * 1e6, rss
 
     def idle_cpu(self, scene, seconds=4.0):
         frames = int(seconds * 60)
-        t, c, _, _ = spawn(self.args("--scene", scene, "--frames", str(frames)))
+        t, c, _, _ = spawn(self.args("--scene", scene, "--frames", str(frames), *self.played(scene)))
         return c / t * 100.0
 
     def headless_frame_us(self, scene, frames):
-        base = [self.binary, "--headless", "--scene", scene]
+        base = [self.binary, "--headless", "--scene", scene, *self.played(scene)]
         _, c0, _, _ = spawn(base + ["--frames", "100"])
         _, c1, _, _ = spawn(base + ["--frames", str(100 + frames)])
         return (c1 - c0) / frames * 1e6
 
     def frames_per_day(self, scene):
-        _, _, _, out = spawn([self.binary, "--headless", "--scene", scene, "--frames", "40000", "--probe-every", "100"])
+        _, _, _, out = spawn([self.binary, "--headless", "--scene", scene, "--frames", "60000", "--probe-every", "100",
+                              *self.played(scene)])
+        # The day in the scene lasts until the game moves on (to the evening's training) or the
+        # next day begins.
         for line in out.splitlines():
             if line.startswith("PROBE "):
                 p = json.loads(line[6:])
-                if p.get("day", 0) >= 1:
+                if p.get("day", 0) >= 1 or p.get("scene", scene) != scene:
                     return p["frame"]
         return None
 
@@ -108,6 +123,8 @@ class Game:
             def script(n):
                 path = os.path.join(d, f"shots{n}.txt")
                 with open(path, "w") as f:
+                    if scene == "house":
+                        f.write(HELP_CLOSE)
                     for i in range(n):
                         f.write(f"{10 + i} snapshot s{i}\n")
                 return path
@@ -185,7 +202,7 @@ def main():
         fpd = game.frames_per_day(scenes[0])
         if fpd:
             day_s = per_frame * fpd / 1e6
-            rows.append((f"headless in-game day ({fpd} frames)", f"{day_s:.2f} s", "-", "-", "-", "-", "-"))
+            rows.append((f"headless day in the {scenes[0]} ({fpd} frames)", f"{day_s:.2f} s", "-", "-", "-", "-", "-"))
         snap = statistics.median(game.snapshot_ms(scenes[0]) for _ in range(3))
         row(f"snapshot after the first, {scenes[0]}", "ms", snap, None, snap, snap, 20.0, "<= 20 ms")
     finally:

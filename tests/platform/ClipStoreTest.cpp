@@ -121,17 +121,27 @@ TEST_F(ClipStoreTest, BrokenOrHostileClipFilesAreRefusedWithTheReason) {
   const std::vector<Case> cases = {
       {"missing", [] {}, "not found"},
       {"empty", [&] { Write("clip.wav", ""); }, ""},
-      {"not a sound", [&] { Write("clip.wav", "hello, this is text"); }, ""},
+      {"not a sound", [&] { Write("clip.wav", "hello, this is text"); }, "not a WAV file"},
       {"no samples", [&] { Write("clip.wav", Riff(Fmt(Mixer::kRate, 1, 16) + Chunk("data", ""))); }, ""},
       {"samples before any format",
        [&] { Write("clip.wav", Riff(Chunk("data", Pcm16(Counting(0, 10))) + Fmt(Mixer::kRate, 1, 16))); }, ""},
-      {"a chunk claiming more than the file",
+      {"a format chunk claiming more than the file",
        [&] {
          std::string bytes = OwnWav(Counting(0, 10));
          bytes[16] = '\x7f';  // the format chunk's length
          Write("clip.wav", bytes);
        },
-       ""},
+       "chunk 'fmt ' at byte 12 runs past the end of the file"},
+      {"samples claiming four gigabytes",
+       [&] {
+         std::string bytes = Riff(Fmt(Mixer::kRate * 2, 1, 16) + Chunk("data", Pcm16(Counting(0, 10))));
+         bytes.replace(40, 4, "\xf0\xff\xff\xff");  // the data chunk's length
+         Write("clip.wav", bytes);
+       },
+       "chunk 'data' at byte 36 runs past the end of the file"},
+      {"a rate that would convert into a flood",
+       [&] { Write("clip.wav", Riff(Fmt(1, 1, 16) + Chunk("data", Pcm16(Counting(0, 1000))))); },
+       "a sound at 1 Hz with 1 channel(s) is not played"},
       {"a folder", [&] { fs::create_directory(dir / "clip.wav"); }, "is a folder, not a file"},
       {"a pipe", [&] { ASSERT_EQ(::mkfifo((dir / "clip.wav").c_str(), 0600), 0); }, "is a pipe, not a file"},
       {"too large",

@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Parts.h"
 #include "platform/Log.h"
 #include "platform/sdl/ClipStore.h"
 #include "platform/sdl/Mixer.h"
@@ -32,26 +33,12 @@ fs::path g_dir;
 // (the score's own check refuses them anyway).
 std::vector<std::string> Provide(std::string_view in) {
   std::vector<std::string> names;
-  std::string name = "fuzz.score";
-  size_t start = 0;
-  auto flush = [&](size_t end) {
-    if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..") return;
-    std::ofstream(g_dir / name, std::ios::binary).write(in.data() + start, static_cast<std::streamsize>(end - start));
+  fuzz::ForEachPart(in, [&](const std::string& part, std::string_view text) {
+    std::string name = part.empty() ? "fuzz.score" : part;
+    if (name.find('/') != std::string::npos || name == "." || name == "..") return;
+    std::ofstream(g_dir / name, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
     names.push_back(name);
-  };
-  size_t pos = 0;
-  while (pos <= in.size()) {
-    size_t eol = in.find('\n', pos);
-    if (eol == std::string_view::npos) eol = in.size();
-    std::string_view line = in.substr(pos, eol - pos);
-    if (line.starts_with("@@ ")) {
-      flush(pos);
-      name = std::string(line.substr(3));
-      start = eol + 1 > in.size() ? in.size() : eol + 1;
-    }
-    pos = eol + 1;
-  }
-  flush(in.size());
+  });
   return names;
 }
 

@@ -207,7 +207,8 @@ TEST_F(ClipStoreTest, AScoreThatCannotBePlayedWhollyIsRefusedOnceNamingThePlace)
   Write("empty.score", "# nothing yet\n\n");
   Write("path.score", "a.wav\n../a.wav\n");
   Write("huge.score", std::string(kMaxScoreBytes + 1, '#'));
-  Write("binary.score", std::string("a.wav\n\0\xff\xfe.wav\n", 16));
+  const char binary[] = "a.wav\n\0\xff\xfe.wav\n";
+  Write("binary.score", std::string(binary, sizeof binary - 1));
   fs::create_directory(dir / "folder.score");
   ASSERT_EQ(::mkfifo((dir / "pipe.score").c_str(), 0600), 0);
   // Three sections of a minute and a half: more than four minutes held at once.

@@ -35,7 +35,7 @@ bool FindOwnFormat(const uint8_t* bytes, size_t size, size_t& offset, size_t& le
     const uint8_t* chunk = bytes + at;
     size_t chunkLength = U32(chunk + 4);
     size_t body = at + 8;
-    if (chunkLength > size - body) return false;  // a chunk running past the end: SDL decides
+    if (chunkLength > size - body) return false;  // running past the end: ChunksFit refuses it
     if (std::memcmp(chunk, "fmt ", 4) == 0) {
       if (chunkLength < 16) return false;
       const uint8_t* f = bytes + body;
@@ -140,6 +140,10 @@ Samples Decode(std::vector<int16_t> file, size_t size, std::string& why) {
 }  // namespace
 
 Samples DecodeWav(const uint8_t* bytes, size_t size, std::string& why) {
+  if (size > kMaxWavBytes) {
+    why = "is larger than " + std::to_string(kMaxWavBytes) + " bytes";
+    return nullptr;
+  }
   std::vector<int16_t> file((size + 1) / sizeof(int16_t));
   if (size > 0) std::memcpy(file.data(), bytes, size);
   return Decode(std::move(file), size, why);

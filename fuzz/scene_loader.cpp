@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include "Parts.h"
 #include "app/Components.h"
 #include "app/GameLayers.h"
 #include "dog/DoorObj.h"
@@ -85,28 +86,12 @@ void ResetStatics() {
 
 // Splits the input at lines "@@ NAME" into the scene and named templates.
 void Provide(SceneLoader& loader, std::string_view in) {
-  std::string name;  // empty: the scene
-  size_t start = 0;
-  auto flush = [&](size_t end) {
-    std::string text(in.substr(start, end - start));
+  fuzz::ForEachPart(in, [&](const std::string& name, std::string_view text) {
     if (name.empty())
-      loader.Provide(kSceneDir + "/fuzz.json", std::move(text));
+      loader.Provide(kSceneDir + "/fuzz.json", std::string(text));
     else
-      loader.Provide(loader.AssetsDir() + "/templates/" + name + ".json", std::move(text));
-  };
-  size_t pos = 0;
-  while (pos <= in.size()) {
-    size_t eol = in.find('\n', pos);
-    if (eol == std::string_view::npos) eol = in.size();
-    std::string_view line = in.substr(pos, eol - pos);
-    if (line.starts_with("@@ ")) {
-      flush(pos);
-      name = std::string(line.substr(3));
-      start = eol + 1 > in.size() ? in.size() : eol + 1;
-    }
-    pos = eol + 1;
-  }
-  flush(in.size());
+      loader.Provide(loader.AssetsDir() + "/templates/" + name + ".json", std::string(text));
+  });
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // A score strings short clips into one long piece: NAME.score under assets/audio lists clip
 // names, one a line, played in order and round again (blank lines and lines from '#' are
 // skipped). Content names the score where it would name a clip ("music-day.score"); the sound
-// device plays the sections back to back without a gap, and the recording backend just records
-// the score's name.
+// device plays the sections back to back without a gap (holding each distinct section once), and the recording backend
+// just records the score's name.
 #pragma once
 #include <string>
 #include <string_view>

@@ -28,6 +28,17 @@ FileReadResult Fail(FileReadStatus status, std::string why) {
 }  // namespace
 
 FileReadResult ReadBoundedFile(const std::string& path, size_t maxBytes) {
+  std::vector<uint8_t> bytes;
+  FileReadResult r = ReadBoundedFileInto(path, maxBytes, [&](size_t size) {
+    bytes.resize(size);
+    return bytes.data();
+  });
+  if (r) r.bytes = std::move(bytes);
+  return r;
+}
+
+FileReadResult ReadBoundedFileInto(const std::string& path, size_t maxBytes,
+                                   const std::function<uint8_t*(size_t size)>& place) {
   // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer.
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
@@ -50,11 +61,12 @@ FileReadResult ReadBoundedFile(const std::string& path, size_t maxBytes) {
     return Fail(FileReadStatus::TooLarge, "is larger than " + std::to_string(maxBytes) + " bytes");
   }
   FileReadResult r;
-  r.bytes.resize(static_cast<size_t>(st.st_size));
+  const size_t size = static_cast<size_t>(st.st_size);
+  uint8_t* into = place(size);
   size_t got = 0;
   int err = 0;
-  while (got < r.bytes.size()) {
-    ssize_t n = ::read(fd, r.bytes.data() + got, r.bytes.size() - got);
+  while (got < size) {
+    ssize_t n = ::read(fd, into + got, size - got);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) err = errno;
     if (n <= 0) break;
@@ -63,7 +75,7 @@ FileReadResult ReadBoundedFile(const std::string& path, size_t maxBytes) {
   // A file that grew since fstat is not read past the cap either: one more byte tells (and a
   // file that reports no size but fails to read, like some in /proc, fails here).
   bool grew = false;
-  if (err == 0 && got == r.bytes.size()) {
+  if (err == 0 && got == size) {
     uint8_t extra = 0;
     ssize_t n;
     do n = ::read(fd, &extra, 1);
@@ -73,7 +85,7 @@ FileReadResult ReadBoundedFile(const std::string& path, size_t maxBytes) {
   }
   ::close(fd);
   if (err != 0) return Fail(FileReadStatus::Failed, std::string("cannot be read: ") + std::strerror(err));
-  if (got != r.bytes.size() || grew) return Fail(FileReadStatus::Failed, "changed while it was read");
+  if (got != size || grew) return Fail(FileReadStatus::Failed, "changed while it was read");
   r.status = FileReadStatus::Ok;
   return r;
 }

@@ -6,6 +6,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,12 @@ struct FileReadResult {
 };
 
 FileReadResult ReadBoundedFile(const std::string& path, size_t maxBytes);
+
+// The same into storage of the caller's: `place(size)` is called once the file is known to be
+// readable, with its size, and returns where its bytes go (so a large file is read straight where
+// it is kept, not copied there). `bytes` of the result stays empty.
+FileReadResult ReadBoundedFileInto(const std::string& path, size_t maxBytes,
+                                   const std::function<uint8_t*(size_t size)>& place);
 
 // The same for text; on failure `error` is "PATH: why".
 bool ReadBoundedText(const std::string& path, size_t maxBytes, std::string& out, std::string& error);

@@ -206,8 +206,8 @@ TEST_F(SdlAudioTest, MissingClipIsLoggedOnceAndSilent) {
   EXPECT_EQ(log.Lines()[0].rfind("Audio: cannot load clip 'nothing.wav': ", 0), 0u) << log.Lines()[0];
 }
 
-// A score plays as one looping clip; a score that names a missing section, or is no score at all,
-// is refused whole with one line, like a missing clip.
+// A score plays its sections as one looping piece; a score that names a missing section, or is no
+// score at all, is refused whole with one line, like a missing clip.
 TEST_F(SdlAudioTest, ScoresPlayTheirSectionsAsOneLoopOrNotAtAll) {
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   auto write = [this](const char* name, const char* text) { std::ofstream(dir / name) << text; };

@@ -140,6 +140,11 @@ for (const device of devices) {
         size.width === device.viewport.width * device.deviceScaleFactor &&
         size.height === device.viewport.height * device.deviceScaleFactor, `${size.width}x${size.height}`);
   check(n, "taps lead to the house", await throughToTheHouse(page, device), JSON.stringify(await probe(page)));
+  // The taps woke the sound: the day music, a score of sections, is playing with the ambience.
+  const music = await waitFor(page, () => window.dogweek.sounding().includes("music-day.score"), null, 5000);
+  check(n, "the house plays its music", music,
+        JSON.stringify(await page.evaluate(() => window.dogweek.sounding())) + " " +
+        logs.filter((l) => l.startsWith("Audio:")).join(" | "));
 
   if (device.isMobile) {
     const small = (await page.evaluate(() => window.dogweek.controls())).filter((c) => c.w < 48 || c.h < 48);

@@ -2,6 +2,8 @@
 //
 // The sounds are short synthesized clips and a few loops, all made in one format, so mixing is a
 // sum with a gain per voice and a short linear fade at start and stop (a cut waveform clicks).
+// A voice plays a piece: clips back to back with no seam, sample for sample as if they were one
+// clip, so music made of a few repeated sections holds only those sections, never the whole tune.
 // The audio thread calls Mix(); every other call comes from the game's thread while the caller
 // holds the device lock. No call allocates or frees while the audio thread could be inside Mix().
 #pragma once
@@ -12,6 +14,11 @@
 namespace dw {
 
 using Samples = std::shared_ptr<const std::vector<int16_t>>;
+// Clips played in order (and round again when looping); a section may appear many times.
+using Piece = std::shared_ptr<const std::vector<Samples>>;
+
+// A piece of one clip; nullptr for no clip.
+Piece PieceOf(Samples clip);
 
 class Mixer {
  public:
@@ -22,8 +29,12 @@ class Mixer {
 
   Mixer();
 
-  // Starts `clip` on a free voice owned by `owner` (0: nobody, a one-shot). False when all are busy.
-  bool Start(int owner, Samples clip, bool loop, float volume);
+  // Starts `piece` on a free voice owned by `owner` (0: nobody, a one-shot). False when all are
+  // busy, or when the piece is missing, empty or has a missing or empty section.
+  bool Start(int owner, Piece piece, bool loop, float volume);
+  bool Start(int owner, Samples clip, bool loop, float volume) {
+    return Start(owner, PieceOf(std::move(clip)), loop, volume);
+  }
   // Fades out the owner's voice; the voice is free once silent. The owner owns no voice after.
   void Release(int owner);
   void SetVolume(int owner, float volume);
@@ -32,13 +43,14 @@ class Mixer {
   // Fills `out` with the next `count` samples of the sum of every voice.
   void Mix(int16_t* out, int count);
 
-  // Voices still holding a clip (sounding or fading), for tests.
+  // Voices still holding a piece (sounding or fading), for tests.
   int Busy() const;
 
  private:
   struct Voice {
-    Samples clip;
-    size_t pos = 0;
+    Piece piece;
+    size_t section = 0;  // the clip of the piece being played
+    size_t pos = 0;      // the next sample in it
     bool loop = false;
     int owner = 0;
     float volume = 1;
@@ -46,8 +58,8 @@ class Mixer {
     bool stopping = false;
   };
   std::vector<Voice> voices_;
-  // Clips of finished voices wait here until the game's thread frees them, never the audio thread.
-  std::vector<Samples> done_;
+  // Pieces of finished voices wait here until the game's thread frees them, never the audio thread.
+  std::vector<Piece> done_;
   std::vector<int32_t> sum_;
 };
 

@@ -4,16 +4,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
 #include <map>
-#include <vector>
 
 #include "platform/Audio.h"
-#include "platform/AudioScore.h"
 #include "platform/Log.h"
+#include "platform/sdl/ClipStore.h"
 #include "platform/sdl/Mixer.h"
 
 namespace dw {
@@ -49,7 +45,7 @@ class QuietStderr {
 
 class SdlAudioBackend : public AudioBackend {
  public:
-  explicit SdlAudioBackend(std::string clipDir) : clipDir_(std::move(clipDir)) {
+  explicit SdlAudioBackend(std::string clipDir) : clips_(std::move(clipDir)) {
     std::string why;
     {
       QuietStderr quiet;
@@ -87,11 +83,11 @@ class SdlAudioBackend : public AudioBackend {
       silentLooping_[ch] = loop;
       return;
     }
-    Samples samples = Load(clip);
+    Piece piece = clips_.Get(clip);
     Locked lock(device_);
     // A voice still sounding keeps its fade; the new clip starts on a fresh voice beside it.
     mixer_.Release(ch);
-    if (samples) mixer_.Start(ch, std::move(samples), loop, volume);
+    if (piece) mixer_.Start(ch, std::move(piece), loop, volume);
   }
 
   void Stop(int ch) override {
@@ -109,10 +105,10 @@ class SdlAudioBackend : public AudioBackend {
 
   void PlayOnce(int, const AudioClip& clip, float volume) override {
     if (device_ == 0) return;
-    Samples samples = Load(clip);
-    if (!samples) return;
+    Piece piece = clips_.Get(clip);
+    if (!piece) return;
     Locked lock(device_);
-    mixer_.Start(0, std::move(samples), false, volume);
+    mixer_.Start(0, std::move(piece), false, volume);
   }
 
   bool IsPlaying(int ch) const override {
@@ -141,100 +137,11 @@ class SdlAudioBackend : public AudioBackend {
                "); the game plays silently");
   }
 
-  // The clip's samples in the mixer's format, read once. Content may name a clip that is not
-  // there or is not a sound: that is logged once per clip name and the game goes on.
-  Samples Load(const AudioClip& clip) {
-    auto it = clips_.find(clip);
-    if (it != clips_.end()) return it->second;
-    std::string why;
-    Samples samples = IsAudioScore(clip) ? JoinScore(clip, why) : Decode(clipDir_ + "/" + clip, why);
-    if (!samples) Log::Write("Audio: cannot load clip '" + clip + "': " + why);
-    clips_[clip] = samples;
-    return samples;
-  }
-
-  // A score's sections joined into one clip, so the mixer loops it like any other and there is
-  // no gap between sections for a voice to fall into.
-  Samples JoinScore(const std::string& clip, std::string& why) const {
-    std::ifstream in(clipDir_ + "/" + clip, std::ios::binary);
-    if (!in) {
-      why = "no such score";
-      return nullptr;
-    }
-    std::string text(kMaxScoreBytes + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<size_t>(in.gcount()));
-    AudioScore score = ParseAudioScore(text);
-    if (!score.error.empty()) {
-      why = score.error;
-      return nullptr;
-    }
-    // A piece longer than this is refused rather than filling memory.
-    constexpr size_t kMaxPieceSamples = size_t{Mixer::kRate} * 240;
-    std::map<std::string, Samples> sections;
-    std::vector<int16_t> piece;
-    for (auto& name : score.sections) {
-      Samples& section = sections[name];
-      if (!section) section = Decode(clipDir_ + "/" + name, why);
-      if (!section) {
-        why = "section '" + name + "': " + why;
-        return nullptr;
-      }
-      if (piece.size() + section->size() > kMaxPieceSamples) {
-        why = "longer than four minutes";
-        return nullptr;
-      }
-      piece.insert(piece.end(), section->begin(), section->end());
-    }
-    return std::make_shared<const std::vector<int16_t>>(std::move(piece));
-  }
-
-  static Samples Decode(const std::string& path, std::string& why) {
-    SDL_AudioSpec wav{};
-    Uint8* data = nullptr;
-    Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &wav, &data, &length)) {
-      why = SDL_GetError();
-      return nullptr;
-    }
-    std::vector<int16_t> out;
-    if (wav.format == AUDIO_S16SYS && wav.channels == 1 && wav.freq == Mixer::kRate) {
-      out.resize(length / sizeof(int16_t));
-      std::memcpy(out.data(), data, out.size() * sizeof(int16_t));
-    } else {
-      // A clip made elsewhere: converted once, here, rather than in every mix.
-      SDL_AudioCVT cvt;
-      if (SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_S16SYS, 1, Mixer::kRate) < 0) {
-        why = SDL_GetError();
-        SDL_FreeWAV(data);
-        return nullptr;
-      }
-      std::vector<Uint8> buffer(static_cast<size_t>(length) * static_cast<size_t>(std::max(1, cvt.len_mult)));
-      std::memcpy(buffer.data(), data, length);
-      cvt.buf = buffer.data();
-      cvt.len = static_cast<int>(length);
-      if (SDL_ConvertAudio(&cvt) < 0) {
-        why = SDL_GetError();
-        SDL_FreeWAV(data);
-        return nullptr;
-      }
-      out.resize(static_cast<size_t>(cvt.len_cvt) / sizeof(int16_t));
-      std::memcpy(out.data(), buffer.data(), out.size() * sizeof(int16_t));
-    }
-    SDL_FreeWAV(data);
-    if (out.empty()) {
-      why = "no samples";
-      return nullptr;
-    }
-    return std::make_shared<const std::vector<int16_t>>(std::move(out));
-  }
-
-  std::string clipDir_;
+  ClipStore clips_;
   bool subsystem_ = false;
   SDL_AudioDeviceID device_ = 0;
   mutable Mixer mixer_;
-  std::map<std::string, Samples> clips_;  // nullptr remembers a clip that failed to load
-  std::map<int, bool> silentLooping_;     // without a device: what IsPlaying should answer
+  std::map<int, bool> silentLooping_;  // without a device: what IsPlaying should answer
 };
 
 }  // namespace

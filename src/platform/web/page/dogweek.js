@@ -174,19 +174,75 @@ var DW = (function () {
   var channels = {};      // channel -> { clip, loop, volume, playing, source, gain }
   var FADE = 0.04;        // seconds: a stop fades instead of clicking
 
+  // A score (NAME.score) lists clips, one a line, played back to back and round again; blank
+  // lines and lines from "#" are skipped. The same rules as the desktop's reader: each section is
+  // a plain .wav name beside the score, at most 256 of them, so a score reaches nothing else.
+  var MAX_SCORE_BYTES = 65536, MAX_SCORE_SECTIONS = 256;
+  function readScore(text) {
+    if (text.length > MAX_SCORE_BYTES) throw new Error("score is larger than " + MAX_SCORE_BYTES + " bytes");
+    var sections = [];
+    text.split("\n").forEach(function (raw, i) {
+      var line = raw.trim();
+      if (!line || line[0] === "#") return;
+      if (!/^[A-Za-z0-9_.-]+\.wav$/.test(line) || line[0] === "." || line.indexOf("..") >= 0)
+        throw new Error("line " + (i + 1) + ": not a clip name: " + line.slice(0, 60));
+      if (sections.length === MAX_SCORE_SECTIONS) throw new Error("more than " + MAX_SCORE_SECTIONS + " sections");
+      sections.push(line);
+    });
+    if (!sections.length) throw new Error("no sections");
+    return sections;
+  }
+  // A clip's AudioBuffer, or for a score the list of its sections' buffers (each decoded once).
   function load(clip) {
-    if (buffers[clip]) return buffers[clip] instanceof Promise ? buffers[clip] : Promise.resolve(buffers[clip]);
+    if (buffers[clip] !== undefined)
+      return buffers[clip] instanceof Promise ? buffers[clip] : Promise.resolve(buffers[clip]);
+    var score = /\.score$/.test(clip);
     var p = fetch("audio/" + clip)
-      .then(function (r) { if (!r.ok) throw new Error(r.status); return r.arrayBuffer(); })
-      .then(function (data) { return audio.decodeAudioData(data); })
+      .then(function (r) { if (!r.ok) throw new Error(r.status); return score ? r.text() : r.arrayBuffer(); })
+      .then(function (data) {
+        if (!score) return audio.decodeAudioData(data);
+        return Promise.all(readScore(data).map(load)).then(function (parts) {
+          if (parts.some(function (b) { return !b; })) throw new Error("a section cannot be played");
+          return parts;
+        });
+      })
       .then(function (buf) { buffers[clip] = buf; return buf; })
-      .catch(function () {
-        console.log("Audio: cannot play '" + clip + "'");
+      .catch(function (e) {
+        console.log("Audio: cannot play '" + clip + "'" + (score && e && e.message ? ": " + e.message : ""));
         buffers[clip] = null;
         return null;
       });
     buffers[clip] = p;
     return p;
+  }
+  // Plays a score's sections back to back on `gain`, each starting on the sample where the one
+  // before ends; two are kept scheduled ahead so no seam waits for the page's script. Answers what
+  // stopVoice needs of a source: stop(t) and onended.
+  function playSections(parts, loop, gain) {
+    var piece = { onended: null, stopped: false, sources: [] };
+    var next = audio.currentTime, i = 0;
+    function queue() {
+      while (!piece.stopped && piece.sources.length < 2 && (loop || i < parts.length)) {
+        var src = audio.createBufferSource();
+        src.buffer = parts[i % parts.length];
+        src.connect(gain);
+        src.start(next);
+        next += src.buffer.length / src.buffer.sampleRate;
+        i++;
+        src.onended = function () {
+          piece.sources.shift();
+          queue();
+          if (!piece.sources.length && !piece.stopped && piece.onended) piece.onended();
+        };
+        piece.sources.push(src);
+      }
+    }
+    piece.stop = function (t) {
+      piece.stopped = true;
+      piece.sources.forEach(function (src) { src.stop(t); });
+    };
+    queue();
+    return piece;
   }
   function startChannel(ch, c) {
     if (!audio || c.source || !c.playing) return;
@@ -195,12 +251,17 @@ var DW = (function () {
       var gain = audio.createGain();
       gain.gain.value = c.volume;
       gain.connect(audio.destination);
-      var src = audio.createBufferSource();
-      src.buffer = buf;
-      src.loop = !!c.loop;
-      src.connect(gain);
+      var src;
+      if (Array.isArray(buf)) {
+        src = playSections(buf, !!c.loop, gain);
+      } else {
+        src = audio.createBufferSource();
+        src.buffer = buf;
+        src.loop = !!c.loop;
+        src.connect(gain);
+        src.start();
+      }
       src.onended = function () { if (channels[ch] === c && !c.loop) c.playing = false; };
-      src.start();
       c.source = src;
       c.gain = gain;
     });
@@ -241,11 +302,19 @@ var DW = (function () {
       var gain = audio.createGain();
       gain.gain.value = volume;
       gain.connect(audio.destination);
+      if (Array.isArray(buf)) {
+        playSections(buf, false, gain);
+        return;
+      }
       var src = audio.createBufferSource();
       src.buffer = buf;
       src.connect(gain);
       src.start();
     });
+  }
+  function sounding() {
+    return Object.keys(channels).filter(function (ch) { return channels[ch].source; })
+      .map(function (ch) { return channels[ch].clip; });
   }
   function audioPlaying(ch) { return !!(channels[ch] && channels[ch].playing); }
   function unlockAudio() {
@@ -335,7 +404,7 @@ var DW = (function () {
     ended: ended, screen: screen, clear: clear, fillRect: fillRect, setClip: setClip, drawPicture: drawPicture,
     drawText: drawText, measureText: measureText, audioPlay: audioPlay, audioStop: audioStop,
     audioVolume: audioVolume, audioOnce: audioOnce, audioPlaying: audioPlaying, listen: listen,
-    images: images, broken: broken, placeholders: function () { return placeholders; },
+    images: images, broken: broken, placeholders: function () { return placeholders; }, sounding: sounding,
     ratio: function () { return canvas.width / Math.max(1, canvas.getBoundingClientRect().width); },
   };
 })();
@@ -417,6 +486,8 @@ var Module = (function () {
       });
     },
     placeholders: function () { return DW.placeholders(); },
+    // The clips (or scores) the channels are sounding now.
+    sounding: function () { return DW.sounding(); },
   };
 
   return {

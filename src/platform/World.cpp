@@ -97,7 +97,7 @@ void World::ReplaceScene(std::vector<std::shared_ptr<SceneObject>> roots, const 
   CreateAndEnable(parts);
   TreeChanged();
   auto listeners = LiveParts();
-  for (auto& c : *listeners)
+  for (auto& c : listeners->parts)
     if (c->live_ && c->present_) c->SceneLoaded();
   Sweep();
 }
@@ -141,22 +141,41 @@ std::vector<Ref<SceneObject>> World::FindAllWithTag(std::string_view tag, bool i
   return out;
 }
 
-std::shared_ptr<const World::PartList> World::LiveParts() const {
+std::shared_ptr<World::LiveList> World::LiveParts() const {
   if (liveParts_) return liveParts_;
   // Collecting changes nothing, so the walk reads the child lists in place instead of copying
   // each one as the general walk must.
   struct Walk {
-    static void From(const SceneObject& o, PartList& out) {
+    static void From(const SceneObject& o, LiveList& out) {
       for (auto& c : o.Components())
-        if (c->live_) out.push_back(c);
+        if (c->live_) {
+          out.parts.push_back(c);
+          if (!c->noFrameUpdate_) out.updating.push_back(c.get());
+          if (!c->noLateFrameUpdate_) out.lateUpdating.push_back(c.get());
+        }
       for (auto& child : o.Children()) From(*child, out);
     }
   };
-  auto list = std::make_shared<PartList>();
+  auto list = std::make_shared<LiveList>();
   for (auto& o : persistent_) Walk::From(*o, *list);
   for (auto& o : roots_) Walk::From(*o, *list);
   liveParts_ = std::move(list);
   return liveParts_;
+}
+
+void World::Update(std::vector<Behaviour*>& parts, bool late) {
+  bool prune = false;
+  for (Behaviour* c : parts)
+    if (c->live_ && c->present_ && c->started_) {
+      if (late) {
+        c->LateFrameUpdate();
+        prune |= c->noLateFrameUpdate_;
+      } else {
+        c->FrameUpdate();
+        prune |= c->noFrameUpdate_;
+      }
+    }
+  if (prune) std::erase_if(parts, [late](Behaviour* c) { return late ? c->noLateFrameUpdate_ : c->noFrameUpdate_; });
 }
 
 void World::Enter(SceneObject& obj) {
@@ -439,19 +458,21 @@ void World::Frame() {
   // Each list is held to the end of the frame, as a copied list would be: a part removed meanwhile
   // stays readable, and the sweep counts it as held.
   auto live = LiveParts();
-  for (auto& c : *live)
-    if (c->live_ && c->present_ && !c->started_) {
-      c->started_ = true;
-      c->Started();
-    }
-  for (auto& c : *live)
-    if (c->live_ && c->present_ && c->started_) c->FrameUpdate();
+  if (!live->allStarted) {
+    for (auto& c : live->parts)
+      if (c->live_ && c->present_ && !c->started_) {
+        c->started_ = true;
+        c->Started();
+      }
+    // Unless a Started hook changed the tree, every part of the list has started now.
+    live->allStarted = live == liveParts_;
+  }
+  Update(live->updating, false);
 
   for (auto& s : systems_) s->AfterUpdate();
 
   live = LiveParts();
-  for (auto& c : *live)
-    if (c->live_ && c->present_ && c->started_) c->LateFrameUpdate();
+  Update(live->lateUpdating, true);
 
   ProcessRemovals();
 

@@ -124,16 +124,22 @@ class World {
   void RemoveTree(SceneObject& obj);
   void ProcessRemovals();
   void Sweep();
-  using PartList = std::vector<std::shared_ptr<Behaviour>>;
   // The live parts in tree order, survivors first. Made again only after the tree changed; the
   // caller's copy keeps its parts alive (and counted as held by the sweep) as a copied list would.
-  std::shared_ptr<const PartList> LiveParts() const;
+  struct LiveList {
+    std::vector<std::shared_ptr<Behaviour>> parts;
+    // Those of them not yet known to have no update of that kind (pointers into `parts`).
+    std::vector<Behaviour*> updating, lateUpdating;
+    bool allStarted = false;  // Started went to every one while this was the world's list
+  };
+  std::shared_ptr<LiveList> LiveParts() const;
+  static void Update(std::vector<Behaviour*>& parts, bool late);
   void TreeChanged() {
     ++treeVersion_;
     liveParts_.reset();
   }
   unsigned long treeVersion_ = 0;
-  mutable std::shared_ptr<const PartList> liveParts_;
+  mutable std::shared_ptr<LiveList> liveParts_;
   void Enter(SceneObject& obj);
   static void ClearReferenceFields(Behaviour& part);
   void CreateAndEnable(const std::vector<std::shared_ptr<Behaviour>>& parts);

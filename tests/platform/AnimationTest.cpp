@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "Fixture.h"
 #include "platform/Animation.h"
 #include "platform/AnimationDefinition.h"
+#include "platform/Sprite.h"
 #include "platform/Time.h"
 
 namespace dw::test {
@@ -97,6 +99,32 @@ TEST_F(Animation, NormalizedTimeAndFramesOverALoop) {
   EXPECT_FLOAT_EQ(Ctl().NormalizedTime(), 1.5f);
   EXPECT_EQ(Ctl().CurrentState(), "wake");
   EXPECT_EQ(Shown(), "green.svg");
+}
+
+// The controllers advanced are those on active objects now, however the tree changed since the
+// last frame: switched off, on again, moved under an inactive parent, or added by code.
+TEST_F(Animation, OnlyControllersOnActiveObjectsNowAdvance) {
+  Walkers("walker", 3);
+  Step(1);
+  auto hidden = world->AddRoot(std::make_shared<SceneObject>("Hidden"));
+  hidden->SetActive(false);
+  auto late = world->AddRoot(std::make_shared<SceneObject>("W3"));
+  late->Add<Sprite>()->sprite = "none.svg";
+  late->Add<AnimationController>()->controller = "walker";
+  world->Find("W1")->SetActive(false);
+  world->Find("W2")->SetParent(hidden.Get());
+  for (int i = 0; i < 4; ++i) Ctl(i).SetFlag("isWalking", true);
+  Step(1);
+  EXPECT_EQ(Ctl(0).CurrentState(), "walk");
+  EXPECT_EQ(Ctl(1).CurrentState(), "idle") << "switched off";
+  EXPECT_EQ(world->Find("Hidden/W2")->Get<AnimationController>()->CurrentState(), "idle") << "under an inactive parent";
+  EXPECT_EQ(Ctl(3).CurrentState(), "walk") << "added by code after the first frame";
+
+  world->Find("W1")->SetActive(true);
+  world->Find("Hidden/W2")->SetParent(nullptr);
+  Step(1);
+  EXPECT_EQ(Ctl(1).CurrentState(), "walk") << "switched on again";
+  EXPECT_EQ(Ctl(2).CurrentState(), "walk") << "moved back to the root";
 }
 
 TEST_F(Animation, UnknownNamesAreIgnoredAndLoggedOncePerName) {

@@ -56,7 +56,8 @@ void BM_HeadlessFrame_GameHouse(benchmark::State& state) {
   for (int i = 0; i < 100; ++i) step();  // past the scene's first frames, as the runner's figure is
   for (auto _ : state) step();
   nlohmann::json probe = dw::GameProbe();
-  if (!Present(probe, "iris") || !Present(probe, "grant")) state.SkipWithError("Iris and Grant are not both in the house");
+  if (!Present(probe, "iris") || !Present(probe, "grant"))
+    state.SkipWithError("Iris and Grant are not both in the house");
   state.counters["game_minutes"] = probe.value("hour", 0) * 60.0 + probe.value("minute", 0);
   dw::Log::SetSink(sink);
 }

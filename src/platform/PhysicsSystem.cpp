@@ -91,7 +91,7 @@ struct BodyRec {
 
 struct ColliderEntry {
   Ref<Collider> collider;
-  int kind = -1;  // the ShapeKey kind of the collider's class, which never changes
+  int kind = -1;   // the ShapeKey kind of the collider's class, which never changes
   long order = 0;  // when it came into the world (later = on top among equals)
   std::vector<b2Fixture*> fixtures;
   BodyRec* on = nullptr;         // the body the fixtures hang on
@@ -100,7 +100,7 @@ struct ColliderEntry {
   ShapeKey key;
   int layer = 0;
   bool badShapeLogged = false;
-  Body* body = nullptr;          // the Body above the collider when the tree was last looked at
+  Body* body = nullptr;           // the Body above the collider when the tree was last looked at
   unsigned long bodyFoundAt = 0;  // the world's tree version then
   bool bodyFound = false;
 };

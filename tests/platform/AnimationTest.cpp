@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "Fixture.h"
 #include "platform/Animation.h"
@@ -108,23 +110,28 @@ TEST_F(Animation, OnlyControllersOnActiveObjectsNowAdvance) {
   Step(1);
   auto hidden = world->AddRoot(std::make_shared<SceneObject>("Hidden"));
   hidden->SetActive(false);
-  auto late = world->AddRoot(std::make_shared<SceneObject>("W3"));
+  auto late = std::make_shared<SceneObject>("W3");
   late->Add<Sprite>()->sprite = "none.svg";
   late->Add<AnimationController>()->controller = "walker";
+  world->AddRoot(late);
+  std::vector<Ref<AnimationController>> ctl;
+  for (int i = 0; i < 4; ++i) {
+    ctl.push_back(world->Find("W" + std::to_string(i))->Get<AnimationController>());
+    ctl.back()->SetFlag("isWalking", true);
+  }
   world->Find("W1")->SetActive(false);
   world->Find("W2")->SetParent(hidden.Get());
-  for (int i = 0; i < 4; ++i) Ctl(i).SetFlag("isWalking", true);
   Step(1);
-  EXPECT_EQ(Ctl(0).CurrentState(), "walk");
-  EXPECT_EQ(Ctl(1).CurrentState(), "idle") << "switched off";
-  EXPECT_EQ(world->Find("Hidden/W2")->Get<AnimationController>()->CurrentState(), "idle") << "under an inactive parent";
-  EXPECT_EQ(Ctl(3).CurrentState(), "walk") << "added by code after the first frame";
+  EXPECT_EQ(ctl[0]->CurrentState(), "walk");
+  EXPECT_EQ(ctl[1]->CurrentState(), "idle") << "switched off";
+  EXPECT_EQ(ctl[2]->CurrentState(), "idle") << "under an inactive parent";
+  EXPECT_EQ(ctl[3]->CurrentState(), "walk") << "added by code after the first frame";
 
   world->Find("W1")->SetActive(true);
   world->Find("Hidden/W2")->SetParent(nullptr);
   Step(1);
-  EXPECT_EQ(Ctl(1).CurrentState(), "walk") << "switched on again";
-  EXPECT_EQ(Ctl(2).CurrentState(), "walk") << "moved back to the root";
+  EXPECT_EQ(ctl[1]->CurrentState(), "walk") << "switched on again";
+  EXPECT_EQ(ctl[2]->CurrentState(), "walk") << "moved back to the root";
 }
 
 TEST_F(Animation, UnknownNamesAreIgnoredAndLoggedOncePerName) {

@@ -154,12 +154,14 @@ TEST_P(BodyAboveChanges, ColliderRidesTheBodyAboveItNow) {
   Step(1);
   GetParam().change(Obj("cart"), Obj("tag"));
   Step(40);
-  EXPECT_EQ(ContactLines(), (std::vector<std::string>{"tag TriggerEntered keys trigger", "tag TriggerExited keys trigger"}));
+  EXPECT_EQ(ContactLines(),
+            (std::vector<std::string>{"tag TriggerEntered keys trigger", "tag TriggerExited keys trigger"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BodyAboveChanges,
-    ::testing::Values(BodyChange{"MovedUnderAMovingBody", [](SceneObject& cart, SceneObject& tag) { tag.SetParent(&cart); }},
+    ::testing::Values(BodyChange{"MovedUnderAMovingBody",
+                                 [](SceneObject& cart, SceneObject& tag) { tag.SetParent(&cart); }},
                       BodyChange{"ItsObjectGetsABodyOfItsOwn",
                                  [](SceneObject& cart, SceneObject& tag) {
                                    cart.SetActive(false);
@@ -185,7 +187,8 @@ TEST_F(PhysicsTest, ResizedColliderIsQueriedWithItsNewShape) {
     box->size = {size, 1};
     Step(1);
     for (float x : {0.8f, 1.5f})
-      EXPECT_EQ(static_cast<bool>(Physics::Raycast({x, 3}, {0, -1}, 5)), x < size / 2) << "size " << size << " at x " << x;
+      EXPECT_EQ(static_cast<bool>(Physics::Raycast({x, 3}, {0, -1}, 5)), x < size / 2)
+          << "size " << size << " at x " << x;
   }
 }
 

@@ -237,9 +237,9 @@ struct PhysicsSystem::Impl : b2ContactListener, b2ContactFilter {
   }
 
   // The collider's shape in the frame of the body it hangs on, into k (its point list reused).
-  static void KeyFor(const Collider& c, int kind, const SceneObject* bodyObject, ShapeKey& k) {
-    const SceneObject& o = c.Object();
-    SceneObject::Pose pose = o.WorldPose();
+  // `pose` is the collider object's WorldPose.
+  static void KeyFor(const Collider& c, int kind, const SceneObject::Pose& pose, const SceneObject* bodyObject,
+                     ShapeKey& k) {
     Vec2 scale = pose.scale;
     Vec2 rel{};
     float relRot = 0;
@@ -353,9 +353,8 @@ struct PhysicsSystem::Impl : b2ContactListener, b2ContactFilter {
     return r;
   }
 
-  // Code that moved the object since the last step wins over the body.
-  void SyncBody(BodyRec& r, const SceneObject& o) {
-    SceneObject::Pose pose = o.WorldPose();
+  // Code that moved the object (now at `pose`) since the last step wins over the body.
+  void SyncBody(BodyRec& r, const SceneObject::Pose& pose) {
     Vec2 pos = pose.position.XY();
     float rot = pose.rotation;
     if ((pos != r.lastPos || rot != r.lastRot) && Fits(pos) && Fits(rot)) {
@@ -408,12 +407,13 @@ struct PhysicsSystem::Impl : b2ContactListener, b2ContactFilter {
       if (r->b2->GetType() != t) r->b2->SetType(t);
       r->b2->SetGravityScale(part->gravityScale);
       if (r->b2->IsFixedRotation() != part->fixedRotation) r->b2->SetFixedRotation(part->fixedRotation);
-      SyncBody(*r, part->Object());
+      SyncBody(*r, part->Object().WorldPose());
     }
 
     for (auto& [c, ep] : colliders) {
       ColliderEntry& e = *ep;
       Body* owner = BodyOf(e);
+      const SceneObject::Pose pose = e.collider->Object().WorldPose();
       BodyRec* target = nullptr;
       if (owner) {
         auto it = FindRec(owner);
@@ -435,11 +435,11 @@ struct PhysicsSystem::Impl : b2ContactListener, b2ContactFilter {
           e.own->lastPos = e.collider->Object().Position().XY();
           e.own->lastRot = e.collider->Object().Rotation();
         }
-        SyncBody(*e.own, e.collider->Object());
+        SyncBody(*e.own, pose);
         target = e.own.get();
       }
       ShapeKey& key = scratchKey;
-      KeyFor(*e.collider, e.kind, owner ? &owner->Object() : nullptr, key);
+      KeyFor(*e.collider, e.kind, pose, owner ? &owner->Object() : nullptr, key);
       int layer = e.collider->Object().Layer();
       if (e.on != target || !(key == e.key) || (e.fixtures.empty() && !e.badShapeLogged)) {
         if (e.on) DestroyFixtures(e);

@@ -43,8 +43,10 @@ class Behaviour : public Entity {
   virtual void Disabled() {}
   virtual void SceneLoaded() {}
   virtual void Started() {}
-  virtual void FrameUpdate() {}
-  virtual void LateFrameUpdate() {}
+  // These two do nothing but note that the part's class has no update of its own, so that the
+  // frame loop stops calling it (an override never calls them).
+  virtual void FrameUpdate() { noFrameUpdate_ = true; }
+  virtual void LateFrameUpdate() { noLateFrameUpdate_ = true; }
   virtual void TriggerEntered(const Contact&) {}
   virtual void TriggerExited(const Contact&) {}
   virtual void CollisionEntered(const Contact&) {}
@@ -68,6 +70,8 @@ class Behaviour : public Entity {
   bool created_ = false;
   bool started_ = false;
   bool live_ = false;  // Enabled delivered and Disabled not yet
+  bool noFrameUpdate_ = false;
+  bool noLateFrameUpdate_ = false;
 };
 
 }  // namespace dw

@@ -91,6 +91,7 @@ struct BodyRec {
 
 struct ColliderEntry {
   Ref<Collider> collider;
+  int kind = -1;   // the ShapeKey kind of the collider's class, which never changes
   long order = 0;  // when it came into the world (later = on top among equals)
   std::vector<b2Fixture*> fixtures;
   BodyRec* on = nullptr;         // the body the fixtures hang on
@@ -99,7 +100,18 @@ struct ColliderEntry {
   ShapeKey key;
   int layer = 0;
   bool badShapeLogged = false;
+  Body* body = nullptr;           // the Body above the collider when the tree was last looked at
+  unsigned long bodyFoundAt = 0;  // the world's tree version then
+  bool bodyFound = false;
 };
+
+int ShapeKind(const Collider& c) {
+  if (dynamic_cast<const BoxCollider*>(&c)) return 0;
+  if (dynamic_cast<const CircleCollider*>(&c)) return 1;
+  if (dynamic_cast<const PolygonCollider*>(&c)) return 2;
+  if (dynamic_cast<const EdgeCollider*>(&c)) return 3;
+  return -1;
+}
 
 struct PairState {
   Ref<Collider> a, b;
@@ -124,6 +136,7 @@ struct PhysicsSystem::Impl : b2ContactListener, b2ContactFilter {
   std::vector<Ref<Body>> pendingBodies;
   std::map<std::pair<Collider*, Collider*>, PairState> pairs;
   std::vector<std::pair<Collider*, Collider*>> touchedOrder;
+  ShapeKey scratchKey;  // this collider's shape now, compared with the one its fixtures have
   long nextOrder = 0;
   long steps = 0;
   float accumulator = 0;
@@ -187,6 +200,17 @@ struct PhysicsSystem::Impl : b2ContactListener, b2ContactFilter {
 
   static bool Live(const Behaviour& b) { return b.IsPresent() && b.IsActiveAndEnabled(); }
 
+  // Which Body is above a collider changes only with the tree (see World::TreeVersion).
+  static Body* BodyOf(ColliderEntry& e) {
+    unsigned long version = World::Current().TreeVersion();
+    if (!e.bodyFound || e.bodyFoundAt != version) {
+      e.body = FindBody(*e.collider);
+      e.bodyFoundAt = version;
+      e.bodyFound = true;
+    }
+    return e.body;
+  }
+
   void DestroyFixtures(ColliderEntry& e) {
     for (b2Fixture* f : e.fixtures) e.on->b2->DestroyFixture(f);
     e.fixtures.clear();
@@ -212,39 +236,50 @@ struct PhysicsSystem::Impl : b2ContactListener, b2ContactFilter {
     return world.CreateBody(&def);
   }
 
-  // The collider's shape in the frame of the body it hangs on.
-  static ShapeKey KeyFor(const Collider& c, const SceneObject* bodyObject) {
-    const SceneObject& o = c.Object();
-    Vec2 scale = o.Scale();
+  // The collider's shape in the frame of the body it hangs on, into k (its point list reused).
+  // `pose` is the collider object's WorldPose.
+  static void KeyFor(const Collider& c, int kind, const SceneObject::Pose& pose, const SceneObject* bodyObject,
+                     ShapeKey& k) {
+    Vec2 scale = pose.scale;
     Vec2 rel{};
     float relRot = 0;
     if (bodyObject) {
-      rel = Rotate(o.Position().XY() - bodyObject->Position().XY(), -bodyObject->Rotation());
-      relRot = o.Rotation() - bodyObject->Rotation();
+      SceneObject::Pose body = bodyObject->WorldPose();
+      rel = Rotate(pose.position.XY() - body.position.XY(), -body.rotation);
+      relRot = pose.rotation - body.rotation;
     }
     auto place = [&](Vec2 local) {
       Vec2 s{(local.x + c.offset.x) * scale.x, (local.y + c.offset.y) * scale.y};
       return rel + Rotate(s, relRot);
     };
-    ShapeKey k;
+    k.kind = kind;
     k.trigger = c.isTrigger;
-    if (auto* box = dynamic_cast<const BoxCollider*>(&c)) {
-      k.kind = 0;
-      Vec2 h = box->size * 0.5f;
-      k.points = {place({-h.x, -h.y}), place({h.x, -h.y}), place({h.x, h.y}), place({-h.x, h.y})};
-    } else if (auto* circle = dynamic_cast<const CircleCollider*>(&c)) {
-      k.kind = 1;
-      k.points = {place({0, 0})};
-      k.radius = circle->radius * std::max(std::fabs(scale.x), std::fabs(scale.y));
-    } else if (auto* poly = dynamic_cast<const PolygonCollider*>(&c)) {
-      k.kind = 2;
-      for (Vec2 p : poly->points) k.points.push_back(place(p));
-    } else if (auto* edge = dynamic_cast<const EdgeCollider*>(&c)) {
-      k.kind = 3;
-      for (Vec2 p : edge->points) k.points.push_back(place(p));
-      if (edge->loop && k.points.size() >= 3) k.points.push_back(k.points.front());
+    k.points.clear();
+    k.radius = 0;
+    switch (kind) {
+      case 0: {
+        Vec2 h = static_cast<const BoxCollider&>(c).size * 0.5f;
+        k.points.push_back(place({-h.x, -h.y}));
+        k.points.push_back(place({h.x, -h.y}));
+        k.points.push_back(place({h.x, h.y}));
+        k.points.push_back(place({-h.x, h.y}));
+        break;
+      }
+      case 1:
+        k.points.push_back(place({0, 0}));
+        k.radius = static_cast<const CircleCollider&>(c).radius * std::max(std::fabs(scale.x), std::fabs(scale.y));
+        break;
+      case 2:
+        for (Vec2 p : static_cast<const PolygonCollider&>(c).points) k.points.push_back(place(p));
+        break;
+      case 3: {
+        const auto& edge = static_cast<const EdgeCollider&>(c);
+        for (Vec2 p : edge.points) k.points.push_back(place(p));
+        if (edge.loop && k.points.size() >= 3) k.points.push_back(k.points.front());
+        break;
+      }
+      default: k.kind = -1; break;
     }
-    return k;
   }
 
   // Shapes Box2D cannot take (no area, too many corners) are skipped with one log line.
@@ -318,10 +353,10 @@ struct PhysicsSystem::Impl : b2ContactListener, b2ContactFilter {
     return r;
   }
 
-  // Code that moved the object since the last step wins over the body.
-  void SyncBody(BodyRec& r, const SceneObject& o) {
-    Vec2 pos = o.Position().XY();
-    float rot = o.Rotation();
+  // Code that moved the object (now at `pose`) since the last step wins over the body.
+  void SyncBody(BodyRec& r, const SceneObject::Pose& pose) {
+    Vec2 pos = pose.position.XY();
+    float rot = pose.rotation;
     if ((pos != r.lastPos || rot != r.lastRot) && Fits(pos) && Fits(rot)) {
       r.b2->SetTransform(B2(pos), rot * kDegToRad);
       r.lastPos = pos;
@@ -334,6 +369,7 @@ struct PhysicsSystem::Impl : b2ContactListener, b2ContactFilter {
       if (c && knownColliders.insert(c.Get()).second) {
         auto e = std::make_unique<ColliderEntry>();
         e->collider = c;
+        e->kind = ShapeKind(*c);
         e->order = nextOrder++;
         colliders.emplace_back(c.Get(), std::move(e));
       }
@@ -371,12 +407,13 @@ struct PhysicsSystem::Impl : b2ContactListener, b2ContactFilter {
       if (r->b2->GetType() != t) r->b2->SetType(t);
       r->b2->SetGravityScale(part->gravityScale);
       if (r->b2->IsFixedRotation() != part->fixedRotation) r->b2->SetFixedRotation(part->fixedRotation);
-      SyncBody(*r, part->Object());
+      SyncBody(*r, part->Object().WorldPose());
     }
 
     for (auto& [c, ep] : colliders) {
       ColliderEntry& e = *ep;
-      Body* owner = FindBody(*e.collider);
+      Body* owner = BodyOf(e);
+      const SceneObject::Pose pose = e.collider->Object().WorldPose();
       BodyRec* target = nullptr;
       if (owner) {
         auto it = FindRec(owner);
@@ -398,10 +435,11 @@ struct PhysicsSystem::Impl : b2ContactListener, b2ContactFilter {
           e.own->lastPos = e.collider->Object().Position().XY();
           e.own->lastRot = e.collider->Object().Rotation();
         }
-        SyncBody(*e.own, e.collider->Object());
+        SyncBody(*e.own, pose);
         target = e.own.get();
       }
-      ShapeKey key = KeyFor(*e.collider, owner ? &owner->Object() : nullptr);
+      ShapeKey& key = scratchKey;
+      KeyFor(*e.collider, e.kind, pose, owner ? &owner->Object() : nullptr, key);
       int layer = e.collider->Object().Layer();
       if (e.on != target || !(key == e.key) || (e.fixtures.empty() && !e.badShapeLogged)) {
         if (e.on) DestroyFixtures(e);

@@ -31,22 +31,26 @@ void SceneObject::SetActive(bool on) {
   if (inWorld_ && World::Exists()) World::Current().ActivationChanged(*this, was);
 }
 
-Vec3 SceneObject::Position() const {
-  if (!parent_) return localPos_;
-  Vec3 p = parent_->Position();
-  Vec2 s = parent_->Scale();
-  Vec2 off = Rotate({localPos_.x * s.x, localPos_.y * s.y}, parent_->Rotation());
-  return {p.x + off.x, p.y + off.y, p.z + localPos_.z};
+SceneObject::Pose SceneObject::WorldPose() const {
+  if (!parent_) return {localPos_, localRot_, localScale_};
+  Pose up = parent_->WorldPose();
+  Vec2 off = Rotate({localPos_.x * up.scale.x, localPos_.y * up.scale.y}, up.rotation);
+  return {{up.position.x + off.x, up.position.y + off.y, up.position.z + localPos_.z},
+          up.rotation + localRot_,
+          {up.scale.x * localScale_.x, up.scale.y * localScale_.y}};
 }
+
+Vec3 SceneObject::Position() const { return parent_ ? WorldPose().position : localPos_; }
 
 void SceneObject::SetPosition(Vec3 p) {
   if (!parent_) {
     localPos_ = p;
     return;
   }
-  Vec3 pp = parent_->Position();
-  Vec2 s = parent_->Scale();
-  Vec2 off = Rotate({p.x - pp.x, p.y - pp.y}, -parent_->Rotation());
+  Pose up = parent_->WorldPose();
+  Vec3 pp = up.position;
+  Vec2 s = up.scale;
+  Vec2 off = Rotate({p.x - pp.x, p.y - pp.y}, -up.rotation);
   localPos_ = {s.x != 0 ? off.x / s.x : 0, s.y != 0 ? off.y / s.y : 0, p.z - pp.z};
 }
 

@@ -46,6 +46,13 @@ class SceneObject : public Entity, public std::enable_shared_from_this<SceneObje
   Vec2 LocalScale() const { return localScale_; }
   void SetLocalScale(Vec2 s) { localScale_ = s; }
   Vec2 Scale() const;
+  // Position, Rotation and Scale in one walk up the tree (each alone walks it again per level).
+  struct Pose {
+    Vec3 position;
+    float rotation = 0;
+    Vec2 scale;
+  };
+  Pose WorldPose() const;
 
   // Hierarchy
   SceneObject* Parent() const { return parent_; }

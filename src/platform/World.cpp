@@ -47,6 +47,7 @@ World::~World() {
     }
     Discard(list);
   };
+  liveParts_.reset();
   systems_.clear();
   clear(persistent_);
   clear(roots_);
@@ -75,6 +76,7 @@ void World::LoadNow(const std::string& sceneName) {
 }
 
 void World::ReplaceScene(std::vector<std::shared_ptr<SceneObject>> roots, const std::string& name, int index) {
+  TreeChanged();
   auto old = std::move(roots_);
   roots_.clear();
   for (auto& r : old) RemoveTree(*r);
@@ -93,9 +95,9 @@ void World::ReplaceScene(std::vector<std::shared_ptr<SceneObject>> roots, const 
     parts.insert(parts.end(), p.begin(), p.end());
   }
   CreateAndEnable(parts);
-  std::vector<std::shared_ptr<Behaviour>> listeners;
-  CollectLive(listeners);
-  for (auto& c : listeners)
+  TreeChanged();
+  auto listeners = LiveParts();
+  for (auto& c : listeners->parts)
     if (c->live_ && c->present_) c->SceneLoaded();
   Sweep();
 }
@@ -139,23 +141,45 @@ std::vector<Ref<SceneObject>> World::FindAllWithTag(std::string_view tag, bool i
   return out;
 }
 
-void World::CollectLive(std::vector<std::shared_ptr<Behaviour>>& out) const {
-  // Twice a frame over every object: collecting changes nothing, so the walk reads the child
-  // lists in place instead of copying each one as the general walk must.
+std::shared_ptr<World::LiveList> World::LiveParts() const {
+  if (liveParts_) return liveParts_;
+  // Collecting changes nothing, so the walk reads the child lists in place instead of copying
+  // each one as the general walk must.
   struct Walk {
-    static void From(const SceneObject& o, std::vector<std::shared_ptr<Behaviour>>& out) {
+    static void From(const SceneObject& o, LiveList& out) {
       for (auto& c : o.Components())
-        if (c->live_) out.push_back(c);
+        if (c->live_) {
+          out.parts.push_back(c);
+          if (!c->noFrameUpdate_) out.updating.push_back(c.get());
+          if (!c->noLateFrameUpdate_) out.lateUpdating.push_back(c.get());
+        }
       for (auto& child : o.Children()) From(*child, out);
     }
   };
-  out.reserve(out.size() + lastLiveCount_);
-  for (auto& o : persistent_) Walk::From(*o, out);
-  for (auto& o : roots_) Walk::From(*o, out);
-  lastLiveCount_ = out.size();
+  auto list = std::make_shared<LiveList>();
+  for (auto& o : persistent_) Walk::From(*o, *list);
+  for (auto& o : roots_) Walk::From(*o, *list);
+  liveParts_ = std::move(list);
+  return liveParts_;
+}
+
+void World::Update(std::vector<Behaviour*>& parts, bool late) {
+  bool prune = false;
+  for (Behaviour* c : parts)
+    if (c->live_ && c->present_ && c->started_) {
+      if (late) {
+        c->LateFrameUpdate();
+        prune |= c->noLateFrameUpdate_;
+      } else {
+        c->FrameUpdate();
+        prune |= c->noFrameUpdate_;
+      }
+    }
+  if (prune) std::erase_if(parts, [late](Behaviour* c) { return late ? c->noLateFrameUpdate_ : c->noFrameUpdate_; });
 }
 
 void World::Enter(SceneObject& obj) {
+  TreeChanged();
   PreOrder(obj, [](SceneObject& o) { o.inWorld_ = true; });
   Activate(obj);
 }
@@ -163,6 +187,7 @@ void World::Enter(SceneObject& obj) {
 Ref<SceneObject> World::AddRoot(std::shared_ptr<SceneObject> obj) {
   obj->parent_ = nullptr;
   roots_.push_back(obj);
+  TreeChanged();
   Enter(*obj);
   return Ref<SceneObject>(obj);
 }
@@ -170,6 +195,7 @@ Ref<SceneObject> World::AddRoot(std::shared_ptr<SceneObject> obj) {
 Ref<SceneObject> World::Instantiate(const std::string& templateName, Vec3 position, SceneObject* parent) {
   DW_ASSERT(loader_, "World has no SceneLoader");
   auto obj = loader_->BuildTemplate(templateName);
+  TreeChanged();
   if (parent) {
     obj->parent_ = parent;
     parent->children_.push_back(obj);
@@ -193,6 +219,7 @@ void World::KeepOnLoad(SceneObject& obj) {
   if (it != roots_.end()) roots_.erase(it);
   target->persistent_ = true;
   persistent_.push_back(self);
+  TreeChanged();
 }
 
 void World::Destroy(SceneObject& obj) { pendingDestroy_.push_back(obj.Self()); }
@@ -213,6 +240,7 @@ void World::CreateAndEnable(const std::vector<std::shared_ptr<Behaviour>>& parts
   for (auto& c : parts)
     if (c->present_ && c->created_ && !c->live_ && c->IsActiveAndEnabled()) {
       c->live_ = true;
+      TreeChanged();
       c->Enabled();
     }
 }
@@ -230,6 +258,7 @@ void World::Deactivate(SceneObject& obj) {
   for (auto& c : parts)
     if (c->live_ && !c->IsActiveAndEnabled()) {
       c->live_ = false;
+      TreeChanged();
       c->Disabled();
     }
 }
@@ -237,6 +266,7 @@ void World::Deactivate(SceneObject& obj) {
 void World::ActivationChanged(SceneObject& obj, bool wasActive) {
   bool now = obj.ActiveInHierarchy();
   if (now == wasActive) return;
+  TreeChanged();
   if (now)
     Activate(obj);
   else
@@ -252,15 +282,20 @@ void World::PartEnabledChanged(Behaviour& part) {
     }
     if (!part.live_ && part.IsActiveAndEnabled()) {
       part.live_ = true;
+      TreeChanged();
       part.Enabled();
     }
   } else if (part.live_) {
     part.live_ = false;
+    TreeChanged();
     part.Disabled();
   }
 }
 
-void World::PartAttached(Behaviour& part) { PartEnabledChanged(part); }
+void World::PartAttached(Behaviour& part) {
+  TreeChanged();
+  PartEnabledChanged(part);
+}
 
 void World::ChildAttached(SceneObject& child) { Enter(child); }
 
@@ -273,6 +308,7 @@ void World::Reparent(SceneObject& obj, SceneObject* newParent) {
     DW_ASSERT(false, "an object of the world cannot move under an object outside it");
     return;
   }
+  TreeChanged();
   bool wasInWorld = obj.inWorld_;
   bool wasActive = wasInWorld && obj.ActiveInHierarchy();
   Vec3 world = obj.Position();
@@ -304,12 +340,14 @@ void World::Reparent(SceneObject& obj, SceneObject* newParent) {
 }
 
 void World::RemoveTree(SceneObject& obj) {
+  TreeChanged();
   std::vector<SceneObject*> all;
   PreOrder(obj, [&](SceneObject& o) { all.push_back(&o); });
   for (auto* o : all)
     for (auto& c : o->components_)
       if (c->live_) {
         c->live_ = false;
+        TreeChanged();
         c->Disabled();
       }
   for (auto* o : all)
@@ -351,6 +389,7 @@ void World::ProcessRemovals() {
     for (auto& p : parts) {
       if (!p) continue;
       Behaviour& part = *p;
+      TreeChanged();
       if (part.live_) {
         part.live_ = false;
         part.Disabled();
@@ -364,6 +403,7 @@ void World::ProcessRemovals() {
       if (it != comps.end()) {
         removedParts_.emplace_back(*it, owner->shared_from_this());
         comps.erase(it);
+        TreeChanged();
       }
     }
     auto objs = std::move(pendingDestroy_);
@@ -379,6 +419,7 @@ void World::ProcessRemovals() {
         std::erase(roots_, self);
         std::erase(persistent_, self);
       }
+      TreeChanged();
       graveyard_.push_back(self);
     }
   }
@@ -414,22 +455,24 @@ void World::Sweep() {
 void World::Frame() {
   for (auto& s : systems_) s->BeforeUpdate();
 
-  std::vector<std::shared_ptr<Behaviour>> live;
-  CollectLive(live);
-  for (auto& c : live)
-    if (c->live_ && c->present_ && !c->started_) {
-      c->started_ = true;
-      c->Started();
-    }
-  for (auto& c : live)
-    if (c->live_ && c->present_ && c->started_) c->FrameUpdate();
+  // Each list is held to the end of the frame, as a copied list would be: a part removed meanwhile
+  // stays readable, and the sweep counts it as held.
+  auto live = LiveParts();
+  if (!live->allStarted) {
+    for (auto& c : live->parts)
+      if (c->live_ && c->present_ && !c->started_) {
+        c->started_ = true;
+        c->Started();
+      }
+    // Unless a Started hook changed the tree, every part of the list has started now.
+    live->allStarted = live == liveParts_;
+  }
+  Update(live->updating, false);
 
   for (auto& s : systems_) s->AfterUpdate();
 
-  live.clear();
-  CollectLive(live);
-  for (auto& c : live)
-    if (c->live_ && c->present_ && c->started_) c->LateFrameUpdate();
+  live = LiveParts();
+  Update(live->lateUpdating, true);
 
   ProcessRemovals();
 

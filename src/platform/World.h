@@ -75,6 +75,10 @@ class World {
     return all.empty() ? Ref<T>() : all.front();
   }
   void ForEachObject(const std::function<void(SceneObject&)>& fn) const;
+  // Changes whenever an object or part joins or leaves the tree, moves in it, or a part starts or
+  // stops being live (or an object being active in the hierarchy): a system may keep what it
+  // found in the tree for as long as this stays the same.
+  unsigned long TreeVersion() const { return treeVersion_; }
 
   // Object lifetime
   // Adds a root object built in code (tests, tools); its parts are created and enabled now.
@@ -120,11 +124,25 @@ class World {
   void RemoveTree(SceneObject& obj);
   void ProcessRemovals();
   void Sweep();
-  void CollectLive(std::vector<std::shared_ptr<Behaviour>>& out) const;
-  mutable size_t lastLiveCount_ = 0;  // a hint for the next collection's size
+  // The live parts in tree order, survivors first. Made again only after the tree changed; the
+  // caller's copy keeps its parts alive (and counted as held by the sweep) as a copied list would.
+  struct LiveList {
+    std::vector<std::shared_ptr<Behaviour>> parts;
+    // Those of them not yet known to have no update of that kind (pointers into `parts`).
+    std::vector<Behaviour*> updating, lateUpdating;
+    bool allStarted = false;  // Started went to every one while this was the world's list
+  };
+  std::shared_ptr<LiveList> LiveParts() const;
+  static void Update(std::vector<Behaviour*>& parts, bool late);
+  void TreeChanged() {
+    ++treeVersion_;
+    liveParts_.reset();
+  }
+  unsigned long treeVersion_ = 0;
+  mutable std::shared_ptr<LiveList> liveParts_;
   void Enter(SceneObject& obj);
   static void ClearReferenceFields(Behaviour& part);
-  static void CreateAndEnable(const std::vector<std::shared_ptr<Behaviour>>& parts);
+  void CreateAndEnable(const std::vector<std::shared_ptr<Behaviour>>& parts);
   void ReplaceScene(std::vector<std::shared_ptr<SceneObject>> roots, const std::string& name, int index);
 
   static inline World* current_ = nullptr;

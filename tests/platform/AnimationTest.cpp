@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "Fixture.h"
 #include "platform/Animation.h"
 #include "platform/AnimationDefinition.h"
+#include "platform/Sprite.h"
 #include "platform/Time.h"
 
 namespace dw::test {
@@ -97,6 +101,37 @@ TEST_F(Animation, NormalizedTimeAndFramesOverALoop) {
   EXPECT_FLOAT_EQ(Ctl().NormalizedTime(), 1.5f);
   EXPECT_EQ(Ctl().CurrentState(), "wake");
   EXPECT_EQ(Shown(), "green.svg");
+}
+
+// The controllers advanced are those on active objects now, however the tree changed since the
+// last frame: switched off, on again, moved under an inactive parent, or added by code.
+TEST_F(Animation, OnlyControllersOnActiveObjectsNowAdvance) {
+  Walkers("walker", 3);
+  Step(1);
+  auto hidden = world->AddRoot(std::make_shared<SceneObject>("Hidden"));
+  hidden->SetActive(false);
+  auto late = std::make_shared<SceneObject>("W3");
+  late->Add<Sprite>()->sprite = "none.svg";
+  late->Add<AnimationController>()->controller = "walker";
+  world->AddRoot(late);
+  std::vector<Ref<AnimationController>> ctl;
+  for (int i = 0; i < 4; ++i) {
+    ctl.push_back(world->Find("W" + std::to_string(i))->Get<AnimationController>());
+    ctl.back()->SetFlag("isWalking", true);
+  }
+  world->Find("W1")->SetActive(false);
+  world->Find("W2")->SetParent(hidden.Get());
+  Step(1);
+  EXPECT_EQ(ctl[0]->CurrentState(), "walk");
+  EXPECT_EQ(ctl[1]->CurrentState(), "idle") << "switched off";
+  EXPECT_EQ(ctl[2]->CurrentState(), "idle") << "under an inactive parent";
+  EXPECT_EQ(ctl[3]->CurrentState(), "walk") << "added by code after the first frame";
+
+  world->Find("W1")->SetActive(true);
+  world->Find("Hidden/W2")->SetParent(nullptr);
+  Step(1);
+  EXPECT_EQ(ctl[1]->CurrentState(), "walk") << "switched on again";
+  EXPECT_EQ(ctl[2]->CurrentState(), "walk") << "moved back to the root";
 }
 
 TEST_F(Animation, UnknownNamesAreIgnoredAndLoggedOncePerName) {

@@ -134,6 +134,64 @@ TEST_F(PhysicsTest, ChildColliderRidesItsParentsBodyAndReportsToItsOwnObject) {
             (std::vector<std::string>{"head TriggerEntered keys trigger", "head TriggerExited keys trigger"}));
 }
 
+// A collider hangs on whatever Body is above it now. Static colliders never touch each other, so
+// the moving collider reports the keys only while its fixtures are on the moving body.
+struct BodyChange {
+  const char* name;
+  void (*change)(SceneObject& cart, SceneObject& tag);
+};
+inline void PrintTo(const BodyChange& c, std::ostream* os) { *os << c.name; }
+
+class BodyAboveChanges : public PhysicsTest, public ::testing::WithParamInterface<BodyChange> {};
+
+TEST_P(BodyAboveChanges, ColliderRidesTheBodyAboveItNow) {
+  LoadJson(R"({ "objects": [
+    { "name": "cart", "components": [ { "type": "Body" }, { "type": "ContactLogger", "label": "cart",
+        "startVelocity": [6, 0] } ] },
+    { "name": "tag", "position": [0.5, 0], "components": [
+        { "type": "CircleCollider", "radius": 0.2, "isTrigger": true }, { "type": "ContactLogger", "label": "tag" } ] },
+    { "name": "keys", "position": [3, 0], "components": [ { "type": "BoxCollider", "size": [0.4, 0.4], "isTrigger": true } ] } ] })");
+  Step(1);
+  GetParam().change(Obj("cart"), Obj("tag"));
+  Step(40);
+  EXPECT_EQ(ContactLines(),
+            (std::vector<std::string>{"tag TriggerEntered keys trigger", "tag TriggerExited keys trigger"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BodyAboveChanges,
+    ::testing::Values(BodyChange{"MovedUnderAMovingBody",
+                                 [](SceneObject& cart, SceneObject& tag) { tag.SetParent(&cart); }},
+                      BodyChange{"ItsObjectGetsABodyOfItsOwn",
+                                 [](SceneObject& cart, SceneObject& tag) {
+                                   cart.SetActive(false);
+                                   tag.Add<Body>()->SetVelocity({6, 0});
+                                 }},
+                      BodyChange{"BodyAboveSwitchedOffAndOnAgain",
+                                 [](SceneObject& cart, SceneObject& tag) {
+                                   tag.SetParent(&cart);
+                                   auto body = cart.Get<Body>();
+                                   body->SetEnabled(false);
+                                   Physics::Raycast({0, 5}, {0, -1}, 1);  // the world is brought up to date between
+                                   body->SetEnabled(true);
+                                   body->SetVelocity({6, 0});
+                                 }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Game code that changes a collider's size is seen by the next query, frame after frame.
+TEST_F(PhysicsTest, ResizedColliderIsQueriedWithItsNewShape) {
+  LoadJson(R"({ "objects": [
+    { "name": "rug", "components": [ { "type": "BoxCollider", "size": [1, 1] } ] } ] })");
+  auto box = Obj("rug").Get<BoxCollider>();
+  for (float size : {1.0f, 4.0f, 2.0f, 4.0f}) {
+    box->size = {size, 1};
+    Step(1);
+    for (float x : {0.8f, 1.5f})
+      EXPECT_EQ(static_cast<bool>(Physics::Raycast({x, 3}, {0, -1}, 5)), x < size / 2)
+          << "size " << size << " at x " << x;
+  }
+}
+
 TEST_F(PhysicsTest, DynamicBodyIsPushedOutOfAWallItWasMovedInto) {
   LoadJson(R"({ "objects": [
     { "name": "dog", "position": [-3, 0], "components": [ { "type": "Body" }, { "type": "CircleCollider", "radius": 0.5 } ] },

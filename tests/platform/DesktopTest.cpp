@@ -124,5 +124,23 @@ TEST(Desktop, ScriptedRunUnderXvfbMatchesTheHeadlessSnapshot) {
   EXPECT_EQ(DifferentPixels(dir + "/mid.png", hdir + "/mid.png", colours), 0) << "script snapshots match too";
 }
 
+// Without the X server's shared memory SDL allocates the window's pixels itself and hands them to
+// Xlib, which frees them with free(): SDL's allocations there must stay the C library's. The
+// second start reads the pictures from the cache its first start wrote.
+TEST(Desktop, RunsOnADisplayWithoutSharedMemory) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  std::string dir = TempDir("noshm");
+  for (const char* start : {"first", "second"}) {
+    std::string cmd = "LSAN_OPTIONS=suppressions='" + kSuppressions + "' DOGWEEK_CACHE_DIR='" + dir +
+                      "/cache' SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x1024x24 -extension MIT-SHM' '" +
+                      DOGWEEK_BINARY "' --scene house --frames 30 --data-dir '" + dir + "' >'" + dir + "/out.txt' 2>&1";
+    int status = std::system(cmd.c_str());
+    std::ifstream log(dir + "/out.txt");
+    std::stringstream ss;
+    ss << log.rdbuf();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << start << " start:\n" << ss.str();
+  }
+}
+
 }  // namespace
 }  // namespace dw::test

@@ -21,7 +21,25 @@ bool HasPattern(const void* p, size_t n) {
   return true;
 }
 
+TEST(SdlMemory, OnlyBigBlocksInsideAScopeAreMapped) {
+  void* outside = Allocate(kMappedFrom * 2);
+  EXPECT_FALSE(IsMapped(outside)) << "a block another library may free() is malloc's";
+  void* inside = nullptr;
+  void* small = nullptr;
+  {
+    MappedScope scope;
+    inside = Allocate(kMappedFrom * 2);
+    small = Allocate(100);
+  }
+  EXPECT_TRUE(IsMapped(inside));
+  EXPECT_FALSE(IsMapped(small));
+  void* after = Allocate(kMappedFrom * 2);
+  EXPECT_FALSE(IsMapped(after)) << "the scope ended";
+  for (void* p : {outside, inside, small, after}) Free(p);
+}
+
 TEST(SdlMemory, ReallocationKeepsTheBytesAcrossTheMappedLine) {
+  MappedScope scope;
   struct Row {
     const char* name;
     size_t from, to;
@@ -46,6 +64,7 @@ TEST(SdlMemory, ReallocationKeepsTheBytesAcrossTheMappedLine) {
 }
 
 TEST(SdlMemory, CountedBlocksAreZeroAndAnOverflowingCountIsRefused) {
+  MappedScope scope;
   auto* p = static_cast<unsigned char*>(CountedAllocate(kMappedFrom / 4 + 1, 4));
   ASSERT_TRUE(p);
   EXPECT_TRUE(IsMapped(p));
@@ -63,6 +82,7 @@ TEST(SdlMemory, CountedBlocksAreZeroAndAnOverflowingCountIsRefused) {
 // Blocks mapped ahead are handed to the allocations they were made for, zero as calloc promises,
 // and releasing the rest leaves the ones taken alone.
 TEST(SdlMemory, ReservedBlocksServeTheirAllocationsAndOnlyTheRestIsReleased) {
+  MappedScope scope;
   const size_t picture = kMappedFrom * 2 + 123;
   Reserve({picture, picture, 100}, 2);
   auto* a = static_cast<unsigned char*>(CountedAllocate(picture, 1));

@@ -42,6 +42,9 @@ std::multimap<size_t, void*>& Reserved() {
 constexpr size_t kReserveSlack = size_t(8) << 10;
 
 bool installed = false;
+thread_local int scopes = 0;  // MappedScopes open on this thread
+
+bool MapsHere(size_t size) { return size >= sdlmemory::kMappedFrom && scopes > 0; }
 
 void* MapPages(size_t size) {
   int flags = MAP_PRIVATE | MAP_ANONYMOUS;
@@ -81,9 +84,11 @@ namespace sdlmemory {
 
 bool IsMapped(void* p) { return MappedSize(p) != 0; }
 
+MappedScope::MappedScope() { ++scopes; }
+MappedScope::~MappedScope() { --scopes; }
+
 void* Allocate(size_t size) {
-  // Smaller blocks are the C library's business; a picture or a window's pixels are far larger.
-  if (size >= kMappedFrom)
+  if (MapsHere(size))
     if (void* p = MapBlock(size)) return p;
   return std::malloc(size);
 }
@@ -108,7 +113,7 @@ void Free(void* p) {
 void* CountedAllocate(size_t n, size_t each) {
   if (each && n > SIZE_MAX / each) return nullptr;
   size_t size = n * each;
-  if (size >= kMappedFrom)
+  if (MapsHere(size))
     if (void* p = MapBlock(size)) return p;  // fresh mapped pages are zero already
   return std::calloc(n, each);
 }
@@ -116,7 +121,7 @@ void* CountedAllocate(size_t n, size_t each) {
 void* Reallocate(void* p, size_t size) {
   if (!p) return Allocate(size);
   size_t mapped = MappedSize(p);
-  if (!mapped && size < kMappedFrom) return std::realloc(p, size);
+  if (!mapped && !MapsHere(size)) return std::realloc(p, size);
 #if defined(__GLIBC__)
   size_t old = mapped ? mapped : malloc_usable_size(p);
 #else

@@ -438,7 +438,10 @@ struct SdlRenderer::Impl {
         sizes.push_back(static_cast<size_t>(j.entry->w) * j.entry->h * 4);
     // Their memory is mapped on the workers, so the page faults are not all taken here.
     if (sdlmemory::Installed()) sdlmemory::Reserve(sizes, Workers(sizes.size()));
-    for (Job& j : jobs) (OpenDirect(j) ? direct : fresh).push_back(&j);
+    {
+      sdlmemory::MappedScope pictures;
+      for (Job& j : jobs) (OpenDirect(j) ? direct : fresh).push_back(&j);
+    }
     sdlmemory::ReleaseReserve();
     RunJobs(direct);
     // Pictures rasterised anew pass through a surface: one per worker at a time, so few wait for

@@ -27,7 +27,7 @@ bool Encode(png_structp png, png_infop info, FILE* f, png_bytep* rows, int w, in
   if (setjmp(png_jmpbuf(png)) != 0) return false;
   png_init_io(png, f);
   png_set_compression_level(png, 1);
-  png_set_filter(png, 0, PNG_FILTER_SUB);
+  png_set_filter(png, 0, PNG_FILTER_UP);
   png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), 8, PNG_COLOR_TYPE_RGB,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);

@@ -428,7 +428,9 @@ struct SdlRenderer::Impl {
       job.file = &f;
       jobs.push_back(std::move(job));
     }
-    if (jobs.size() < 2 && !(jobs.size() == 1 && softwareTextures)) return;
+    // One picture alone is made on the spot by Picture(), unless its pixels can go straight
+    // into a software texture.
+    if (jobs.empty() || (jobs.size() == 1 && !softwareTextures)) return;
     // The software renderer's textures are plain memory: what the disk cache holds is read
     // straight into them, all at once, with no picture held twice.
     std::vector<Job*> direct, fresh;

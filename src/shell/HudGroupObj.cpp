@@ -50,7 +50,8 @@ void HudGroupObj::Describe(TypeBuilder<HudGroupObj>& t) {
       .Field("alertComingHome", &HudGroupObj::alertComingHome)
       .Field("pauseMenu", &HudGroupObj::pauseMenu)
       .Field("pauseButtonReg", &HudGroupObj::pauseButtonReg)
-      .Field("pauseButtonTrick", &HudGroupObj::pauseButtonTrick);
+      .Field("pauseButtonTrick", &HudGroupObj::pauseButtonTrick)
+      .Field("quitConfirm", &HudGroupObj::quitConfirm);
   DescribeAudio(t);
 
   t.Op("SaveNeeded", &HudGroupObj::SaveNeeded)
@@ -67,6 +68,9 @@ void HudGroupObj::Describe(TypeBuilder<HudGroupObj>& t) {
       .Op("PauseGame", &HudGroupObj::PauseGame)
       .Op("PauseGameTime", &HudGroupObj::PauseGameTime)
       .Op("UnpauseGameTime", &HudGroupObj::UnpauseGameTime)
+      .Op("AskToQuit", &HudGroupObj::AskToQuit)
+      .Op("CloseQuitConfirm", &HudGroupObj::CloseQuitConfirm)
+      .Op("QuitGame", &HudGroupObj::QuitGame)
       .Op("ClearMouseController", static_cast<void (HudGroupObj::*)()>(&HudGroupObj::ClearMouseController))
       .Op("AddRemoveDayLiveObjs", &HudGroupObj::AddRemoveDayLiveObjs)
       .Op("GotoHome", &HudGroupObj::GotoHome)
@@ -168,10 +172,8 @@ void HudGroupObj::FrameUpdate() {
       break;
     case STATES::FIRST_MORNING: break;
   }
-  if (Input::EscapePressed()) {
-    Log::Write("quit the game ");
-    Application::Quit();
-  }
+  if (Input::EscapePressed()) Back();
+  FinishQuit();
 }
 
 bool HudGroupObj::EndOfDayCheck() {

@@ -42,6 +42,7 @@ class HudGroupObj : public Behaviour {
   Ref<PauseMenu> pauseMenu;
   Ref<SceneObject> pauseButtonReg;
   Ref<SceneObject> pauseButtonTrick;
+  Ref<SceneObject> quitConfirm;     // "Quit the game?", asked when Escape is pressed on a menu
   std::string lastActiveSceneName;  // scene of the previous level restore
   int playerProgress = 0;           // 0 new game, 1 the house has been entered once
 
@@ -114,6 +115,18 @@ class HudGroupObj : public Behaviour {
   void PauseGameTime();
   void UnpauseGameTime();
 
+  // ---- Escape, back and quitting (EscapeAndQuit.cpp) ----
+  // What Escape (and a phone's back gesture) does, from the top layer down: the quit question is
+  // answered "stay", the help panel closes, the pause menu resumes; in play it opens the pause
+  // menu; on a menu or a story it asks before quitting. Never quits by itself.
+  void Back();
+  // Whether the player is in play, where a pause button is on show.
+  bool InPlay() const;
+  void AskToQuit();
+  void CloseQuitConfirm();
+  // Saves what closing the window saves, then ends the game once that is written.
+  void QuitGame();
+
   // ---- mouse-controller lock ----
   bool SetMouseController(const Ref<SceneObject>& newController);
   void ClearMouseController(const Ref<SceneObject>& checkController);
@@ -161,6 +174,9 @@ class HudGroupObj : public Behaviour {
   // LOADING work, done once.
   void LevelRestore();
   bool IsCopy() const { return staticThis.Get() != this; }
+  // After QuitGame: ends the game once the closing save, if one was due, is written.
+  void FinishQuit();
+  bool quitting_ = false;
   // audio director
   void PlayFromPool(const std::vector<AudioClip>& pool);
   bool ambientSfxSeen_ = true;  // the effects switch as the ambient watch last saw it

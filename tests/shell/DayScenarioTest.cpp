@@ -129,12 +129,21 @@ TEST(DayScenario, TheHouseRunsADayAndTheNextMorning) {
   EXPECT_EQ(r.probes.back()["day"], 1);
 }
 
-TEST(DayScenario, EscapeEndsTheRunAfterThatFrame) {
-  std::string script = WriteTempFile("shell-escape.txt", "30 key escape\n");
-  RunOutput r = RunScene({"--frames", "100", "--probe-every", "1", "--script", script});
-  ASSERT_FALSE(r.probes.empty());
-  EXPECT_EQ(r.probes.back()["frame"], 30);
-  EXPECT_NE(std::find(r.log.begin(), r.log.end(), "quit the game "), r.log.end());
+// The whole game: Escape in the house pauses it, a second Escape resumes, and the pause menu's
+// Quit ends the run with the day written.
+TEST(DayScenario, EscapePausesAndQuitEndsTheRunSaved) {
+  std::string script = WriteTempFile("shell-escape.txt",
+                                     "3 click /HudGroup/Container/HelpPanel/Panel/Close\n"
+                                     "30 key escape\n40 key escape\n50 key escape\n"
+                                     "60 click /HudGroup/Container/PauseMenu/Panel/Quit\n");
+  RunOutput r = RunScene({"--frames", "100", "--probe-every", "1", "--script", script}, "house");
+  ASSERT_GE(r.probes.size(), 60u);
+  EXPECT_EQ(r.probes[30 - 1]["paused"], true);
+  EXPECT_EQ(r.probes[40 - 1]["paused"], false);
+  EXPECT_EQ(r.probes[40 - 1]["timeScale"], 1.0);
+  EXPECT_EQ(r.probes[50 - 1]["paused"], true);
+  EXPECT_LT(r.probes.back()["frame"].get<int>(), 100) << "Quit ends the run";
+  EXPECT_EQ(r.probes.back()["hud"], "SAVE_FINISHED") << "after writing what closing the window writes";
 }
 
 }  // namespace

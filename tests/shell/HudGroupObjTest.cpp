@@ -585,20 +585,77 @@ TEST_F(ShellTest, HelpPanelHoldsTimeUntilClosed) {
   EXPECT_EQ(Time::Scale(), 1.0f);
 }
 
-TEST_F(ShellTest, EscapeQuitsInEveryState) {
-  for (S s : {S::READY, S::SAVE_FINISHED, S::LOADING, S::DAY_CHANGE, S::FIRST_MORNING}) {
-    Restart();
-    log.Clear();
-    StartReady();
-    HudGroupObj::currentState = s;
-    EXPECT_FALSE(Application::QuitRequested());
-    Input::BeginFrame();
-    Input::Escape();
-    Time::BeginFrame(1.0f / 60);
-    world->Frame();
-    EXPECT_TRUE(Application::QuitRequested()) << EnumName(s);
-    EXPECT_TRUE(log.Contains("quit the game "));
+// Escape (and a phone's back gesture) steps back one layer or pauses; it never ends the game, in
+// any of the controller's states, so a day in progress cannot be lost to one key.
+TEST_F(ShellTest, EscapeStepsBackAndNeverQuits) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> shown;  // shown before the key (PauseReg is shown by the scene)
+    std::vector<std::string> hidden;
+    std::vector<std::string> shownAfter;
+    std::vector<std::string> hiddenAfter;
+    float scaleAfter;
+  };
+  const Case cases[] = {
+      {"play_opens_the_pause_menu", {}, {}, {"Hud/Container/Pause"}, {}, 0},
+      {"training_opens_the_pause_menu",
+       {"Hud/Container/PauseTrick"},
+       {"Hud/Container/PauseReg"},
+       {"Hud/Container/Pause"},
+       {},
+       0},
+      {"the_pause_menu_resumes", {"Hud/Container/Pause"}, {}, {}, {"Hud/Container/Pause"}, 1},
+      {"the_help_panel_closes", {"Hud/Container/Help"}, {}, {}, {"Hud/Container/Help", "Hud/Container/Pause"}, 1},
+      {"a_menu_asks_first", {}, {"Hud/Container/PauseReg"}, {"Hud/QuitAsk"}, {"Hud/Container/Pause"}, 1},
+      {"the_question_is_answered_stay", {"Hud/QuitAsk"}, {"Hud/Container/PauseReg"}, {}, {"Hud/QuitAsk"}, 1},
+  };
+  // (A level restore resumes a paused game itself, so LOADING is left out.)
+  for (S state : {S::READY, S::SAVE_FINISHED, S::DAY_CHANGE, S::FIRST_MORNING})
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + " in " + EnumName(state));
+      Restart();
+      StartReady();
+      for (auto& p : c.shown) Obj(p).SetActive(true);
+      for (auto& p : c.hidden) Obj(p).SetActive(false);
+      if (Shown("Hud/Container/Pause") || Shown("Hud/Container/Help")) Time::SetScale(0);
+      HudGroupObj::currentState = state;
+      Input::BeginFrame();
+      Input::Escape();
+      Time::BeginFrame(1.0f / 60);
+      world->Frame();
+      for (auto& p : c.shownAfter) EXPECT_TRUE(Shown(p)) << p;
+      for (auto& p : c.hiddenAfter) EXPECT_FALSE(Shown(p)) << p;
+      EXPECT_EQ(Time::Scale(), c.scaleAfter);
+      Step(3);
+      EXPECT_FALSE(Application::QuitRequested());
+    }
+}
+
+// Quit (the pause menu's, or the question's) writes what a window closed from outside writes, and
+// the game ends only once that is on disk.
+TEST_F(ShellTest, QuitSavesAsClosingTheWindowDoesThenEnds) {
+  StartReady(R"(, { "name": "Keys", "tag": "SaveMe" })");
+  Hud().PauseGame();
+  Hud().QuitGame();
+  bool endedUnsaved = false;
+  for (int frame = 0; frame <= Application::kClosingFrames; ++frame) {
+    Step(1);
+    endedUnsaved |= Application::QuitRequested() && !Storage::Exists(SaveSystem::PlayerFilePath());
   }
+  EXPECT_FALSE(endedUnsaved);
+  EXPECT_TRUE(Application::QuitRequested());
+  EXPECT_TRUE(Storage::Exists(SaveSystem::PlayerFilePath()));
+  EXPECT_TRUE(Storage::Exists(SaveSystem::LevelFilePath(world->ActiveBuildIndex())));
+}
+
+// Where closing saves nothing (the night's change of day), quitting does not wait for a save.
+TEST_F(ShellTest, QuitDuringTheChangeOfDayEndsAtOnce) {
+  StartReady();
+  HudGroupObj::currentState = S::DAY_CHANGE;
+  Hud().QuitGame();
+  Step(1);
+  EXPECT_TRUE(Application::QuitRequested());
+  EXPECT_FALSE(Storage::Exists(SaveSystem::PlayerFilePath()));
 }
 
 // ---- HUD modes ------------------------------------------------------------------------------------

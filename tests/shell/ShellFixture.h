@@ -50,7 +50,9 @@ inline std::string HudScene(const std::string& extraRoots = "", const std::strin
         "pauseButtonReg": { "ref": ")" +
          h + R"(/Container/PauseReg" },
         "pauseButtonTrick": { "ref": ")" +
-         h + R"(/Container/PauseTrick" } } ],
+         h + R"(/Container/PauseTrick" },
+        "quitConfirm": { "ref": ")" +
+         h + R"(/QuitAsk" } } ],
       "children": [ { "name": "Container", "children": [
         { "name": "Clock", "components": [ { "type": "DayClock",
             "nightChangeOverlay": { "ref": ")" +
@@ -65,7 +67,8 @@ inline std::string HudScene(const std::string& extraRoots = "", const std::strin
         { "name": "Pause", "active": false, "components": [ { "type": "PauseMenu" } ] },
         { "name": "Alert" },
         { "name": "PauseReg" },
-        { "name": "PauseTrick", "active": false } ] } ] })" +
+        { "name": "PauseTrick", "active": false } ] },
+        { "name": "QuitAsk", "active": false } ] })" +
          extraRoots + " ] }";
 }
 

@@ -8,8 +8,10 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Math.h"
+#include "platform/Renderer.h"
 #include "platform/Ui.h"
 #include "platform/World.h"
 
@@ -27,6 +29,21 @@ class UiSystem : public System {
   static std::optional<Hit> HitTest(Vec2 screen);
   // Screen centre of the Button or Toggle at an object path (the runner's `click`).
   static std::optional<Vec2> ControlCenter(const std::string& path);
+
+  // A live Button or Toggle as the player meets it (the probe's `controls`).
+  struct ControlOnScreen {
+    std::string path;  // object path, as `click` takes it
+    bool toggle = false;
+    bool interactable = true;
+    PixelRect rect;
+    // Share of a 5 x 5 grid of points over the rectangle where a press lands on this control:
+    // 1 when nothing covers it, 0 under a panel or another control, between when partly covered.
+    float reach = 0;
+    std::string coveredBy;   // path of the topmost element over the part not reached, if any
+    std::string underLayer;  // a layer drawn above that takes every press on the screen, if any
+  };
+  // Every live control in draw order (the topmost last).
+  static std::vector<ControlOnScreen> Controls();
 
  private:
   Ref<Behaviour> pressed_;

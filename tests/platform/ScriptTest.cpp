@@ -45,7 +45,14 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"frame past a long", "99999999999999999999 up\n", "bad frame number"},
         ScriptCase{"frame zero", "0 up\n", "bad frame number '0'"},
         ScriptCase{"frames backwards", "5 up\n3 up\n", "s.txt:2: frame 3 comes after frame 5"},
-        ScriptCase{"snapshot escaping its folder", "1 snapshot ../x\n", "plain file name"}),
+        ScriptCase{"snapshot escaping its folder", "1 snapshot ../x\n", "plain file name"},
+        ScriptCase{"screen turned, with and without a safe area", "1 screen 1080 2400\n2 screen 2400 1080 126 0 0 63\n",
+                   nullptr},
+        ScriptCase{"screen too small", "1 screen 15 800\n", "16..8192"},
+        ScriptCase{"screen too large", "1 screen 800 8193\n", "16..8192"},
+        ScriptCase{"screen of a fraction", "1 screen 800.5 600\n", "16..8192"},
+        ScriptCase{"screen with a partial safe area", "1 screen 800 600 10 10\n", "WIDTH HEIGHT [LEFT TOP RIGHT"},
+        ScriptCase{"screen with an endless inset", "1 screen 800 600 0 inf 0 0\n", "bad safe-area inset"}),
     [](const auto& info) {
       std::string n = info.param.name;
       for (auto& ch : n)

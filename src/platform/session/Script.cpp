@@ -91,6 +91,18 @@ ScriptParse ParseScript(const std::string& text, const std::string& fileName) {
       if (!need(1) || (words[2] != "lost" && words[2] != "gained")) return fail("focus takes lost or gained");
       c.kind = K::Focus;
       c.text = words[2];
+    } else if (cmd == "screen") {
+      // A phone turned or a window resized mid-run: the size, and optionally its safe area.
+      if (!need(2) && !need(6)) return fail("screen takes WIDTH HEIGHT [LEFT TOP RIGHT BOTTOM]");
+      long w = 0, h = 0;
+      if (!ParseLong(words[2], w) || !ParseLong(words[3], h) || w < 16 || h < 16 || w > 8192 || h > 8192)
+        return fail("screen needs a width and a height in pixels (16..8192)");
+      c.width = static_cast<int>(w);
+      c.height = static_cast<int>(h);
+      for (size_t i = 0; i + 4 < words.size(); ++i)
+        if (std::string why = ParseCoordinate(words[4 + i], c.insets[i]); !why.empty())
+          return fail("bad safe-area inset: " + why);
+      c.kind = K::Screen;
     } else if (cmd == "probe") {
       if (!need(0)) return fail("probe takes no arguments");
       c.kind = K::Probe;

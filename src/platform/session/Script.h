@@ -11,11 +11,13 @@
 namespace dw {
 
 struct ScriptCommand {
-  enum class Kind { Down, Move, Up, Tap, DownWorld, TapWorld, Key, Click, Focus, Probe, Snapshot, Quit };
+  enum class Kind { Down, Move, Up, Tap, DownWorld, TapWorld, Key, Click, Focus, Screen, Probe, Snapshot, Quit };
   long frame = 0;
   Kind kind = Kind::Probe;
   float x = 0, y = 0;
-  std::string text;  // key name, path, snapshot name, "lost"/"gained"
+  int width = 0, height = 0;  // screen: the new size in pixels
+  float insets[4] = {};       // screen: the safe area's left, top, right and bottom insets
+  std::string text;           // key name, path, snapshot name, "lost"/"gained"
   int line = 0;
 };
 

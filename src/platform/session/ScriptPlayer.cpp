@@ -5,6 +5,7 @@
 
 #include "platform/FileRead.h"
 #include "platform/Input.h"
+#include "platform/Screen.h"
 #include "platform/session/RunnerServices.h"
 
 namespace dw {
@@ -77,6 +78,10 @@ bool ScriptPlayer::BeginFrame(long frame, std::string& error) {
       }
       case K::Key: Input::Escape(); break;
       case K::Focus: Input::SetFocus(c.text == "gained"); break;
+      case K::Screen:
+        Screen::Set(c.width, c.height);
+        Screen::SetInsets({c.insets[0], c.insets[1], c.insets[2], c.insets[3]});
+        break;
       case K::Probe:
       case K::Snapshot:
       case K::Quit: after_.push_back(&c); break;

@@ -10,9 +10,11 @@
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "platform/SceneLoader.h"
+#include "platform/Screen.h"
 #include "platform/Storage.h"
 #include "platform/Systems.h"
 #include "platform/Time.h"
+#include "platform/UiSystem.h"
 
 namespace dw {
 namespace fs = std::filesystem;
@@ -153,6 +155,23 @@ nlohmann::json Session::Probe(long frame, const ProbeFn& game) {
   j["scene"] = w.ActiveSceneName();
   j["buildIndex"] = w.ActiveBuildIndex();
   j["timeScale"] = Time::Scale();
+  const SafeInsets& in = Screen::Insets();
+  j["screen"] = {{"w", Screen::Width()},
+                 {"h", Screen::Height()},
+                 {"safe", {{"left", in.left}, {"top", in.top}, {"right", in.right}, {"bottom", in.bottom}}}};
+  nlohmann::json controls = nlohmann::json::array();
+  for (const auto& c : UiSystem::Controls())
+    controls.push_back({{"path", c.path},
+                        {"kind", c.toggle ? "toggle" : "button"},
+                        {"interactable", c.interactable},
+                        {"x", c.rect.x},
+                        {"y", c.rect.y},
+                        {"w", c.rect.w},
+                        {"h", c.rect.h},
+                        {"reach", c.reach},
+                        {"coveredBy", c.coveredBy.empty() ? nlohmann::json(nullptr) : nlohmann::json(c.coveredBy)},
+                        {"underLayer", c.underLayer.empty() ? nlohmann::json(nullptr) : nlohmann::json(c.underLayer)}});
+  j["controls"] = controls;
   return j;
 }
 

@@ -1,6 +1,7 @@
 #include "menus/CreditsScene.h"
 
 #include "menus/MenuCalls.h"
+#include "platform/TypeBuilder.h"
 
 namespace dw {
 

@@ -1,7 +1,7 @@
 // CreditsScene: who made the game. Hides the HUD when it starts; its buttons lead back.
 #pragma once
 #include "platform/Behaviour.h"
-#include "platform/TypeRegistry.h"
+#include "platform/Describe.h"
 
 namespace dw {
 

@@ -1,6 +1,7 @@
 #include "menus/LinkOpener.h"
 
 #include "platform/Links.h"
+#include "platform/TypeBuilder.h"
 
 namespace dw {
 

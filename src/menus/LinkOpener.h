@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/Behaviour.h"
-#include "platform/TypeRegistry.h"
+#include "platform/Describe.h"
 
 namespace dw {
 

@@ -5,6 +5,7 @@
 #include "menus/OptionsMenu.h"
 #include "persistence/SaveSystem.h"
 #include "platform/Time.h"
+#include "platform/TypeBuilder.h"
 #include "time/DayClock.h"
 
 namespace dw {

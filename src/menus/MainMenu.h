@@ -3,7 +3,7 @@
 // options and the credits. While it is shown the game time stands still and the HUD is hidden.
 #pragma once
 #include "platform/Behaviour.h"
-#include "platform/TypeRegistry.h"
+#include "platform/Describe.h"
 
 namespace dw {
 

@@ -2,7 +2,7 @@
 // fields and does nothing; story pictures carry it so they can be told from the live characters.
 #pragma once
 #include "platform/Behaviour.h"
-#include "platform/TypeRegistry.h"
+#include "platform/Describe.h"
 
 namespace dw {
 

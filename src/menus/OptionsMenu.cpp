@@ -3,6 +3,7 @@
 #include "menus/MainMenu.h"
 #include "menus/MenuCalls.h"
 #include "persistence/SaveSystem.h"
+#include "platform/TypeBuilder.h"
 #include "platform/Ui.h"
 
 namespace dw {

@@ -3,9 +3,9 @@
 // with its back button. The progress reset asks for three clicks on its confirmation panel.
 #pragma once
 #include "platform/Behaviour.h"
+#include "platform/Describe.h"
 #include "platform/Ref.h"
 #include "platform/SceneObject.h"
-#include "platform/TypeRegistry.h"
 
 namespace dw {
 

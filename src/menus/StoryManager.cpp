@@ -2,6 +2,7 @@
 
 #include "menus/StoryPanels.h"
 #include "platform/Time.h"
+#include "platform/TypeBuilder.h"
 #include "platform/World.h"
 
 namespace dw {

@@ -4,6 +4,7 @@
 #include "menus/StoryPanels.h"
 #include "persistence/SaveSystem.h"
 #include "platform/Time.h"
+#include "platform/TypeBuilder.h"
 #include "platform/World.h"
 #include "shell/HudGroupObj.h"
 

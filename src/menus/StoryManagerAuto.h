@@ -8,10 +8,10 @@
 
 #include "menus/StoryPanel.h"
 #include "platform/Behaviour.h"
+#include "platform/Describe.h"
 #include "platform/Enum.h"
 #include "platform/Ref.h"
 #include "platform/SceneObject.h"
-#include "platform/TypeRegistry.h"
 
 namespace dw {
 

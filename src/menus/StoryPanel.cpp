@@ -1,5 +1,7 @@
 #include "menus/StoryPanel.h"
 
+#include "platform/TypeBuilder.h"
+
 namespace dw {
 
 void StoryPanel::Describe(TypeBuilder<StoryPanel>& t) {

@@ -3,9 +3,9 @@
 #pragma once
 #include "platform/Animation.h"
 #include "platform/Behaviour.h"
+#include "platform/Describe.h"
 #include "platform/Ref.h"
 #include "platform/SceneObject.h"
-#include "platform/TypeRegistry.h"
 
 namespace dw {
 

@@ -13,6 +13,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Sprite.h"
 #include "platform/Time.h"
+#include "platform/TypeBuilder.h"
 #include "platform/World.h"
 #include "shell/HudGroupObj.h"
 #include "time/DayClock.h"

@@ -11,10 +11,10 @@
 #include "npc/NpcWalker.h"
 #include "npc/PathNode.h"
 #include "platform/Behaviour.h"
+#include "platform/Describe.h"
 #include "platform/Enum.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
-#include "platform/TypeRegistry.h"
 
 namespace dw {
 

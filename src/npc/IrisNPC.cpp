@@ -14,6 +14,7 @@
 #include "platform/Log.h"
 #include "platform/Sprite.h"
 #include "platform/Time.h"
+#include "platform/TypeBuilder.h"
 #include "platform/World.h"
 #include "shell/HudGroupObj.h"
 #include "time/DayClock.h"

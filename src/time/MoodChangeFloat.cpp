@@ -7,6 +7,7 @@
 #include "platform/Audio.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
+#include "platform/TypeBuilder.h"
 #include "platform/Ui.h"
 #include "shell/HudGroupObj.h"
 

@@ -3,9 +3,9 @@
 // ear what pleased the household. The meter calls Show with the change it actually made.
 #pragma once
 #include "platform/Behaviour.h"
+#include "platform/Describe.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
-#include "platform/TypeRegistry.h"
 
 namespace dw {
 

@@ -2,6 +2,7 @@
 
 #include "platform/SceneObject.h"
 #include "platform/Sprite.h"
+#include "platform/TypeBuilder.h"
 #include "time/DayClock.h"
 
 namespace dw {

@@ -4,7 +4,7 @@
 // clock.
 #pragma once
 #include "platform/Behaviour.h"
-#include "platform/TypeRegistry.h"
+#include "platform/Describe.h"
 
 namespace dw {
 

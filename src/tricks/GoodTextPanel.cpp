@@ -2,6 +2,7 @@
 
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
+#include "platform/TypeBuilder.h"
 #include "platform/Ui.h"
 
 namespace dw {

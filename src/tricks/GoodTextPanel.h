@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/Behaviour.h"
+#include "platform/Describe.h"
 #include "platform/Ref.h"
-#include "platform/TypeRegistry.h"
 
 namespace dw {
 

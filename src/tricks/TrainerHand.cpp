@@ -3,6 +3,7 @@
 #include "platform/Animation.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
+#include "platform/TypeBuilder.h"
 #include "shell/HudGroupObj.h"
 #include "time/EmotionHUDObj.h"
 #include "tricks/TrickGroup.h"

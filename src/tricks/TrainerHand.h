@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "platform/Behaviour.h"
+#include "platform/Describe.h"
 #include "platform/Enum.h"
 #include "platform/Ref.h"
-#include "platform/TypeRegistry.h"
 #include "tricks/TrickGame.h"
 
 namespace dw {

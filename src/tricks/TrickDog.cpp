@@ -2,6 +2,7 @@
 
 #include "platform/Animation.h"
 #include "platform/SceneObject.h"
+#include "platform/TypeBuilder.h"
 #include "shell/HudGroupObj.h"
 
 namespace dw {

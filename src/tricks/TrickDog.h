@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/Behaviour.h"
+#include "platform/Describe.h"
 #include "platform/Ref.h"
-#include "platform/TypeRegistry.h"
 
 namespace dw {
 

@@ -1,6 +1,7 @@
 #include "tricks/TrickGame.h"
 
 #include "platform/Time.h"
+#include "platform/TypeBuilder.h"
 #include "platform/Ui.h"
 #include "platform/World.h"
 #include "shell/HudGroupObj.h"

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "platform/Behaviour.h"
+#include "platform/Describe.h"
 #include "platform/Enum.h"
 #include "platform/Ref.h"
 #include "platform/SceneObject.h"
-#include "platform/TypeRegistry.h"
 
 namespace dw {
 

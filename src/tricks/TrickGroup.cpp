@@ -1,6 +1,7 @@
 #include "tricks/TrickGroup.h"
 
 #include "platform/Random.h"
+#include "platform/TypeBuilder.h"
 #include "shell/HudGroupObj.h"
 #include "time/DayClock.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/Behaviour.h"
-#include "platform/TypeRegistry.h"
+#include "platform/Describe.h"
 #include "tricks/TrickGame.h"
 
 namespace dw {

@@ -37,6 +37,7 @@
 #include "platform/Sprite.h"
 #include "platform/TypeRegistry.h"
 #include "platform/Ui.h"
+#include "platform/UiFlow.h"
 #include "platform/diagnostics/ContactLogger.h"
 #include "platform/diagnostics/LifecycleLogger.h"
 #include "shell/AmbientRequest.h"
@@ -87,6 +88,7 @@ void RegisterComponents(TypeRegistry& r) {
   // Engine: UI
   r.Register<Canvas>("Canvas");
   r.Register<UiRect>("UiRect");
+  r.Register<UiFlow>("UiFlow");
   r.Register<TextLabel>("TextLabel");
   r.Register<FillImage>("FillImage");
   r.Register<Button>("Button");

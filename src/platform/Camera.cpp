@@ -13,6 +13,11 @@ void Camera::Describe(TypeBuilder<Camera>& t) {
       .Field("aspect", &Camera::aspect)
       .Field("portraitWidth", &Camera::portraitWidth)
       .Field("background", &Camera::background)
+      .Field("ground", &Camera::ground)
+      .Field("groundBelow", &Camera::groundBelow, FieldRange{-100000, 100000})
+      .Field("portraitMaxHeight", &Camera::portraitMaxHeight, FieldRange{0, 100000})
+      .Field("portraitKeepBottom", &Camera::portraitKeepBottom)
+      .Field("portraitBottom", &Camera::portraitBottom, FieldRange{-100000, 100000})
       .Field("isMain", &Camera::isMain);
 }
 
@@ -41,7 +46,9 @@ float Camera::PixelsPerUnit() const {
   float half = orthographicSize > 0 ? orthographicSize : 1;
   if (sw >= sh) return sh / (2 * half);
   float across = portraitWidth > 0 ? portraitWidth : 2 * half;
-  return sw / across;
+  float ppu = sw / across;
+  if (portraitMaxHeight > 0) ppu = std::max(ppu, sh / portraitMaxHeight);
+  return ppu;
 }
 
 Vec2 Camera::HalfExtents() const {
@@ -66,16 +73,22 @@ Vec2 Camera::KeepInBounds(Vec2 target, Vec2 min, Vec2 max) const {
   return {axis(target.x, min.x, max.x, design.x, half.x), axis(target.y, min.y, max.y, design.y, half.y)};
 }
 
+Vec2 Camera::ViewCentre() const {
+  Vec3 at = Object().Position();
+  if (portraitKeepBottom && Screen::Width() < Screen::Height()) return {at.x, portraitBottom + HalfExtents().y};
+  return {at.x, at.y};
+}
+
 Vec2 Camera::ScreenToWorld(Vec2 p) const {
   float ppu = PixelsPerUnit();
-  Vec3 c = Object().Position();
+  Vec2 c = ViewCentre();
   float cx = static_cast<float>(Screen::Width()) * 0.5f, cy = static_cast<float>(Screen::Height()) * 0.5f;
   return {c.x + (p.x - cx) / ppu, c.y - (p.y - cy) / ppu};
 }
 
 Vec2 Camera::WorldToScreen(Vec2 w) const {
   float ppu = PixelsPerUnit();
-  Vec3 c = Object().Position();
+  Vec2 c = ViewCentre();
   float cx = static_cast<float>(Screen::Width()) * 0.5f, cy = static_cast<float>(Screen::Height()) * 0.5f;
   return {cx + (w.x - c.x) * ppu, cy - (w.y - c.y) * ppu};
 }

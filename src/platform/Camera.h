@@ -2,7 +2,8 @@
 //  - landscape (width >= height): the visible height is 2 * orthographicSize and the visible
 //    width follows the screen, so a wider phone sees more of the scene, never less;
 //  - portrait: the visible width is portraitWidth (default 2 * orthographicSize, the height a
-//    landscape screen shows) and the height follows, so the dog is as large as in landscape.
+//    landscape screen shows) and the height follows, so the dog is as large as in landscape;
+//    with portraitMaxHeight the height stops there and the width shrinks instead.
 // `aspect` is the shape the scene was laid out for (16:9): at that shape the picture is what it
 // always was, and camera bounds are given for the view at that shape (KeepInBounds).
 #pragma once
@@ -24,6 +25,18 @@ class Camera : public Behaviour {
   float aspect = 16.0f / 9.0f;  // width / height of the view the scene was laid out for
   float portraitWidth = 0;      // world units across a portrait screen; 0: 2 * orthographicSize
   Color background{0.1f, 0.1f, 0.12f, 1};
+  // The view below world height groundBelow is filled with `ground` instead (none while its alpha
+  // is 0): a backdrop whose sky and lawn run on past its edges, seen on a screen taller than it.
+  Color ground{0, 0, 0, 0};
+  float groundBelow = 0;
+  // Held upright, the view is never taller than this (world units; 0: no limit): a scene this
+  // tall fills the screen from top to bottom, and the view, narrower, follows the dog across.
+  float portraitMaxHeight = 0;
+  // Held upright, the view's bottom edge stays at world height portraitBottom (while
+  // portraitKeepBottom) instead of centring on the camera: a stage that must meet the buttons
+  // drawn along the bottom of the screen, with sky above it.
+  bool portraitKeepBottom = false;
+  float portraitBottom = 0;
   bool isMain = true;
 
   static void Describe(TypeBuilder<Camera>& t);
@@ -38,6 +51,8 @@ class Camera : public Behaviour {
   float PixelsPerUnit() const;
   // Half the visible width and height in world units at the current screen.
   Vec2 HalfExtents() const;
+  // The world point at the middle of the screen.
+  Vec2 ViewCentre() const;
   // Half the visible width and height at the shape the scene was laid out for.
   Vec2 DesignHalfExtents() const;
 

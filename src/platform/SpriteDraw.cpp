@@ -86,6 +86,10 @@ void DrawWorld(World& world, Renderer& r) {
   ScreenRect v = cam->Viewport();
   PixelRect view{v.x, v.y, v.w, v.h};
   r.FillRect(view, cam->background);
+  if (cam->ground.a > 0) {
+    float top = std::clamp(cam->WorldToScreen({0, cam->groundBelow}).y, v.y, v.y + v.h);
+    r.FillRect({v.x, top, v.w, v.y + v.h - top}, cam->ground);
+  }
   r.SetClip(&view);
   for (auto& s : SpritesInDrawOrder(world)) {
     PictureDraw d = SpritePictureDraw(*s, *cam);

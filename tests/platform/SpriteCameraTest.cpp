@@ -111,6 +111,33 @@ TEST_F(WorldTest, PortraitWidthCanBeChosenPerCamera) {
   EXPECT_NEAR(Camera::Main()->HalfExtents().x, 4, 1e-3f);
 }
 
+// Held upright, a scene no taller than portraitMaxHeight fills the height (the view narrows); a
+// stage with portraitKeepBottom stands on the bottom edge; both leave landscape alone.
+TEST_F(WorldTest, UprightViewsCanBeCappedInHeightAndHeldAtTheBottom) {
+  LoadJson(R"({ "name": "cam", "objects": [
+    { "name": "Cam", "position": [0, 2, -10], "components": [ { "type": "Camera", "orthographicSize": 6,
+        "portraitMaxHeight": 17.5, "portraitKeepBottom": true, "portraitBottom": -11 } ] } ] })");
+  struct Case {
+    int w, h;
+    float halfHeight, centreY;
+  };
+  for (Case c : {Case{1080, 2400, 8.75f, -11 + 8.75f}, Case{320, 568, 8.75f, -11 + 8.75f},
+                 // a squat upright screen is not capped: its width is the 12 units across
+                 Case{700, 1000, 8.5714f, -11 + 8.5714f}, Case{2400, 1080, 6, 2}, Case{1280, 720, 6, 2}}) {
+    Screen::Set(c.w, c.h);
+    auto cam = Camera::Main();
+    EXPECT_NEAR(cam->HalfExtents().y, c.halfHeight, 1e-3f) << c.w << "x" << c.h;
+    EXPECT_NEAR(cam->ViewCentre().y, c.centreY, 1e-3f) << c.w << "x" << c.h;
+    Vec2 bottom = cam->ScreenToWorld({0, static_cast<float>(c.h)});
+    if (c.w < c.h) {
+      EXPECT_NEAR(bottom.y, -11, 1e-3f) << c.w << "x" << c.h;
+    }
+    Vec2 round = cam->WorldToScreen(cam->ScreenToWorld({10, 20}));
+    EXPECT_NEAR(round.x, 10, 1e-2f);
+    EXPECT_NEAR(round.y, 20, 1e-2f);
+  }
+}
+
 struct BoundsCase {
   const char* name;
   int w, h;

@@ -173,6 +173,49 @@ TEST_F(UiTest, UnusableSafeInsetsAreIgnored) {
   }
 }
 
+// A flow of five 200 x 160 buttons at the bottom of a 1280 x 720 canvas: one row where it fits,
+// rows of three and two (never four and one) where it does not, every button on the screen and
+// clear of the others, and the block still held to the bottom edge.
+TEST_F(UiTest, AFlowWrapsIntoEvenRowsThatFitTheScreen) {
+  std::string buttons;
+  for (int k = 0; k < 5; ++k)
+    buttons += std::string(k ? "," : "") + R"({ "name": "B)" + std::to_string(k) +
+               R"(", "components": [ { "type": "UiRect", "size": [200, 160] } ] })";
+  LoadJson(
+      R"({ "objects": [ { "name": "Hud", "components": [ { "type": "Canvas" }, { "type": "UiRect", "stretch": true } ],
+      "children": [ { "name": "Row", "components": [ { "type": "UiRect", "anchor": [0.5, 1], "pivot": [0.5, 1],
+          "offset": [0, -12], "size": [1064, 160] }, { "type": "UiFlow", "spacing": [16, 16], "margin": 12 } ],
+        "children": [ )" +
+      buttons + " ] } ] } ] }");
+  struct Case {
+    int w, h;
+    std::vector<int> rows;  // buttons per row, top first
+  };
+  for (const Case& c : {Case{1280, 720, {5}}, Case{2400, 1080, {5}}, Case{1080, 2400, {3, 2}}, Case{320, 568, {3, 2}},
+                        Case{568, 320, {5}}}) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    Screen::Set(c.w, c.h);
+    Step(1);
+    std::vector<PixelRect> r;
+    for (int k = 0; k < 5; ++k) r.push_back(*UiLayout::RectOf(Obj(("Hud/Row/B" + std::to_string(k)).c_str())));
+    size_t at = 0;
+    for (int n : c.rows) {
+      for (int k = 1; k < n; ++k) EXPECT_NEAR(r[at + k].y, r[at].y, 1e-3f) << "a row of " << n;
+      at += n;
+    }
+    for (size_t k = 0; k < r.size(); ++k) {
+      EXPECT_GE(r[k].x, 0);
+      EXPECT_LE(r[k].x + r[k].w, static_cast<float>(c.w) + 1e-3f);
+      for (size_t j = k + 1; j < r.size(); ++j)
+        EXPECT_TRUE(r[k].x + r[k].w <= r[j].x + 1e-3f || r[j].x + r[j].w <= r[k].x + 1e-3f ||
+                    r[k].y + r[k].h <= r[j].y + 1e-3f || r[j].y + r[j].h <= r[k].y + 1e-3f)
+            << k << " and " << j << " overlap";
+    }
+    float scale = UiLayout::ScaleOf(*UiLayout::CanvasOf(Obj("Hud")));
+    EXPECT_NEAR(r.back().y + r.back().h, static_cast<float>(c.h) - 12 * scale, 1e-2f) << "held to the bottom";
+  }
+}
+
 // Every control the game ships must be a comfortable touch target: at least 48 CSS pixels on the
 // narrowest common phone, 360 CSS pixels across its short side, which the short side of the
 // canvas's reference spans (on a 1000 x 800 reference: 106.7 reference pixels).

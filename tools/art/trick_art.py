@@ -7,7 +7,7 @@
 - the trick dog: Alex facing the player, larger than in the house, with the frames of each trick
   (300x300 canvas, the paws' ground line at y 262 so every pose stands on the same spot);
 - the five trick buttons, the trainer's text box, the next arrow and the praise badge;
-- the two backdrops (the backyard at dusk, the cave mouth at night) at 1280x720;
+- the two backdrops (the backyard at dusk, the cave mouth at night) at 1280x720, run on to 1728 wide;
 - the three short cave animations (digging, calling, pulling Grant out) at 800x500.
 
 Colours follow the dog's own pictures (tools/art/dog_art.py). Run from the repository root.
@@ -36,11 +36,11 @@ SLEEVE_DARK = '#2C6B64'
 MARK = '#FFF4D6'
 
 
-def write(name, w, h, body, defs=''):
+def write(name, w, h, body, defs='', x0=0):
     os.makedirs(OUT, exist_ok=True)
     d = f'<defs>\n{defs}</defs>\n' if defs else ''
     with open(os.path.join(OUT, name + '.svg'), 'w') as f:
-        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {w} {h}" width="{w}" height="{h}">\n'
+        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{x0} 0 {w} {h}" width="{w}" height="{h}">\n'
                 f'{d}{body}</svg>\n')
 
 
@@ -360,6 +360,11 @@ def praise_badge():
 
 
 # ---- backdrops ---------------------------------------------------------------------------------------
+# Drawn for 16:9 at 1280x720 and run on at both sides to 24:9 (1728 wide, from x -224), so a wide
+# phone held sideways sees the scene to its edges; sky and lawn run on above and below through
+# the scenes' camera colours.
+WIDE_X0, WIDE_W = -224, 1728
+
 
 def backyard_dusk():
     defs = ('<linearGradient id="sky" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="470">'
@@ -367,20 +372,24 @@ def backyard_dusk():
             '<stop offset="1" stop-color="#F4A86A"/></linearGradient>\n'
             '<linearGradient id="lawn" gradientUnits="userSpaceOnUse" x1="0" y1="440" x2="0" y2="720">'
             '<stop offset="0" stop-color="#5C8A4A"/><stop offset="1" stop-color="#3E6B38"/></linearGradient>\n')
-    p = '<rect width="1280" height="720" fill="url(#sky)"/>\n'
+    p = f'<rect x="{WIDE_X0}" width="{WIDE_W}" height="720" fill="url(#sky)"/>\n'
     p += '<circle cx="1040" cy="380" r="70" fill="#FFD98A" opacity="0.9"/>\n'
-    for x, y, r in ((180, 80, 2.5), (320, 140, 2), (560, 60, 2.5), (760, 110, 2), (980, 70, 2.5), (1180, 150, 2)):
+    for x, y, r in ((180, 80, 2.5), (320, 140, 2), (560, 60, 2.5), (760, 110, 2), (980, 70, 2.5), (1180, 150, 2),
+                    (-150, 120, 2), (-60, 50, 2.5), (1320, 90, 2.5), (1440, 160, 2)):
         p += f'<circle cx="{x}" cy="{y}" r="{r}" fill="#FFF6D8"/>\n'
     # rooftops of the neighbours behind the fence
-    p += '<path d="M0 360 L120 300 L240 360 Z M880 350 L1010 290 L1140 350 Z" fill="#5A3F63"/>\n'
+    p += '<path d="M0 360 L120 300 L240 360 Z M880 350 L1010 290 L1140 350 Z M1260 366 L1370 310 L1480 366 Z" fill="#5A3F63"/>\n'
     p += '<rect x="20" y="358" width="200" height="90" fill="#6A4B70"/><rect x="900" y="348" width="220" height="100" fill="#6A4B70"/>\n'
+    p += '<rect x="1280" y="364" width="180" height="84" fill="#6A4B70"/>\n'
     p += '<rect x="60" y="380" width="36" height="30" fill="#FFD27A"/><rect x="990" y="372" width="36" height="30" fill="#FFD27A"/>\n'
     # the fence
-    p += '<rect x="0" y="396" width="1280" height="16" fill="#A8734A"/><rect x="0" y="440" width="1280" height="14" fill="#A8734A"/>\n'
-    for x in range(0, 1280, 48):
+    p += (f'<rect x="{WIDE_X0}" y="396" width="{WIDE_W}" height="16" fill="#A8734A"/>'
+          f'<rect x="{WIDE_X0}" y="440" width="{WIDE_W}" height="14" fill="#A8734A"/>\n')
+    for x in range(-240, WIDE_X0 + WIDE_W, 48):
         p += f'<path d="M{x + 4} 470 L{x + 4} 384 L{x + 22} 366 L{x + 40} 384 L{x + 40} 470 Z" fill="#C98D5A" {st(3)}/>\n'
-    p += '<rect x="0" y="462" width="1280" height="258" fill="url(#lawn)"/>\n'
-    for x, y in ((90, 520), (300, 610), (520, 540), (760, 650), (980, 560), (1180, 630), (420, 690), (1100, 700)):
+    p += f'<rect x="{WIDE_X0}" y="462" width="{WIDE_W}" height="258" fill="url(#lawn)"/>\n'
+    for x, y in ((90, 520), (300, 610), (520, 540), (760, 650), (980, 560), (1180, 630), (420, 690), (1100, 700),
+                 (-160, 560), (-80, 660), (1340, 540), (1430, 650)):
         p += f'<path d="M{x} {y} l6 -16 l6 16 l6 -12 l4 12" fill="none" stroke="#7FB36A" stroke-width="3" stroke-linecap="round"/>\n'
     # training things: a hoop on a stand and two cones, a treat bowl
     p += '<ellipse cx="640" cy="520" rx="56" ry="64" fill="none" stroke="#E0523F" stroke-width="12"/>\n'
@@ -397,23 +406,27 @@ def cave_night():
             '<stop offset="0" stop-color="#0E1433"/><stop offset="1" stop-color="#2E3A6B"/></linearGradient>\n'
             '<radialGradient id="mouth" gradientUnits="userSpaceOnUse" cx="640" cy="560" r="260">'
             '<stop offset="0" stop-color="#07060A"/><stop offset="1" stop-color="#241A22"/></radialGradient>\n')
-    p = '<rect width="1280" height="720" fill="url(#sky)"/>\n'
-    for k in range(40):
-        x = (k * 331) % 1280
+    p = f'<rect x="{WIDE_X0}" width="{WIDE_W}" height="720" fill="url(#sky)"/>\n'
+    for k in range(54):
+        x = WIDE_X0 + (k * 331) % WIDE_W
         y = (k * 197) % 360
         r = 1.5 + (k % 3) * 0.7
         p += f'<circle cx="{x}" cy="{y}" r="{r:.1f}" fill="#FFF8DC" opacity="{0.5 + (k % 4) * 0.12:.2f}"/>\n'
     p += '<circle cx="1080" cy="110" r="48" fill="#F6EFC8"/><circle cx="1100" cy="96" r="44" fill="#1B2350"/>\n'
     # the hill with the cave in it
-    p += '<path d="M-20 720 L-20 420 Q200 300 420 330 Q640 150 880 320 Q1080 280 1300 420 L1300 720 Z" fill="#4E4A5E" stroke="#2C2836" stroke-width="6"/>\n'
+    p += ('<path d="M-244 720 L-244 440 Q-120 400 -20 420 Q200 300 420 330 Q640 150 880 320 Q1080 280 1300 420 '
+          'Q1420 390 1524 440 L1524 720 Z" fill="#4E4A5E" stroke="#2C2836" stroke-width="6"/>\n')
     for x, y, w in ((180, 450, 90), (1040, 430, 110), (760, 300, 70), (360, 380, 60)):
         p += f'<path d="M{x} {y} q{w / 2} -30 {w} 0" fill="none" stroke="#6C6780" stroke-width="6" stroke-linecap="round"/>\n'
     p += '<path d="M400 720 L420 520 Q470 360 640 350 Q810 360 860 520 L880 720 Z" fill="#2C2836"/>\n'
     p += '<path d="M436 720 L452 540 Q500 396 640 388 Q780 396 828 540 L844 720 Z" fill="url(#mouth)"/>\n'
+    # the ground along the foot, which runs on below the picture on a tall screen
+    p += f'<path d="M{WIDE_X0} 720 L{WIDE_X0} 702 Q640 688 {WIDE_X0 + WIDE_W} 702 L{WIDE_X0 + WIDE_W} 720 Z" fill="#2F4A3A"/>\n'
     # rocks at the mouth, grass in front
     for x, y, rx, ry in ((420, 690, 70, 40), (870, 680, 80, 46), (560, 710, 50, 22), (760, 714, 60, 20)):
         p += f'<ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{ry}" fill="#6E687F" stroke="#2C2836" stroke-width="5"/>\n'
-    p += '<path d="M-20 720 L-20 640 Q200 610 360 660 L360 720 Z M920 720 L920 660 Q1100 600 1300 640 L1300 720 Z" fill="#2F4A3A"/>\n'
+    p += ('<path d="M-244 720 L-244 640 Q-20 600 200 625 Q280 630 360 660 L360 720 Z '
+          'M920 720 L920 660 Q1100 600 1300 640 Q1420 610 1524 640 L1524 720 Z" fill="#2F4A3A"/>\n')
     # the flashlight's pool of light at the mouth
     p += '<ellipse cx="640" cy="640" rx="170" ry="60" fill="#FFF2B0" opacity="0.18"/>\n'
     return defs, p
@@ -554,9 +567,9 @@ def main():
     write('next-arrow', 96, 100, body, defs)
     write('praise', 260, 140, praise_badge())
     defs, body = backyard_dusk()
-    write('backyard-dusk', 1280, 720, body, defs)
+    write('backyard-dusk', WIDE_W, 720, body, defs, WIDE_X0)
     defs, body = cave_night()
-    write('cave-night', 1280, 720, body, defs)
+    write('cave-night', WIDE_W, 720, body, defs, WIDE_X0)
     for k in range(3):
         write(f'cave-dig-{k + 1}', 800, 500, cave_dig(k))
         write(f'cave-pull-{k + 1}', 800, 500, cave_pull(k))

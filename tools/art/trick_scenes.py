@@ -115,7 +115,9 @@ def rig():
                                                        'target': {'ref': '.'}, 'component': 'TrickGame',
                                                        'operation': 'NextTextButtonPressed'}}]}]},
               {'name': 'Buttons',
-               'components': [rect([0.5, 1], [0.5, 1], [0, -12], [1064, 160])],
+               # one row across a screen held sideways, two (three and two) held upright
+               'components': [rect([0.5, 1], [0.5, 1], [0, -12], [1064, 160]),
+                              {'type': 'UiFlow', 'spacing': [16, 16], 'margin': 12}],
                'children': [trick_button(k, t) for k, t in enumerate(TRICKS)]},
               {'name': 'Praise', 'active': False,
                'components': [rect([0.5, 0.5], [0.5, 0.5], [40, -150], [260, 140]),
@@ -152,14 +154,19 @@ def rig():
                 for k, g in enumerate(groups)]}]}
 
 
-def scene(name, backdrop, bars, extra=None, rig_set=None):
+def scene(name, backdrop, sky, ground, extra=None, rig_set=None):
+    # The backdrop runs on to 24:9 at the sides; above and below it the camera's colours carry its
+    # sky and its ground on, so no screen shape shows bands.
     objs = [{'template': 'HudGroup'},
             {'name': 'MainCamera', 'position': [0, 0, -10],
-             'components': [{'type': 'Camera', 'orthographicSize': 5, 'background': bars,
-                            # held upright the whole stage stays in view: hand, hoop and dog
-                            'portraitWidth': 17.78}]},
+             'components': [{'type': 'Camera', 'orthographicSize': 5, 'background': sky,
+                             'ground': ground, 'groundBelow': -5,
+                             # held upright the stage is as wide as hand, hoop and dog need, so
+                             # it is as tall as it can be, and it stands on the two rows of
+                             # buttons (6.3 units at that width) with the sky above it
+                             'portraitWidth': 13, 'portraitKeepBottom': True, 'portraitBottom': -11.3}]},
             {'name': 'Backdrop', 'position': [0, 0, 10],
-             'components': [{'type': 'Sprite', 'sprite': f'tricks/{backdrop}.svg', 'size': [17.78, 10],
+             'components': [{'type': 'Sprite', 'sprite': f'tricks/{backdrop}.svg', 'size': [24, 10],
                              'sortingOrder': -10}]}]
     objs += extra or []
     r = {'template': 'TrickRig'}
@@ -189,7 +196,7 @@ def main():
     dump('assets/animations/cavePull.json', cave_animation(pics('cave-pull-1', 'cave-pull-2', 'cave-pull-3'), 1.5,
                                                            loop=False))
     dump('assets/templates/TrickRig.json', rig())
-    dump('assets/scenes/tricksMinigame.json', scene('tricksMinigame', 'backyard-dusk', '#2E2347'))
+    dump('assets/scenes/tricksMinigame.json', scene('tricksMinigame', 'backyard-dusk', '#43306B', '#3E6B38'))
     cave_groups = [['CRAWL', 'CRAWL', 'ROLL', 'CRAWL', 'JUMP'], ['BARK', 'SIT', 'BARK', 'JUMP', 'BARK'],
                    ['CRAWL', 'ROLL', 'JUMP', 'SIT', 'BARK']]
     rig_set = {'.': {'TrickGame': {'caveVersion': True,
@@ -198,7 +205,7 @@ def main():
     for k, g in enumerate(cave_groups):
         # the rescue always asks the same tricks, whatever the day
         rig_set[f'Groups/Group{k + 1}'] = {'TrickGroup': {'trickList': g, 'canRandomize': False}}
-    dump('assets/scenes/tricksCave.json', scene('tricksCave', 'cave-night', '#0E1433', [cave_animations()], rig_set))
+    dump('assets/scenes/tricksCave.json', scene('tricksCave', 'cave-night', '#0E1433', '#2F4A3A', [cave_animations()], rig_set))
 
 
 if __name__ == '__main__':

@@ -23,7 +23,11 @@ int GameMain(int argc, char** argv, const GameMainExtras& extras) {
     return 2;
   }
   if (options->help) {
-    std::cout << Usage() << "\n";
+    std::cout << Help() << "\n";
+    return 0;
+  }
+  if (options->version) {
+    std::cout << Version() << "\n";
     return 0;
   }
   RegisterComponents(TypeRegistry::Instance());

@@ -18,7 +18,9 @@ void Storage::SetDataPath(std::string path) {
 }
 
 std::string Storage::DefaultDataPath() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/dogweek";
+  // A relative XDG_DATA_HOME is invalid and ignored, as every other program reading it does: the
+  // saves would otherwise move with the folder the game was started from.
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return std::string(xdg) + "/dogweek";
   if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/dogweek";
   return "dogweek-data";
 }

@@ -5,10 +5,12 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "Fixture.h"
+#include "platform/session/CommandLine.h"
 
 namespace dw::test {
 namespace {
@@ -142,11 +144,61 @@ INSTANTIATE_TEST_SUITE_P(
       return n;
     });
 
-TEST(Runner, HelpPrintsTheUsageToStdoutAndSucceeds) {
+TEST(Runner, HelpDescribesEveryOptionOfTheUsageOnStdoutAndSucceeds) {
   std::string out, err;
   EXPECT_EQ(RunBinary({"--help"}, out, err), 0);
-  EXPECT_EQ(out.rfind("usage: dogweek", 0), 0u) << out;
   EXPECT_EQ(err, "");
+  // The man page is made from this text: its synopsis is the usage, and an option missing from
+  // its list is missing there too.
+  std::string usage = Usage();
+  EXPECT_EQ(out.rfind("Usage: dogweek [--headless] [--scene NAME]", 0), 0u) << out;
+  EXPECT_LT(out.find("[--dt SECONDS] [--seed N]"), out.find('\n')) << "the synopsis is one line";
+  for (size_t at = usage.find("[--"); at != std::string::npos; at = usage.find("[--", at + 1)) {
+    std::string option = usage.substr(at + 1, usage.find_first_of(" ]", at) - at - 1);
+    EXPECT_NE(out.find("\n  " + option + " "), std::string::npos) << option << " is not described";
+  }
+}
+
+TEST(Runner, VersionPrintsTheNameAndVersionAndSucceeds) {
+  std::string out, err;
+  EXPECT_EQ(RunBinary({"--version"}, out, err), 0);
+  EXPECT_EQ(err, "");
+  EXPECT_EQ(out.rfind("dogweek ", 0), 0u) << out;
+  EXPECT_EQ(out, Version() + "\n");
+}
+
+// Where the binary looks for its assets, laid out as an unpacked package and as a checkout.
+TEST(Runner, AssetsAreFoundBesideAnInstalledBinaryOrAboveABuildFolder) {
+  namespace fs = std::filesystem;
+  fs::path root = fs::temp_directory_path() / ("dogweek-assets-" + std::to_string(::getpid()));
+  fs::remove_all(root);
+  auto scenes = [&](const fs::path& assets) {
+    fs::create_directories(assets / "scenes");
+    std::ofstream(assets / "scenes" / "build.json") << "{\"scenes\": []}";
+  };
+  scenes(root / "pkg/usr/share/games/dogweek");
+  scenes(root / "checkout/assets");
+  fs::create_directories(root / "checkout/build/release");
+  // Only a folder named like the assets, without a build list: not taken.
+  fs::create_directories(root / "bare/assets/scenes");
+  fs::create_directories(root / "bare/usr/share/games/dogweek");
+  struct Case {
+    const char* exe;
+    const char* found;
+  } cases[] = {
+      {"pkg/usr/games/dogweek", "pkg/usr/share/games/dogweek"},
+      {"checkout/build/release/dogweek", "checkout/assets"},
+      {"checkout/dogweek", "checkout/assets"},
+      {"bare/usr/games/dogweek", ""},
+  };
+  for (const auto& c : cases) {
+    std::string found = FindAssetsNear(root / c.exe);
+    EXPECT_EQ(found, *c.found ? (root / c.found).string() : "") << c.exe;
+  }
+  RunnerOptions given;
+  given.assets = "/somewhere/else";
+  EXPECT_EQ(FindAssets(given, nullptr), "/somewhere/else");
+  fs::remove_all(root);
 }
 
 TEST(Runner, SnapshotsGoIntoAFolderMadeForThemAndAFailedOneFailsTheRun) {

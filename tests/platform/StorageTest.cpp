@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "Fixture.h"
 #include "platform/Storage.h"
@@ -50,6 +52,44 @@ TEST_F(StorageTest, ReadRefusesFilesAboveTheCap) {
   ASSERT_TRUE(Storage::WriteReplacing(p, std::vector<uint8_t>(100, 0)));
   EXPECT_FALSE(Storage::Read(p, 99));
   EXPECT_TRUE(Storage::Read(p, 100));
+}
+
+// The saves' folder when none is given, from the user's environment.
+TEST(StorageDefault, DataFolderFollowsAnAbsoluteXdgDataHomeElseHome) {
+  struct Env {
+    const char* name;
+    std::string old;
+    bool had;
+  };
+  std::vector<Env> saved;
+  for (const char* n : {"XDG_DATA_HOME", "HOME"}) {
+    const char* v = std::getenv(n);
+    saved.push_back({n, v ? v : "", v != nullptr});
+  }
+  struct Case {
+    const char* xdg;  // nullptr: unset
+    const char* home;
+    const char* want;
+  } cases[] = {
+      {"/xdg/data", "/home/alex", "/xdg/data/dogweek"},
+      {nullptr, "/home/alex", "/home/alex/.local/share/dogweek"},
+      {"", "/home/alex", "/home/alex/.local/share/dogweek"},
+      {"relative/data", "/home/alex", "/home/alex/.local/share/dogweek"},
+  };
+  for (const auto& c : cases) {
+    if (c.xdg)
+      ::setenv("XDG_DATA_HOME", c.xdg, 1);
+    else
+      ::unsetenv("XDG_DATA_HOME");
+    ::setenv("HOME", c.home, 1);
+    EXPECT_EQ(Storage::DefaultDataPath(), c.want) << (c.xdg ? c.xdg : "(unset)");
+  }
+  for (const auto& e : saved) {
+    if (e.had)
+      ::setenv(e.name, e.old.c_str(), 1);
+    else
+      ::unsetenv(e.name);
+  }
 }
 
 }  // namespace

@@ -9,11 +9,55 @@
 namespace dw {
 namespace fs = std::filesystem;
 
-std::string Usage() {
-  return "usage: dogweek [--headless] [--scene NAME] [--assets DIR] [--data-dir DIR] [--frames N] [--dt SECONDS]\n"
-         "               [--seed N] [--script FILE] [--probe-every N] [--screen WxH] [--snapshot-dir DIR]\n"
-         "               [--snapshot FILE.png] [--help]";
+#ifndef DOGWEEK_VERSION
+#define DOGWEEK_VERSION "unknown"
+#endif
+
+namespace {
+// After "usage: " in an error, after "Usage: " in the help (the man page's synopsis).
+constexpr const char* kSynopsis =
+    "dogweek [--headless] [--scene NAME] [--assets DIR] [--data-dir DIR] [--frames N] [--dt SECONDS]\n"
+    "               [--seed N] [--script FILE] [--probe-every N] [--screen WxH] [--snapshot-dir DIR]\n"
+    "               [--snapshot FILE.png] [--help] [--version]";
+}  // namespace
+
+std::string Usage() { return std::string("usage: ") + kSynopsis; }
+
+std::string Help() {
+  // On one line: help2man takes only the first line for the synopsis.
+  std::string synopsis = kSynopsis;
+  for (size_t at; (at = synopsis.find("\n")) != std::string::npos;)
+    synopsis.replace(at, synopsis.find('[', at) - at, " ");
+  return "Usage: " + synopsis +
+         "\n"
+         "\n"
+         "Guide Alex the dog through one working week of a family's house and neighbourhood.\n"
+         "With no options the game opens its window at the main menu, keeps its saves in\n"
+         "$XDG_DATA_HOME/dogweek (else ~/.local/share/dogweek) and its drawn pictures in\n"
+         "$XDG_CACHE_HOME/dogweek (else ~/.cache/dogweek). The same binary runs without a\n"
+         "window for tests and bots.\n"
+         "\n"
+         "Options:\n"
+         "  --headless           run without a window or sound, at a fixed time step\n"
+         "  --scene NAME         start at this scene of the build list, or a scene FILE.json\n"
+         "  --assets DIR         the game's assets folder (found by itself when installed)\n"
+         "  --data-dir DIR       the save folder (headless: a fresh temporary one by default)\n"
+         "  --frames N           frames to run (headless: 600; the window runs until closed)\n"
+         "  --dt SECONDS         seconds per frame, 0.0001 to 10 (headless: 0.016666)\n"
+         "  --seed N             seed of the game's random generator (default 1)\n"
+         "  --script FILE        input script: lines of FRAME COMMAND ARGS...\n"
+         "  --probe-every N      print a PROBE line with the game's state every N frames\n"
+         "  --screen WxH         screen size in pixels (default 1280x720)\n"
+         "  --snapshot-dir DIR   folder for the script's snapshot pictures (default .)\n"
+         "  --snapshot FILE.png  draw the frame after --frames N frames to FILE.png and exit\n"
+         "  --help               print this help and exit\n"
+         "  --version            print the version and exit\n"
+         "\n"
+         "Exit status: 0 when the game or run ends, 1 when a snapshot cannot be written,\n"
+         "2 for bad arguments, a bad script or a broken scene.";
 }
+
+std::string Version() { return std::string("dogweek ") + DOGWEEK_VERSION; }
 
 namespace {
 template <class T>
@@ -99,6 +143,8 @@ std::optional<RunnerOptions> ParseCommandLine(int argc, char** argv, std::string
       o.screenGiven = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
     } else {
       error = "unknown argument '" + a + "'\n" + Usage();
       return std::nullopt;
@@ -107,18 +153,38 @@ std::optional<RunnerOptions> ParseCommandLine(int argc, char** argv, std::string
   return o;
 }
 
+#ifndef DOGWEEK_INSTALLED_ASSETS
+#define DOGWEEK_INSTALLED_ASSETS "../share/games/dogweek"
+#endif
+
+std::string FindAssetsNear(const std::filesystem::path& exe) {
+  auto holdsScenes = [](const fs::path& d) {
+    std::error_code ec;
+    return fs::is_regular_file(d / "scenes" / "build.json", ec);
+  };
+  fs::path bin = exe.parent_path();
+  if (!bin.empty()) {
+    fs::path installed = (bin / DOGWEEK_INSTALLED_ASSETS).lexically_normal();
+    if (holdsScenes(installed)) return installed.string();
+  }
+  // A build folder inside a checkout: the checkout's assets/, however deep the build folder is.
+  for (fs::path d = bin; !d.empty() && d != d.root_path(); d = d.parent_path()) {
+    if (holdsScenes(d / "assets")) return (d / "assets").string();
+  }
+  return "";
+}
+
 std::string FindAssets(const RunnerOptions& o, const char* argv0) {
   if (!o.assets.empty()) return o.assets;
   std::error_code ec;
   fs::path exe = fs::canonical("/proc/self/exe", ec);
   if (ec && argv0) exe = fs::absolute(argv0, ec);
-  for (fs::path d = exe.parent_path(); !d.empty() && d != d.root_path(); d = d.parent_path()) {
-    if (fs::exists(d / "assets" / "scenes" / "build.json")) return (d / "assets").string();
-  }
+  if (std::string near = FindAssetsNear(exe); !near.empty()) return near;
 #ifdef DOGWEEK_SOURCE_ASSETS
   return DOGWEEK_SOURCE_ASSETS;
 #else
-  return "assets";
+  // Named where an installed game keeps them, so the error says where they were looked for.
+  return (exe.parent_path() / DOGWEEK_INSTALLED_ASSETS).lexically_normal().string();
 #endif
 }
 

@@ -1,6 +1,7 @@
 // The dogweek command line (desktop and headless share it). See docs/runner.md.
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -21,13 +22,22 @@ struct RunnerOptions {
   long probeEvery = 0;
   int screenW = 1280, screenH = 720;
   bool screenGiven = false;
-  bool help = false;  // --help: print Usage() to stdout and exit 0
+  bool help = false;     // --help: print Help() to stdout and exit 0
+  bool version = false;  // --version: print Version() to stdout and exit 0
 };
 
 // nullopt with `error` set for bad arguments (the caller exits with 2).
 std::optional<RunnerOptions> ParseCommandLine(int argc, char** argv, std::string& error);
 std::string Usage();
-// The assets folder: the option, else assets/ next to the binary, else the source tree's.
+// What --help prints: what the game is, the usage, every option and the exit status (the man
+// page is made from it).
+std::string Help();
+std::string Version();
+// The assets folder: the option, else where an installed game keeps them beside its binary
+// (../share/games/dogweek from /usr/games), else assets/ in a folder above the binary (a build
+// folder in a checkout), else the source tree's.
 std::string FindAssets(const RunnerOptions& o, const char* argv0);
+// The first two of those steps for a binary at `exe`; empty when neither holds a build list.
+std::string FindAssetsNear(const std::filesystem::path& exe);
 
 }  // namespace dw

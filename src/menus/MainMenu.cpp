@@ -60,6 +60,9 @@ void MainMenu::GotoOptionsMenu() {
 void MainMenu::GotoTrainingGame() {
   menu::SelectSound();
   menu::Load("tricksMinigame");
+  // The training hands over to the house: it comes back on the stored day and mood (at the
+  // after-training evening), not on whatever the training left on the meter.
+  SaveSystem::restoreDayAndMood = true;
 }
 
 void MainMenu::GotoCreditsMenu() {

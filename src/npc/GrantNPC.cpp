@@ -63,13 +63,11 @@ void GrantNPC::Started() {
   TakePathManager();
   HideThought();  // his speech bubble comes as the scene authored it
   startCalled = true;
-  if (HudGroupObj* hud = Hud(); hud && hud->dayClock) {
-    worryItem = ITEM_TYPE::NONE;
-    worryItemAfterWork = AfterWorkItemForToday();
-  }
+  FollowDay();
 }
 
 void GrantNPC::FrameUpdate() {
+  FollowDay();
   ApplyDepthRule();
   currentStateTime += Time::Delta();
   const float t = currentStateTime;
@@ -178,10 +176,9 @@ void GrantNPC::EnterState(STATES newState) {
       mustGoToWorkIndex = 0;
       hasLeftForWork = false;
       timeForBed = false;
-      correctItemFoundAfterWork = false;
+      StartNewDayProgress();
       correctItemFound = true;
-      worryItem = ITEM_TYPE::NONE;
-      worryItemAfterWork = AfterWorkItemForToday();
+      FollowDay();
       break;
     case STATES::SLEEPING:
       HideThought();
@@ -273,6 +270,13 @@ int GrantNPC::DayIndex() const {
   return hud && hud->dayClock ? hud->dayClock->calenderDayNum : 0;
 }
 
+void GrantNPC::StartNewDayProgress() { correctItemFoundAfterWork = false; }
+
+void GrantNPC::FollowDay() {
+  worryItem = ITEM_TYPE::NONE;
+  worryItemAfterWork = AfterWorkItemForToday();
+}
+
 ITEM_TYPE GrantNPC::AfterWorkItemForToday() const {
   // A list shorter than the week means no evening worry on the days it does not reach.
   int day = DayIndex();
@@ -343,7 +347,6 @@ void GrantNPC::CheckWorryThoughtAfterWork() {
   if (!World::Exists() || World::Current().ActiveSceneName() != HudGroupObj::sceneNameHouse) return;
   PlayEffect(static_cast<int>(Clip::THOUGHT_APPEAR));
   thoughtBubble->Object().SetActive(true);
-  worryItemAfterWork = AfterWorkItemForToday();
   thoughtBubble->SetItemType(worryItemAfterWork);
 }
 
@@ -362,6 +365,7 @@ void GrantNPC::CollisionEntered(const Contact& other) {
   if (!dog) return;
   if (textBubble && textBubble->Object().ActiveSelf()) return;  // one line at a time
   if (!dog->pickupMouthObj) return;
+  FollowDay();
   const ITEM_TYPE k = dog->pickupMouthObj->itemType;
   const int kind = static_cast<int>(k);
   auto mood = [](int amount) {
@@ -369,7 +373,9 @@ void GrantNPC::CollisionEntered(const Contact& other) {
   };
 
   if (hasLeftForWork && timeForBed) return;
-  if (hasLeftForWork && k == worryItemAfterWork && k != ITEM_TYPE::NONE) {
+  // A worry settled today stays settled: the same thing brought again (a day-live copy is back
+  // after the dog's trip outside) is only a thing brought.
+  if (hasLeftForWork && k == worryItemAfterWork && k != ITEM_TYPE::NONE && !correctItemFoundAfterWork) {
     mood(kAfterWorkMood);
     int day = DayIndex();
     // Saturday has no thank-you line; he takes the item all the same.

@@ -62,6 +62,7 @@ class GrantNPC : public NpcWalker {
   // ---- state ----
   STATES currentState = STATES::INIT;
   float currentStateTime = 0;
+  // Today's worries, read from the list for the day the clock shows now (see FollowDay).
   ITEM_TYPE worryItem = ITEM_TYPE::NONE;  // stays NONE
   ITEM_TYPE worryItemAfterWork = ITEM_TYPE::NONE;
   static inline float closeRangeEmotionDist = 20;
@@ -77,7 +78,9 @@ class GrantNPC : public NpcWalker {
   int goodbyeIndex = 0, helloBackHomeIndex = 0, helloGoodDogIndex = 0, helloNoDogIndex = 0, timeForBedIndex = 0;
   bool hasLeftForWork = false;   // he has been away today
   bool correctItemFound = true;  // no morning worry to settle
-  bool correctItemFoundAfterWork = false;
+  // What his day has settled, kept across scene changes as Iris's is: a fresh Grant in a reloaded
+  // house neither worries again about nor pays again for the item he was given; a new day clears it.
+  static inline bool correctItemFoundAfterWork = false;  // the evening worry is settled
   bool timeForBed = false;
   bool startCalled = false;
 
@@ -88,7 +91,10 @@ class GrantNPC : public NpcWalker {
   static void ResetStatics() {
     staticThis = {};
     closeRangeEmotionDist = 20;
+    StartNewDayProgress();
   }
+  // A new day: nothing of it is settled yet.
+  static void StartNewDayProgress();
 
   void Created() override;
   void Started() override;
@@ -128,6 +134,9 @@ class GrantNPC : public NpcWalker {
   void PlayEffect(int clipType);
   void SetAnimFlag(const char* name, bool value);
   int DayIndex() const;
+  // The worry item follows the day whenever it is set (a continue or a chosen day sets it in the
+  // level restore, frames after he started).
+  void FollowDay();
   ITEM_TYPE AfterWorkItemForToday() const;
 
   // walking, with his rules for choosing the next node and for what a finished leg means

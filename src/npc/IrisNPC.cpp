@@ -104,10 +104,11 @@ void IrisNPC::Started() {
   if (textBubble) textBubble->Object().SetActive(false);
   timeForBed = false;
   timeForTraining = false;
-  if (Clock()) {
-    worryItem = WorryOfDay(worryList);
-    worryItemAfterWork = WorryOfDay(worryListAfterWork);
-  }
+  // The ending plays a Friday morning of its own: her late check and her thought of the day's
+  // item start afresh, whatever the household settled in the house that day (no way leads back
+  // from the ending to the house).
+  if (caveEndingWalk) StartNewDayProgress();
+  FollowDay();
   // The bunch she put in the vase earlier today is still there after the dog's trip outside.
   if (flowersVase && IsFlowers(flowersToday)) flowersVase->AddFlowers(flowersToday);
   startCalled = true;
@@ -120,6 +121,7 @@ void IrisNPC::DropReferences() {
 }
 
 void IrisNPC::FrameUpdate() {
+  FollowDay();
   ApplyDepthRule();
   currentStateTime += Time::Delta();
   StateWork();
@@ -158,8 +160,7 @@ void IrisNPC::EnterState(STATES newState) {
       timeForTraining = false;
       doneTraining = false;
       StartNewDayProgress();
-      worryItem = WorryOfDay(worryList);
-      worryItemAfterWork = WorryOfDay(worryListAfterWork);
+      FollowDay();
       break;
     case STATES::SLEEPING:
       HideThought();
@@ -488,9 +489,12 @@ void IrisNPC::CollisionEntered(const Contact& contact) {
   if (currentState == STATES::SLEEPING || caveEndingWalk) return;
   if (textBubble && textBubble->Object().ActiveSelf()) return;
 
+  FollowDay();
   const ITEM_TYPE k = dog->pickupMouthObj->itemType;
   const int day = DayIndex();
-  if (hasLeftForWork && !timeForBed && k == worryItemAfterWork) {
+  // A worry settled today stays settled: the same thing brought again (a day-live copy is back
+  // after the dog's trip outside) is only a thing brought.
+  if (hasLeftForWork && !timeForBed && k == worryItemAfterWork && !correctItemFoundAfterWork) {
     AddEmotion(emotionGoodAdd);
     if (auto* line = IrisLines::At(IrisLines::textCorrectItemAfterWork, day)) Say(*line, correctItemTime);
     correctItemTextIndex = day;
@@ -518,7 +522,7 @@ void IrisNPC::CollisionEntered(const Contact& contact) {
       Say(IrisLines::anyItemText[static_cast<size_t>(kind)], 2);
     AddEmotion(1);
     if (textBubble) textBubble->JustSound();
-  } else if (k == worryItem) {
+  } else if (k == worryItem && !correctItemFound) {
     AddEmotion(emotionGoodAdd);
     if (auto* line = IrisLines::At(IrisLines::textCorrectItem, day)) Say(*line, correctItemTime);
     correctItemTextIndex = day;
@@ -535,9 +539,7 @@ void IrisNPC::CheckWorryThought() {
   if (!thoughtBubble || thoughtBubble->Object().ActiveSelf()) return;
   // A day without a morning worry shows nothing (the empty bubble would hide itself and come
   // back with its sound every frame).
-  ITEM_TYPE item = WorryOfDay(worryList);
-  if (item == ITEM_TYPE::NONE) return;
-  worryItem = item;
+  if (worryItem == ITEM_TYPE::NONE) return;
   ShowThought(worryItem);
 }
 
@@ -545,7 +547,6 @@ void IrisNPC::CheckWorryThoughtAfterWork() {
   if (DayIndex() < 1 || worryItemAfterWork == ITEM_TYPE::NONE) return;
   if (!DayClock::NPC_WorriedTimeIrisAfterWork() || correctItemFoundAfterWork) return;
   if (!thoughtBubble || thoughtBubble->Object().ActiveSelf()) return;
-  worryItemAfterWork = WorryOfDay(worryListAfterWork);
   ShowThought(worryItemAfterWork);
 }
 
@@ -668,6 +669,11 @@ ITEM_TYPE IrisNPC::ShownThought() const {
 int IrisNPC::DayIndex() const {
   DayClock* c = Clock();
   return c ? c->calenderDayNum : 0;
+}
+
+void IrisNPC::FollowDay() {
+  worryItem = WorryOfDay(worryList);
+  worryItemAfterWork = WorryOfDay(worryListAfterWork);
 }
 
 ITEM_TYPE IrisNPC::WorryOfDay(const std::vector<ITEM_TYPE>& list) const {

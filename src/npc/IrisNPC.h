@@ -5,7 +5,8 @@
 //
 // One live Iris per scene that shows her (staticThis); a new scene brings a fresh one. What the day
 // has already settled (items received, the homecoming greeting) is class-wide, so a trip to the
-// neighbourhood and back neither repeats nor loses it; a new day clears it.
+// neighbourhood and back neither repeats nor loses it; a new day clears it. The ending scene's
+// Iris plays a day of her own and starts from nothing settled.
 #pragma once
 #include <string>
 #include <utility>
@@ -76,6 +77,7 @@ class IrisNPC : public NpcWalker {
   // ---- state ----
   STATES currentState = STATES::INIT;
   float currentStateTime = 0;
+  // Today's worries, read from the lists for the day the clock shows now (see FollowDay).
   ITEM_TYPE worryItem = ITEM_TYPE::NONE;
   ITEM_TYPE worryItemAfterWork = ITEM_TYPE::NONE;
   ITEM_TYPE lastItemType = ITEM_TYPE::NONE;  // the flowers last received
@@ -190,6 +192,9 @@ class IrisNPC : public NpcWalker {
 
   // helpers
   int DayIndex() const;
+  // The worry items follow the day whenever it is set: a continue or a chosen day sets it in the
+  // level restore, frames after she started, and a reaction must never judge by another day's.
+  void FollowDay();
   ITEM_TYPE WorryOfDay(const std::vector<ITEM_TYPE>& list) const;
   void Say(const std::string& line, float seconds);
   void ShowThought(ITEM_TYPE item);

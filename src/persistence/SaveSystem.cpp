@@ -113,15 +113,19 @@ void SaveSystem::SaveDataCurrentLevel() {
   }
   data.sceneName = world.ActiveSceneName();
   Log::Write(" scene Name " + data.sceneName);
-  if (WriteRecord("SaveData", path, data.ToRecord())) Complete("SaveData");
+  if (!WriteRecord("SaveData", path, data.ToRecord())) return;
+  Complete("SaveData");
+  // The main menu reads the day and mood from the player file: it must hold what was just saved.
+  SaveDataPlayer();
+}
+
+bool SaveSystem::HasLevelFile(const std::string& scene) {
+  return scene == HudGroupObj::sceneNameHouse || scene == HudGroupObj::sceneNameNeighborhood ||
+         scene == HudGroupObj::sceneNameNeighborhoodEnding;
 }
 
 void SaveSystem::SaveDataOnLeaving() {
-  if (!World::Exists()) return;
-  const std::string& scene = World::Current().ActiveSceneName();
-  if (scene == HudGroupObj::sceneNameHouse || scene == HudGroupObj::sceneNameNeighborhood ||
-      scene == HudGroupObj::sceneNameNeighborhoodEnding)
-    SaveDataCurrentLevel();
+  if (World::Exists() && HasLevelFile(World::Current().ActiveSceneName())) SaveDataCurrentLevel();
 }
 
 void SaveSystem::SaveDataPlayer() {
@@ -149,8 +153,9 @@ void SaveSystem::SaveDataOptions() {
 }
 
 void SaveSystem::LoadDataCurrentLevel() {
-  const bool applyDayAndMood = std::exchange(restoreDayAndMood, false);
   if (!World::Exists()) return;
+  const bool applyDayAndMood =
+      HasLevelFile(World::Current().ActiveSceneName()) && std::exchange(restoreDayAndMood, false);
   std::string path = LevelFilePath(World::Current().ActiveBuildIndex());
   bool exists = Storage::Exists(path);
   LogExists(" LoadData path ", path, exists);

@@ -24,17 +24,25 @@ class SaveSystem {
   // Larger files are not ours: a level file holds one byte per saveable object.
   static constexpr size_t kMaxFileBytes = 1 << 20;
 
-  // Set by the main menu just before it loads a game (continue, or a chosen day). Only the level
-  // restore that follows such a load puts back the calendar day and mood stored in the scene's
-  // level file; any other restore (coming back through a door, from training) keeps the live day
-  // and mood, since the file may be days old. Consumed by the next level restore.
+  // Set by the main menu just before it leaves for a game (continue, a chosen day, or a training
+  // that comes back to the house). Only the level restore that follows puts back the calendar day
+  // and mood stored in the scene's level file; any other restore (coming back through a door, from
+  // the week's own training) keeps the live day and mood, since the file may be days old. Consumed
+  // by the next level restore of a scene that has a level file, so the training scene in between
+  // passes it on.
   static inline bool restoreDayAndMood = false;
   static void ResetStatics() { restoreDayAndMood = false; }
 
+  // The scenes that keep a level file: the house, the neighbourhood and the ending.
+  static bool HasLevelFile(const std::string& sceneName);
+
+  // Writes the active scene's level file and then the player file: both hold the day and mood,
+  // and the main menu reads them from the player file.
   static void SaveDataCurrentLevel();
   // Every way out of a gameplay scene (house or neighbourhood) that is not a door writes the
   // level file of the scene left, as a door does: the main menu, the evening story, the forced
-  // way home. Otherwise a continue would bring back delivered items and an older mood.
+  // way home, a window or page closed from outside. Otherwise a continue would bring back
+  // delivered items and an older mood. A scene without a level file writes nothing.
   static void SaveDataOnLeaving();
   static void SaveDataPlayer();
   static void SaveDataOptions();

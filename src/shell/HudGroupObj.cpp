@@ -157,8 +157,9 @@ void HudGroupObj::FrameUpdate() {
       break;
     case STATES::SAVE_NEEDED: SetState(STATES::SAVING); break;
     case STATES::SAVING:
-      SaveSystem::SaveDataPlayer();
-      SaveSystem::SaveDataCurrentLevel();
+      // The level file and the player file, where the scene has a level file; elsewhere (a menu,
+      // a story, the credits) nothing has changed since the last of them was written.
+      SaveSystem::SaveDataOnLeaving();
       SetState(STATES::SAVE_FINISHED);
       break;
     case STATES::SAVE_FINISHED: break;
@@ -230,7 +231,12 @@ void HudGroupObj::ToggleTrickMenu(bool trickMenuOn) {
 
 void HudGroupObj::StartMorning() { ShowPart(emotionObj, true); }
 
-void HudGroupObj::GoneToWork() { ShowPart(emotionObj, false); }
+void HudGroupObj::GoneToWork() {
+  // The meter is the household's mood as Iris sees it: Grant setting off first (he goes at 10:00
+  // while she may still be at home until after 11:00) leaves it up until she is away too.
+  if (auto& iris = IrisNPC::staticThis; iris && !iris->GoneToWork()) return;
+  ShowPart(emotionObj, false);
+}
 
 void HudGroupObj::HomeFromWork() {
   // On the last weekday the household comes home to the evening story, not to the meter.
@@ -354,15 +360,17 @@ void HudGroupObj::LevelRestore() {
   if (dayClock) dayClock->FinishLoadData();
   if (emotionObj) emotionObj->FinishLoadData();
   if (pauseMenu) pauseMenu->UnpauseGame();
+  if (!SceneNames::IsCutsceneOrTricks(scene)) {
+    PlayMusic(MUSIC_TYPE::DAY_TIME);
+    PlayAmbient(AMBIENT_TYPE::INDOOR_DAY_TIME);
+  }
+  // After the day music, not before: the evening it sets (20:01) asks for the night music, as
+  // every other evening does at 20:00, and the day track must not take its place.
   if (resetAfterTraining) {
     Log::Write(Object().Name() +
                "=================================================== LoadWatcher reset after training");
     if (staticThis) staticThis->SetAfterTraining();
     resetAfterTraining = false;
-  }
-  if (!SceneNames::IsCutsceneOrTricks(scene)) {
-    PlayMusic(MUSIC_TYPE::DAY_TIME);
-    PlayAmbient(AMBIENT_TYPE::INDOOR_DAY_TIME);
   }
   if (forceDayIndex >= 0) {
     if (dayClock) dayClock->ForceDay(forceDayIndex);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "npc/GrantNPC.h"
 #include "npc/IrisNPC.h"
 #include "persistence/SaveSystem.h"
 #include "platform/Sprite.h"
@@ -189,6 +190,7 @@ void DayClock::ResetDay() {
 
 void DayClock::GameReset() {
   IrisNPC::StartNewDayProgress();
+  GrantNPC::StartNewDayProgress();
   calenderDayNum = 0;
   ResetDay();
 }
@@ -196,6 +198,7 @@ void DayClock::GameReset() {
 void DayClock::SetNextDay() {
   // Also when Iris is not in the active scene: the day she settled is over wherever she is.
   IrisNPC::StartNewDayProgress();
+  GrantNPC::StartNewDayProgress();
   calenderDayNum += 1;
   // Saturday is as far as the week goes; a day index from a bad save lands there too.
   int names = static_cast<int>(calendarDayNames.size());
@@ -208,6 +211,7 @@ void DayClock::SetNextDay() {
 
 void DayClock::ForceDay(int dayIndex) {
   IrisNPC::StartNewDayProgress();
+  GrantNPC::StartNewDayProgress();
   hourCount = 6;
   minuteCount = 0;
   calenderDayNum = dayIndex;

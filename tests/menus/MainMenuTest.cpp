@@ -35,7 +35,8 @@ TEST_P(MainMenuOps, LoadsItsSceneWithTheDayAndMoodItPromises) {
   DayClock::hourCount = 14;
   c.press(Part<MainMenu>("Menu"));
   Step(3);
-  EXPECT_EQ(Scene(), c.scene);
+  // The house's objects are read below: another scene would fail there, not report.
+  ASSERT_EQ(Scene(), c.scene);
   EXPECT_EQ(Day(), c.day);
   EXPECT_EQ(Mood(), c.mood);
   if (std::string(c.scene) == "house") {
@@ -44,7 +45,8 @@ TEST_P(MainMenuOps, LoadsItsSceneWithTheDayAndMoodItPromises) {
     EXPECT_EQ(Obj("Keys").ActiveSelf(), c.keysShown);
     EXPECT_EQ(State(), S::READY);
   }
-  EXPECT_FALSE(SaveSystem::restoreDayAndMood) << "the flag is used up by the restore";
+  // The training passes it on to the house it hands over to; every other load uses it up.
+  EXPECT_EQ(SaveSystem::restoreDayAndMood, std::string(c.scene) == "tricksMinigame");
 }
 
 using MM = MainMenu;
@@ -82,6 +84,46 @@ TEST_F(MenuTest, ANewGameThroughTheOpeningStoryKeepsItsOwnDayAndMood) {
   ASSERT_EQ(Scene(), "house");
   EXPECT_EQ(Day(), 0);
   EXPECT_EQ(Mood(), 70);
+}
+
+// A training chosen on the title hands over to the house at the after-training evening, on the
+// day and mood the week was stored with: neither Monday nor what the training left on the meter.
+TEST_F(MenuTest, ATrainingFromTheTitleComesBackOnTheStoredDayAndMood) {
+  StoreWeek(1, 48);
+  Launch();
+  Part<MainMenu>("Menu").GotoTrainingGame();
+  Step(3);
+  ASSERT_EQ(Scene(), "tricksMinigame");
+  Hud().emotionObj->AddEmotion(10);        // the training's own gains
+  HudGroupObj::resetAfterTraining = true;  // as the trick game ends
+  Go("house");
+  ASSERT_EQ(Scene(), "house");
+  EXPECT_EQ(Day(), 1);
+  EXPECT_EQ(Mood(), 48);
+  EXPECT_EQ(DayClock::hourCount, 20);
+  EXPECT_EQ(DayClock::minuteCount, 1);
+  EXPECT_FALSE(Obj("Keys").ActiveSelf()) << "the stored house comes back";
+  EXPECT_FALSE(SaveSystem::restoreDayAndMood);
+
+  // The next save keeps that day, and the title reads it back from the player file.
+  SaveSystem::SaveDataOnLeaving();
+  Launch();
+  EXPECT_EQ(Day(), 1);
+  EXPECT_EQ(Mood(), 48);
+}
+
+// Every save of the day and mood also writes the player file, which is what the title reads: a
+// week played through doors and mornings is not sent back to the first-time help's Monday.
+TEST_F(MenuTest, TheTitleReadsTheDayAndMoodOfTheLastLevelSave) {
+  Launch("house");
+  Hud().playerProgress = 1;
+  SaveSystem::SaveDataPlayer();  // as the first-time help does: Monday, 70
+  SetDayAndMood(3, 31);
+  SaveSystem::SaveDataCurrentLevel();  // a door, a morning, the way out to the menu
+  Launch();
+  EXPECT_EQ(Day(), 3);
+  EXPECT_EQ(Mood(), 31);
+  EXPECT_EQ(Hud().playerProgress, 1);
 }
 
 TEST_F(MenuTest, TheTitleHoldsTimeStillAndHidesTheHudEveryFrame) {

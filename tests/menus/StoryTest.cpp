@@ -83,7 +83,7 @@ TEST_F(StoryTest, TimedPanelsStayForTheirTimeOrUntilTheirAnimationHasNearlyPlaye
   // short panel without caption; then the scene loads.
   WriteStory("StoryManagerAuto", {{2.0f, false, true}, {10.0f, true, true}, {0.5f, false, false}});
   const float dt = 0.125f;  // exact in binary, so the strict thresholds fall on known frames
-  Open();
+  ASSERT_NO_FATAL_FAILURE(Open());
   std::vector<float> stayed;
   std::vector<float> animAtSwitch;
   int current = ShownPanel();
@@ -122,7 +122,7 @@ TEST_F(StoryTest, TimedPanelsStayForTheirTimeOrUntilTheirAnimationHasNearlyPlaye
 
 TEST_F(StoryTest, TimedStoryHidesTheHudHoldsTheClockAndKeepsItsLastPictureForTheLoad) {
   WriteStory("StoryManagerAuto", {{1.0f, false, true}, {1.0f, false, true}});
-  Open();
+  ASSERT_NO_FATAL_FAILURE(Open());
   DayClock::hourCount = 7;
   DayClock::minuteCount = 0;
   Step(50);  // most of the first panel
@@ -147,7 +147,7 @@ TEST_F(StoryTest, TimedStoryHidesTheHudHoldsTheClockAndKeepsItsLastPictureForThe
 
 TEST_F(StoryTest, ManualPanelsWaitForThePressOfAButtonThatAppearsAfterHalfASecond) {
   WriteStory("StoryManager", {{2.0f, false, true}, {2.0f, true, true}, {2.0f, false, false}});
-  Open();
+  ASSERT_NO_FATAL_FAILURE(Open());
   auto& story = Part<StoryManager>("Story");
   EXPECT_TRUE(Shown("Hud/Container")) << "the manual sequencer leaves the HUD as it is";
   for (int panel = 0; panel < 3; ++panel) {
@@ -198,7 +198,7 @@ TEST_F(StoryTest, TheEndOfTheGameWipesTheSavesSoTheNextPlayStartsOver) {
 TEST_F(StoryTest, WithoutTheWipeTheSavesStay) {
   StoreWeek(4, 40);
   WriteStory("StoryManagerAuto", {{0.2f, false, true}}, false);
-  Open();
+  ASSERT_NO_FATAL_FAILURE(Open());
   Step(30);
   EXPECT_EQ(Scene(), "house");
   EXPECT_TRUE(Exists("/data_1.dat"));

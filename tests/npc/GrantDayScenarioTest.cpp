@@ -103,7 +103,8 @@ TEST(GrantDay, AMondayWithIrisTheyLeaveTogetherComeHomeTogetherAndSleep) {
   const std::string next = " click Tricks/Canvas/Ui/TextBox/Next\n";
   std::string taps = "3 click /HudGroup/Container/HelpPanel/Panel/Close\n";
   for (int frame : {601, 603, 605, 778, 951, 1124, 1127}) taps += std::to_string(frame) + next;
-  taps += "1140 tap-world 6 0\n1180 tap-world 6 3\n1210 tap-world 3.8 4.8\n";
+  // The bed lies under the clock panel until the dog is in the living room, which takes the tap.
+  taps += "1140 tap-world 6 0\n1180 tap-world 6 3\n1210 tap-world 5 3.5\n1250 tap-world 3.8 4.8\n";
   const std::string script = WriteTempFile("grant-monday.txt", taps);
   auto probes = RunGame({"--headless", "--scene", "house", "--frames", "3000", "--dt", "0.125", "--probe-every", "1",
                          "--script", script});

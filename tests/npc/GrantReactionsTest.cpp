@@ -173,6 +173,27 @@ TEST_F(GrantReactions, HisEveningWorryOfEachDay) {
   }
 }
 
+// A continue or a day button sets the day after he started; his evening worry follows it. Once
+// settled it is paid for once: the same thing brought again is only a thing brought.
+TEST_F(GrantReactions, HisWorryFollowsTheDayWheneverItIsSetAndIsPaidForOnce) {
+  HomeAt(19, 30, 0);  // started on Monday
+  SetDay(2);          // as the restore of a chosen Wednesday sets it
+  Frames(1);
+  EXPECT_EQ(Thought(), "SWEATER_GRANT");
+  const int mood = Mood();
+  Bring(K::GRANT_TOY);  // Monday's worry
+  EXPECT_EQ(Mood(), mood + 1);
+  EXPECT_EQ(grant->currentState, G::IDLE);
+  Hush();
+  Bring(K::SWEATER_GRANT);
+  EXPECT_EQ(Mood(), mood + 3);
+  EXPECT_EQ(grant->currentState, G::GOT_CORRECT_ITEM_AFTER_WORK);
+  Hush();
+  auto again = Bring(K::SWEATER_GRANT);  // a day-live copy, back after the dog's trip outside
+  EXPECT_EQ(Mood(), mood + 4);
+  EXPECT_EQ(dog->pickupMouthObj.Get(), again.Get()) << "he leaves it with the dog";
+}
+
 TEST_F(GrantReactions, OnSaturdayHeHasNoWorryAndASceneItemForTheDayIsTakenWithoutALine) {
   HomeAt(19, 30, 5);
   Frames(1);

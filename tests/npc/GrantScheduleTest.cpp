@@ -255,6 +255,12 @@ TEST_F(GrantDoorTest, ForcedOutAtTenHeGoesFromWhereverHeStands) {
     Frames(1);
     EXPECT_EQ(grant->currentState, G::GONE_TO_WORK);
     EXPECT_TRUE(grant->hasLeftForWork);
+    // Iris, late, is still at home and may yet be given her item: the meter stays up for it.
+    EXPECT_TRUE(meter->Object().ActiveSelf());
+    iris->currentState = IrisNPC::STATES::GONE_TO_WORK;
+    controller->GoneToWork();  // as she leaves
+    EXPECT_FALSE(meter->Object().ActiveSelf());
+    controller->HomeFromWork();
   }
 }
 

@@ -163,6 +163,67 @@ TEST_F(IrisTest, LeavingForTrainingOrRescueKeepsWhatWasDelivered) {
   }
 }
 
+// The ending plays a Friday morning of its own: whatever the household settled in the house that
+// day, the ending's Iris is late (-10 and the get-ready music) and thinks of the day's item.
+TEST_F(IrisTest, TheEndingsIrisIsLateAndThinksOfTheDaysItemWhateverTheHouseSettled) {
+  IrisNPC::correctItemFound = true;  // she had her item in the house this Friday and left
+  IrisNPC::correctItemFoundAfterWork = true;
+  LoadHousehold("neighborhood_Ending", true);
+  SetDay(4);
+  SetTime(18, 30);
+  Put(IS::IDLE);
+  Iris().standingIdleTime = 100;
+  const int mood = Mood();
+  Step(1, dt);
+  EXPECT_TRUE(Iris().lateForWork);
+  EXPECT_EQ(Mood(), mood - 10);
+  EXPECT_EQ(Hud().currentMusicType, HudGroupObj::MUSIC_TYPE::GET_READY_FOR_WORK);
+  EXPECT_EQ(Iris().ShownThought(), Iris().worryList[4]);
+  EXPECT_EQ(Line(), "") << "in the ending the late line is not said";
+}
+
+// A continue or a day button sets the day in the level restore, frames after she started: what
+// she thinks of and takes follows the day that is set, not the one she started on.
+TEST_F(IrisTest, HerWorriesFollowTheDayWheneverItIsSet) {
+  LoadHousehold();  // started on Monday
+  ASSERT_NE(Iris().worryList[0], Iris().worryList[2]);
+  SetDay(2);  // as the restore of a chosen Wednesday sets it
+  SetTime(7, 40);
+  Put(IS::IDLE);
+  Iris().standingIdleTime = 100;
+  Step(1, dt);
+  EXPECT_EQ(Iris().ShownThought(), Iris().worryList[2]);
+
+  int mood = Mood();
+  GiveDog(Iris().worryList[0]);  // Monday's worry is only a thing brought before work
+  Bump();
+  EXPECT_EQ(Mood(), mood - 1);
+  EXPECT_EQ(Iris().currentState, IS::IDLE);
+  ClearLine();
+  Dog().NPCTakesMouthItem();
+  GiveDog(Iris().worryList[2]);
+  Bump();
+  EXPECT_EQ(Mood(), mood + 4);
+  EXPECT_EQ(Iris().currentState, IS::GOT_CORRECT_ITEM);
+
+  // The evening the same: Wednesday's evening item is the one she thanks the dog for.
+  ClearLine();
+  Iris().hasLeftForWork = true;
+  SetTime(19, 0);
+  Put(IS::IDLE);
+  mood = Mood();
+  GiveDog(Iris().worryListAfterWork[0]);
+  Bump();
+  EXPECT_EQ(Mood(), mood + 1) << "Monday's evening item is a thing brought";
+  EXPECT_TRUE(Dog().pickupMouthObj);
+  ClearLine();
+  Dog().NPCTakesMouthItem();
+  GiveDog(Iris().worryListAfterWork[2]);
+  Bump();
+  EXPECT_EQ(Mood(), mood + 6);
+  EXPECT_EQ(Iris().currentState, IS::GOT_CORRECT_ITEM_AFTER_WORK);
+}
+
 // ---- the shipped house ----------------------------------------------------------------------
 
 class IrisInTheHouse : public ShellTest {

@@ -354,7 +354,7 @@ TEST_F(IrisTest, LinesComeInTurnAndAShowingLineBlocksTheNextBump) {
 
   // After work the magazine: four times the same, the next four, then the last one stays.
   Iris().hasLeftForWork = true;
-  Iris().worryItemAfterWork = ITEM_TYPE::NONE;
+  Iris().worryListAfterWork.assign(6, ITEM_TYPE::NONE);  // no evening worry to take the magazine
   SetTime(19, 0);
   ClearLine();
   Dog().NPCTakesMouthItem();

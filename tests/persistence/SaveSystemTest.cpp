@@ -54,7 +54,13 @@ TEST_F(SaveSystemTest, LevelFileStoresOwnFlagsAndRestoresThemWithDayAndMood) {
   EXPECT_EQ(log->Lines(),
             (Lines{" SaveData path " + LevelPath(), " save objs length 5", " saving active Vase 0_True",
                    " saving active Keys 1_False", " saving active Shelf 2_False", " saving active Book 3_True",
-                   " saving active Ball 4_True", " scene Name house", kBanner + " SaveData complete"}));
+                   " saving active Ball 4_True", " scene Name house", kBanner + " SaveData complete",
+                   " SaveDataPlayer path " + Player(), kBanner + " SaveDataPlayer complete"}));
+  // The player file, which the main menu reads, holds the same day and mood.
+  SetDayAndMood(4, 9);
+  SaveSystem::LoadDataPlayer();
+  EXPECT_EQ(Day(), 1);
+  EXPECT_EQ(Mood(), 55);
   auto stored = nrbf::Reader::Read(ReadFile(LevelPath()));
   ASSERT_TRUE(stored) << stored.error;
   std::string why;

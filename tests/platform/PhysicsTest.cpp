@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Fixture.h"
@@ -349,6 +350,32 @@ TEST_F(PhysicsTest, NonFiniteMovesAndQueriesAreIgnored) {
   auto hit = Physics::Raycast({3, -5}, {0, 1}, 10);
   ASSERT_TRUE(hit) << "ordinary queries still work";
   EXPECT_EQ(hit->object->Name(), "door");
+}
+
+// On a body whose position is ordinary, so only the velocity's own check stands between the
+// value and Box2D: a bad velocity leaves the one it had.
+TEST_F(PhysicsTest, AVelocityPhysicsCannotTakeIsIgnoredOnABodyWhereverItIs) {
+  const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+  const std::pair<const char*, Vec2> bad[] = {
+      {"far beyond the world", {1e30f, 0}}, {"negative, far beyond", {0, -1e30f}},
+      {"not a number", {nan, 0}},           {"infinite", {inf, -inf}},
+      {"one part bad", {1, nan}},
+  };
+  for (const auto& [name, v] : bad) {
+    SCOPED_TRACE(name);
+    LoadJson(R"({ "objects": [
+      { "name": "npc", "position": [2, 1], "components": [ { "type": "Body", "bodyType": "KINEMATIC" },
+          { "type": "BoxCollider" } ] } ] })");
+    Step(1);
+    auto body = Obj("npc").Get<Body>();
+    body->SetVelocity({1, 0});
+    body->SetVelocity(v);
+    ASSERT_EQ(PhysicsSystem::Current()->VelocityOf(*body), (Vec2{1, 0}));
+    Step(60, PhysicsSystem::kStep);
+    Vec3 at = Obj("npc").Position();
+    EXPECT_NEAR(at.x, 3, 1e-3f) << "one second at the velocity it had";
+    EXPECT_FLOAT_EQ(at.y, 1);
+  }
 }
 
 // ---- leaving the world mid-contact ----------------------------------------------------------

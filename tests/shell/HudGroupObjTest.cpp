@@ -154,13 +154,27 @@ TEST_F(ShellTest, SaveWritesBothFilesTwoFramesLaterBehindTheCover) {
   EXPECT_EQ(StateLines(log), (V{"SAVE_NEEDED", "SAVING", "SAVE_FINISHED", "LOAD_NEEDED", "LOADING", "READY"}));
 }
 
+// Only a scene that keeps a level file writes one (with the player file beside it); closed on a
+// menu, a story or the credits, the folder is left as the last save left it.
 TEST_F(ShellTest, ClosingFromOutsideSavesWithinTheFramesTheBackendGives) {
-  StartReady(R"(, { "name": "Keys", "tag": "SaveMe" })");
-  Application::RequestClose();
-  Step(Application::kClosingFrames);
-  EXPECT_EQ(State(), S::SAVE_FINISHED);
-  EXPECT_TRUE(Storage::Exists(SaveSystem::PlayerFilePath()));
-  EXPECT_TRUE(Storage::Exists(SaveSystem::LevelFilePath(world->ActiveBuildIndex())));
+  struct Case {
+    const char* scene;
+    bool writes;
+  };
+  for (const Case& c : {Case{"house", true}, Case{"neighborhood", true}, Case{"neighborhood_Ending", true},
+                        Case{"creditsScene", false}, Case{"mainMenu", false}, Case{"cutscene2", false}}) {
+    SCOPED_TRACE(c.scene);
+    Restart();
+    ASSERT_NO_FATAL_FAILURE(StartReady(R"(, { "name": "Keys", "tag": "SaveMe" })", c.scene));
+    ASSERT_GE(world->ActiveBuildIndex(), 0);
+    Application::RequestClose();
+    Step(Application::kClosingFrames);
+    EXPECT_EQ(State(), S::SAVE_FINISHED);
+    EXPECT_EQ(Storage::Exists(SaveSystem::PlayerFilePath()), c.writes);
+    EXPECT_EQ(Storage::Exists(SaveSystem::LevelFilePath(world->ActiveBuildIndex())), c.writes);
+    Storage::Delete(SaveSystem::PlayerFilePath());
+    Storage::Delete(SaveSystem::LevelFilePath(world->ActiveBuildIndex()));
+  }
 }
 
 TEST_F(ShellTest, LoadRequestsActInEveryStateSaveOnlyInReady) {
@@ -496,7 +510,7 @@ TEST_F(EndOfDay, DayChangeLastsMoreThanThreeSecondsAndTheMorningMoreThanOne) {
       << EnumName(grant->currentState);
   EXPECT_FALSE(grant->hasLeftForWork);
   EXPECT_EQ(log.CountStartingWith(" SaveData path "), writes + 1);  // the new day and mood are in the level file
-  EXPECT_EQ(log.CountStartingWith(" SaveDataPlayer path "), 0);
+  EXPECT_EQ(log.CountStartingWith(" SaveDataPlayer path "), 1);     // and in the player file the menu reads
   EXPECT_FALSE(Shown("Hud/Container/Meter"));
 
   Step(2, dt);  // 1.0 s: not yet

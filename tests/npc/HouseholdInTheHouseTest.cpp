@@ -1,0 +1,138 @@
+// The household in the shipped house across the scene changes of an evening: what a character
+// was given before the dog's trip outside stays given, the whistle is back every morning, and the
+// evening after a training has the night music.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "../shell/ShellFixture.h"
+#include "dog/PickupObj.h"
+#include "dog/PlayerDog.h"
+#include "npc/GrantNPC.h"
+#include "npc/IrisNPC.h"
+#include "npc/TextBubble.h"
+#include "npc/ThoughtBubble.h"
+#include "platform/Physics.h"
+
+namespace dw::test {
+namespace {
+
+class HouseholdInTheHouse : public ShellTest {
+ protected:
+  static constexpr float dt = 0.25f;
+
+  void Load(const std::string& scene) {
+    world->LoadNow(scene);
+    Hud().playerProgress = 1;
+    Step(2, dt);
+  }
+  // The dog comes home from the neighbourhood at this time of the day; the clock then stands.
+  void BackFromTheNeighbourhoodAt(int day, int h, int m) {
+    Load("neighborhood");
+    Hud().dayClock->calenderDayNum = day;
+    SetTime(h, m);
+    Load("house");
+    Hud().dayClock->SetPaused(true);
+    SetTime(h, m);
+  }
+  Ref<PickupObj> OnShow(ITEM_TYPE kind) {
+    for (auto& item : world->FindAll<PickupObj>(false))
+      if (item->itemType == kind && item->Object().ActiveInHierarchy() && !item->Object().Parent()->Persistent())
+        return item;
+    return {};
+  }
+  // The dog, beside the character, takes the item in its mouth and walks into them.
+  void Bring(const Ref<PickupObj>& item, Behaviour& who) {
+    auto& dog = *PlayerDog::staticThis;
+    dog.Object().SetPosition(who.Object().Position());
+    dog.TryPickupObj(item->Object().Get<Collider>());
+    ASSERT_TRUE(dog.pickupMouthObj) << "the dog could not take " << EnumName(item->itemType);
+    Contact c;
+    c.object = dog.ObjectRef();
+    if (auto* iris = dynamic_cast<IrisNPC*>(&who)) iris->CollisionEntered(c);
+    if (auto* grant = dynamic_cast<GrantNPC*>(&who)) grant->CollisionEntered(c);
+  }
+  int Mood() { return Hud().emotionObj->emotionNumber; }
+};
+
+// Given the evening's item, the dog goes out and comes back the same evening: the fresh
+// character neither thinks of the item again nor pays for it twice.
+TEST_F(HouseholdInTheHouse, AnEveningItemGivenBeforeATripOutIsNotWorriedAboutOrPaidForAgain) {
+  struct Case {
+    const char* who;
+    std::function<Behaviour&()> character;
+    std::function<ITEM_TYPE()> item;
+    std::function<ITEM_TYPE()> thought;
+    std::function<TextBubble&()> speech;
+    int paid;
+  };
+  const Case cases[] = {
+      {"Iris", []() -> Behaviour& { return *IrisNPC::staticThis; },
+       [] { return IrisNPC::staticThis->worryListAfterWork[2]; }, [] { return IrisNPC::staticThis->ShownThought(); },
+       []() -> TextBubble& { return *IrisNPC::staticThis->textBubble; }, 5},
+      {"Grant", []() -> Behaviour& { return *GrantNPC::staticThis; },
+       [] { return GrantNPC::staticThis->worryListAfterWork[2]; },
+       [] {
+         auto& g = *GrantNPC::staticThis;
+         return g.thoughtBubble->Object().ActiveSelf() ? g.worryItemAfterWork : ITEM_TYPE::NONE;
+       },
+       []() -> TextBubble& { return *GrantNPC::staticThis->textBubble; }, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.who);
+    Restart();
+    BackFromTheNeighbourhoodAt(2, 19, 30);
+    ASSERT_TRUE(IrisNPC::staticThis && GrantNPC::staticThis);
+    Step(40, dt);  // home, greeted, about the house with the evening's worry
+    ASSERT_EQ(c.thought(), c.item());
+    auto item = OnShow(c.item());
+    ASSERT_TRUE(item);
+    c.speech().Object().SetActive(false);
+    int mood = Mood();
+    ASSERT_NO_FATAL_FAILURE(Bring(item, c.character()));
+    EXPECT_EQ(Mood(), mood + c.paid);
+    EXPECT_FALSE(item->Object().ActiveSelf()) << "taken";
+
+    BackFromTheNeighbourhoodAt(2, 19, 45);
+    Step(40, dt);
+    EXPECT_EQ(c.thought(), ITEM_TYPE::NONE) << "the worry was settled before the trip";
+    auto again = OnShow(c.item());
+    ASSERT_TRUE(again) << "a day-live item is back after the trip";
+    c.speech().Object().SetActive(false);
+    mood = Mood();
+    ASSERT_NO_FATAL_FAILURE(Bring(again, c.character()));
+    EXPECT_EQ(Mood(), mood + 1) << "only a thing brought";
+    EXPECT_TRUE(PlayerDog::staticThis->pickupMouthObj) << "left with the dog";
+  }
+}
+
+// Monday's training hides the whistle in the evening; every morning it is on show again, so the
+// training call by whistle can happen on any evening of the week.
+TEST_F(HouseholdInTheHouse, TheWhistleIsOnShowEveryMorningAfterMondaysTraining) {
+  HudGroupObj::resetAfterTraining = true;
+  Load("house");
+  Step(12, dt);  // the remover takes the whistle a little after the house is back
+  auto& iris = *IrisNPC::staticThis;
+  ASSERT_TRUE(iris.whistleObj);
+  EXPECT_FALSE(iris.whistleObj->ActiveSelf());
+  for (int day = 1; day <= 4; ++day) {
+    SCOPED_TRACE(day);
+    Hud().dayClock->SetNextDay();
+    Hud().AddRemoveDayLiveObjs();  // as the morning does
+    EXPECT_TRUE(iris.whistleObj->ActiveSelf());
+  }
+}
+
+// The evening after the training switches to the night music, as every evening does at 20:00.
+TEST_F(HouseholdInTheHouse, TheEveningAfterTheTrainingHasTheNightMusic) {
+  HudGroupObj::resetAfterTraining = true;
+  Load("house");
+  EXPECT_EQ(DayClock::hourCount, 20);
+  EXPECT_EQ(Hud().currentMusicType, HudGroupObj::MUSIC_TYPE::NIGHT_TIME);
+  Step(20, dt);
+  EXPECT_EQ(Hud().currentMusicType, HudGroupObj::MUSIC_TYPE::NIGHT_TIME);
+}
+
+}  // namespace
+}  // namespace dw::test

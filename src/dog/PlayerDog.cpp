@@ -169,6 +169,9 @@ void PlayerDog::TakeStep(Vec2 step, float dt) {
 }
 
 bool PlayerDog::Blocked(Vec2 now, float dt) {
+  // The frame that starts a walk has not moved the body yet: counting it would judge a long frame
+  // (a quarter of a second, more than the window) stuck before its first step, and drop the press.
+  if (currentStateTime <= dt) return false;
   progressTime_ += dt;
   if (progressTime_ < progressWindow) return false;
   bool stuck = Vec2::Distance(now, progressFrom_) < 0.25f * walkSpeed * progressTime_;

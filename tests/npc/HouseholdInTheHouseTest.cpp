@@ -1,6 +1,6 @@
 // The household in the shipped house across the scene changes of an evening: what a character
 // was given before the dog's trip outside stays given, the whistle is back every morning, and the
-// evening after a training has the night music.
+// evening after a training has the night music. Also the presses the HUD's panels take there.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,7 +13,12 @@
 #include "npc/IrisNPC.h"
 #include "npc/TextBubble.h"
 #include "npc/ThoughtBubble.h"
+#include "platform/Camera.h"
+#include "platform/Input.h"
 #include "platform/Physics.h"
+#include "platform/Screen.h"
+#include "platform/Time.h"
+#include "platform/UiLayout.h"
 
 namespace dw::test {
 namespace {
@@ -132,6 +137,47 @@ TEST_F(HouseholdInTheHouse, TheEveningAfterTheTrainingHasTheNightMusic) {
   EXPECT_EQ(Hud().currentMusicType, HudGroupObj::MUSIC_TYPE::NIGHT_TIME);
   Step(20, dt);
   EXPECT_EQ(Hud().currentMusicType, HudGroupObj::MUSIC_TYPE::NIGHT_TIME);
+}
+
+// A press on the clock or the mood panel is the panel's, not a walk for the dog through it, at
+// every screen shape; a press in the open beside them walks the dog.
+TEST_F(HouseholdInTheHouse, PressesOnTheClockAndMoodPanelsAreTheirsAtEveryScreenShape) {
+  struct Shape {
+    int w, h;
+  };
+  for (const Shape s : {Shape{1280, 720}, Shape{2400, 1080}, Shape{1080, 2400}, Shape{720, 1280}}) {
+    SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+    Restart();
+    Screen::Set(s.w, s.h);
+    Load("house");
+    Step(4, dt);
+    auto& dog = *PlayerDog::staticThis;
+    // A quick click: down and up before the frame that sees it.
+    auto click = [&](Vec2 p) {
+      Input::BeginFrame();
+      Time::BeginFrame(dt);
+      Input::PointerDown(p);
+      Input::PointerUp();
+      world->Frame();
+      Step(1, dt);
+    };
+    for (const char* panel : {"HudGroup/Container/DayClockHud/Panel", "HudGroup/Container/EmotionMeter/Panel"}) {
+      SCOPED_TRACE(panel);
+      auto rect = UiLayout::RectOf(*world->Find(panel));
+      ASSERT_TRUE(rect);
+      // Its centre and a point near its inner corner, both on the panel.
+      for (Vec2 p : {Vec2{rect->x + rect->w * 0.5f, rect->y + rect->h * 0.5f},
+                     Vec2{rect->x + rect->w * 0.9f, rect->y + rect->h * 0.9f}}) {
+        const Vec3 before = dog.Object().Position();
+        click(p);
+        EXPECT_NE(dog.currentState, PlayerDog::STATES::WALKING);
+        EXPECT_EQ(dog.Object().Position(), before);
+      }
+    }
+    click(Camera::Main()->WorldToScreen({12, 0}));  // along the hallway
+    EXPECT_EQ(dog.currentState, PlayerDog::STATES::WALKING) << "a press in the open still walks the dog";
+  }
+  Screen::Set(1280, 720);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "menus/StoryManagerAuto.h"
 #include "menus/StoryPanel.h"
 #include "npc/GrantNPC.h"
+#include "npc/HudClearance.h"
 #include "npc/IrisNPC.h"
 #include "npc/PathManager.h"
 #include "npc/PathNode.h"
@@ -147,6 +148,7 @@ void RegisterComponents(TypeRegistry& r) {
   r.Register<PathNode>("PathNode");
   r.Register<PathManager>("PathManager");
   r.Register<TextBubble>("TextBubble");
+  r.Register<HudClearance>("HudClearance");
   r.Register<ThoughtBubble>("ThoughtBubble");
   r.Register<IrisNPC>("IrisNPC");
   r.Register<GrantNPC>("GrantNPC");

@@ -13,6 +13,7 @@ void CameraController::Describe(TypeBuilder<CameraController>& t) {
       .Field("minX", &CameraController::minX)
       .Field("maxY", &CameraController::maxY)
       .Field("minY", &CameraController::minY)
+      .Field("lookAbove", &CameraController::lookAbove, FieldRange{-1000, 1000})
       .Field("backyardObj", &CameraController::backyardObj)
       .Field("gateObj", &CameraController::gateObj);
 }
@@ -38,6 +39,7 @@ void CameraController::LateFrameUpdate() {
   Ref<SceneObject> target = ChooseTarget();
   if (!target) return;
   Vec3 t = target->Position();
+  t.y += lookAbove;
   Vec2 at{t.x > maxX ? maxX : (t.x < minX ? minX : t.x), t.y > maxY ? maxY : (t.y < minY ? minY : t.y)};
   // The bounds are written for the 16:9 view; a view of another shape keeps to what they show.
   if (auto cam = Object().Get<Camera>()) at = cam->KeepInBounds({t.x, t.y}, {minX, minY}, {maxX, maxY});

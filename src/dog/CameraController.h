@@ -11,6 +11,9 @@ namespace dw {
 class CameraController : public Behaviour {
  public:
   float maxX = 1, minX = -1, maxY = 1, minY = -1;
+  // World units the view stands above what it follows: in a street whose houses stand above the
+  // road, a dog on the road still sees the roofs.
+  float lookAbove = 0;
   Ref<SceneObject> backyardObj;  // shown while Iris points out the backyard
   Ref<SceneObject> gateObj;      // shown while Iris points out the neighbourhood gate
 

@@ -241,6 +241,39 @@ TEST_F(UiTest, EveryShippedControlIsLargeEnoughToTouch) {
   }
 }
 
+// No text of a shipped scene runs into a control it is not part of, on the screen shapes the game
+// is made for: the credits' licence notice once reached into its link button.
+TEST_F(UiTest, NoShippedTextRunsIntoAControl) {
+  SceneLoader shipped(DOGWEEK_ASSETS);
+  auto isControl = [](const SceneObject& o) { return o.Get<Button>() || o.Get<Toggle>(); };
+  for (const auto& name : shipped.BuildList()) {
+    if (!std::filesystem::exists(std::string(DOGWEEK_ASSETS) + "/scenes/" + name + ".json")) continue;
+    world->LoadNow(name);
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{2400, 1080}, std::pair{1080, 2400}}) {
+      Screen::Set(w, h);
+      std::vector<std::pair<const SceneObject*, PixelRect>> texts, controls;
+      world->ForEachObject([&](SceneObject& o) {
+        if (!o.ActiveInHierarchy()) return;
+        auto rect = UiLayout::RectOf(o);
+        if (!rect) return;
+        if (isControl(o)) controls.emplace_back(&o, *rect);
+        auto label = o.Get<TextLabel>();
+        if (!label || label->text.empty()) return;
+        for (const SceneObject* up = &o; up; up = up->Parent())
+          if (isControl(*up)) return;  // a button's own label
+        texts.emplace_back(&o, *rect);
+      });
+      for (auto& [t, tr] : texts)
+        for (auto& [c, cr] : controls) {
+          if (UiLayout::CanvasOf(*t) != UiLayout::CanvasOf(*c)) continue;  // a cover over a whole screen
+          const bool apart = tr.x + tr.w <= cr.x + 0.5f || cr.x + cr.w <= tr.x + 0.5f || tr.y + tr.h <= cr.y + 0.5f ||
+                             cr.y + cr.h <= tr.y + 0.5f;
+          EXPECT_TRUE(apart) << name << " at " << w << "x" << h << ": " << t->Path() << " runs into " << c->Path();
+        }
+    }
+  }
+}
+
 // ---- buttons and toggles -------------------------------------------------------------------
 
 const char* kMenu = R"({ "objects": [

@@ -2,7 +2,9 @@
 // controller expects, and its buttons reach the right operations (also through the runner).
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -24,6 +26,28 @@ class HudTemplate : public ShellTest {
   }
   void Click(const std::string& path) { Obj(path).Get<Button>()->Click(); }
 };
+
+// A panel's picture draws its rows and header where its children are placed only when it is drawn
+// at its own shape: stretched, the help panel's two-line rows began above their rounded rows.
+TEST_F(HudTemplate, PanelsAreDrawnAtTheShapeOfTheirPicture) {
+  int panels = 0;
+  world->ForEachObject([&](SceneObject& o) {
+    auto img = o.Get<FillImage>();
+    auto rect = o.Get<UiRect>();
+    if (!img || !rect || img->sprite.rfind("hud/panel-", 0) != 0) return;
+    ++panels;
+    std::ifstream in(std::string(DOGWEEK_ASSETS) + "/art/" + img->sprite);
+    std::string head(512, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(head, m, std::regex(R"re(width="([0-9.]+)" height="([0-9.]+)")re"))) << img->sprite;
+    const double w = std::stod(m[1]), h = std::stod(m[2]);
+    EXPECT_NEAR(rect->size.x / rect->size.y, w / h, 0.005 * w / h)
+        << o.Path() << ": " << rect->size.x << "x" << rect->size.y << " draws " << img->sprite << " (" << w << "x" << h
+        << ")";
+  });
+  EXPECT_GE(panels, 3) << "the help and pause panels and the quit question";
+}
 
 TEST_F(HudTemplate, EveryControllerReferenceIsWired) {
   HudGroupObj& hud = Hud();

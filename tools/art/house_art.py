@@ -471,7 +471,8 @@ def layout():
         deco("Flowerbed", "flowerbed", 43.0, 3.2, 3.2, 1.6, -5),
     ]}
     camera = {"name": "Main Camera", "position": [15, 0, -10], "components": [
-        {"type": "Camera", "orthographicSize": 6, "background": "#3A2A25"},
+        # held upright the view is as tall as the house (the bounds' 16 units) and follows the dog
+        {"type": "Camera", "orthographicSize": 6, "background": "#3A2A25", "portraitMaxHeight": 16},
         {"type": "CameraController", "minX": 10, "maxX": 40, "minY": -2, "maxY": 2,
          "backyardObj": {"ref": "Views/Backyard"}, "gateObj": {"ref": "Views/Gate"}}]}
     views = {"name": "Views", "children": [{"name": "Backyard", "position": [43, 0, 0]},

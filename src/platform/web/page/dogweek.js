@@ -5,6 +5,13 @@
 // exposes `window.dogweek` (probe, world points, controls) for the page's tests.
 "use strict";
 
+// The URL of a file of the build. A published site (scripts/web dist) names its files after their
+// contents and lists the names in window.DOGWEEK_SITE, loaded before this script; the folder
+// scripts/web builds has them as built.
+function siteUrl(name) {
+  return (window.DOGWEEK_SITE && window.DOGWEEK_SITE[name]) || name;
+}
+
 var DW = (function () {
   var canvas = document.getElementById("game");
   var ctx = canvas.getContext("2d");
@@ -197,7 +204,7 @@ var DW = (function () {
     if (buffers[clip] !== undefined)
       return buffers[clip] instanceof Promise ? buffers[clip] : Promise.resolve(buffers[clip]);
     var score = /\.score$/.test(clip);
-    var p = fetch("audio/" + clip)
+    var p = fetch(siteUrl("audio/" + clip))
       .then(function (r) { if (!r.ok) throw new Error(r.status); return score ? r.text() : r.arrayBuffer(); })
       .then(function (data) {
         if (!score) return audio.decodeAudioData(data);
@@ -445,14 +452,14 @@ var Module = (function () {
     window.dogweek.ready = true;
   }
 
-  fetch("assets.json").then(function (r) { return r.json(); }).then(function (list) {
+  fetch(siteUrl("assets.json")).then(function (r) { return r.json(); }).then(function (list) {
     parts.artTotal = Math.max(1, list.art.length);
     var pending = list.art.map(function (name) {
       return new Promise(function (done) {
         var img = new Image();
         img.onload = function () { parts.art++; progress(); done(); };
         img.onerror = function () { DW.broken[name] = true; parts.art++; progress(); done(); };
-        img.src = "art/" + name;
+        img.src = siteUrl("art/" + name);
         DW.images[name] = img;
       });
     });
@@ -493,6 +500,7 @@ var Module = (function () {
   return {
     canvas: document.getElementById("game"),
     noInitialRun: true,
+    locateFile: function (path) { return siteUrl(path); },
     print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); },
     monitorRunDependencies: function (left) {

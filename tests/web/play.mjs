@@ -1,0 +1,59 @@
+// What the browser tests do to the page as a player would: wait for it, read the probe, tap,
+// get through the menus and story into the house, and sample the canvas.
+
+export const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+
+export async function waitFor(page, fn, arg, ms) {
+  try {
+    await page.waitForFunction(fn, arg, { timeout: ms, polling: 100 });
+    return true;
+  } catch {
+    return false;
+  }
+}
+export const probe = (page) => page.evaluate(() => window.dogweek.probe());
+
+export async function tap(page, device, x, y) {
+  if (device.hasTouch) await page.touchscreen.tap(x, y);
+  else await page.mouse.click(x, y);
+}
+
+// Menus and story panels come first once the game has them: press what leads on until the dog is
+// in the house and free to move (story panels take their time, so this waits up to half a minute).
+export async function throughToTheHouse(page, device) {
+  const until = Date.now() + 30000;
+  while (Date.now() < until) {
+    const p = await probe(page);
+    if (p && p.scene === "house") {
+      if (p.hud === "READY" && p.dog && !p.help && !p.paused) return true;
+      // The first morning opens the help panel: it closes with its own button.
+      const controls = await page.evaluate(() => window.dogweek.controls());
+      const close = controls.find((c) => /close|resume/i.test(c.path));
+      if (close) await tap(page, device, close.x + close.w / 2, close.y + close.h / 2);
+    } else {
+      const controls = await page.evaluate(() => window.dogweek.controls());
+      const next = controls.find((c) => /play|start|continue|next|skip|ok/i.test(c.path)) || controls[0];
+      if (next) await tap(page, device, next.x + next.w / 2, next.y + next.h / 2);
+    }
+    await sleep(600);
+  }
+  return false;
+}
+
+// Samples the canvas: how many colours it shows and how much of it is the placeholder's magenta.
+export function canvasStats() {
+  const c = document.getElementById("game");
+  const copy = document.createElement("canvas");
+  copy.width = 160;
+  copy.height = Math.max(1, Math.round(160 * c.height / c.width));
+  const g = copy.getContext("2d");
+  g.drawImage(c, 0, 0, copy.width, copy.height);
+  const px = g.getImageData(0, 0, copy.width, copy.height).data;
+  const colours = new Set();
+  let magenta = 0;
+  for (let i = 0; i < px.length; i += 4) {
+    colours.add((px[i] >> 4) * 256 + (px[i + 1] >> 4) * 16 + (px[i + 2] >> 4));
+    if (px[i] > 240 && px[i + 1] < 20 && px[i + 2] > 240) magenta++;
+  }
+  return { colours: colours.size, magenta, width: c.width, height: c.height };
+}

@@ -9,7 +9,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "Fixture.h"
 
@@ -139,6 +142,83 @@ TEST(Desktop, RunsOnADisplayWithoutSharedMemory) {
     std::stringstream ss;
     ss << log.rdbuf();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << start << " start:\n" << ss.str();
+  }
+}
+
+// Real clicks and short holds through the X server, at window sizes up to larger than the
+// display: every press reaches the game at the point it was made, near the window's edges too. A
+// window that did not fit would lose the presses aimed at its parts off the display (they land
+// at the display's edge instead).
+TEST(Desktop, PressesReachTheGameWhereTheyAreMadeAtEveryWindowSize) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+  // Under the display, for one window size: start the game, click and hold at the points asked
+  // (fractions of the window), then end it. Geometry first, then the points pressed.
+  const std::string clicker = WriteTempFile("clicker.sh", R"sh(#!/bin/bash
+"$@" &
+game=$!
+wid=$(xdotool search --sync --name '^dogweek$' | head -1)
+sleep 3
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+echo "WINDOW $X $Y $WIDTH $HEIGHT"
+i=0
+for f in "5 5" "50 50" "95 95" "95 5" "5 95" "50 8" "8 50" "92 50"; do
+  set -- $f
+  px=$((WIDTH * $1 / 100)); py=$((HEIGHT * $2 / 100))
+  xdotool mousemove --window "$wid" $px $py
+  sleep 0.3
+  if [ $((i % 2)) = 0 ]; then xdotool click 1; else xdotool mousedown 1; sleep 0.06; xdotool mouseup 1; fi
+  echo "AIMED $px $py"
+  i=$((i + 1))
+  sleep 0.4
+done
+sleep 1
+kill $game
+wait $game
+)sh");
+  for (const char* size : {"1280x720", "2400x1080", "1080x2400"}) {
+    SCOPED_TRACE(size);
+    std::string dir = TempDir(std::string("presses-") + size);
+    std::string cmd = "LSAN_OPTIONS=suppressions='" + kSuppressions +
+                      "' SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x1024x24' bash '" + clicker + "' '" +
+                      DOGWEEK_TEST_RUNNER "' --scene '" + kScene + "' --screen " + size +
+                      " --probe-every 1 --data-dir '" + dir + "' >'" + dir + "/out.txt' 2>&1";
+    std::system(cmd.c_str());
+    std::ifstream in(dir + "/out.txt");
+    std::string line, lastProbe;
+    int wx = 0, wy = 0, ww = 0, wh = 0;
+    std::vector<std::pair<float, float>> aimed;
+    while (std::getline(in, line)) {
+      std::istringstream ls(line);
+      std::string word;
+      ls >> word;
+      if (word == "WINDOW") ls >> wx >> wy >> ww >> wh;
+      if (word == "AIMED") {
+        float x = 0, y = 0;
+        ls >> x >> y;
+        aimed.emplace_back(x, y);
+      }
+      if (word == "PROBE") lastProbe = line.substr(6);
+    }
+    ASSERT_EQ(aimed.size(), 8u) << "the clicker ran";
+    ASSERT_FALSE(lastProbe.empty());
+    EXPECT_GE(wx, 0);
+    EXPECT_GE(wy, 0);
+    EXPECT_LE(wx + ww, 1280) << "the window fits the display";
+    EXPECT_LE(wy + wh, 1024);
+    int w = 0, h = 0;
+    ASSERT_EQ(std::sscanf(size, "%dx%d", &w, &h), 2);
+    EXPECT_NEAR(static_cast<float>(ww) / static_cast<float>(wh), static_cast<float>(w) / static_cast<float>(h), 0.01f)
+        << "its shape is the one asked for";
+    auto probe = nlohmann::json::parse(lastProbe);
+    const auto& presses = probe["presses"];
+    ASSERT_EQ(presses.size(), aimed.size()) << lastProbe.substr(0, 400);
+    const float sx = probe["screen"]["w"].get<float>() / static_cast<float>(ww);
+    const float sy = probe["screen"]["h"].get<float>() / static_cast<float>(wh);
+    for (size_t i = 0; i < aimed.size(); ++i) {
+      EXPECT_NEAR(presses[i][0].get<float>(), aimed[i].first * sx, 2) << "press " << i;
+      EXPECT_NEAR(presses[i][1].get<float>(), aimed[i].second * sy, 2) << "press " << i;
+    }
   }
 }
 

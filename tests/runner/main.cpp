@@ -1,14 +1,26 @@
 // dogweek-test-runner: the game's runner with the parts that exist only for tests (the stand-in
-// walker of the npc test scenes) registered and probed. Scenario tests on test scenes use it; the
-// game binary stays free of them.
+// walker of the npc test scenes) registered and probed, and the presses the game has seen.
+// Scenario tests on test scenes use it; the game binary stays free of them.
+#include <vector>
+
 #include "PathWalkerTest.h"
 #include "app/GameMain.h"
+#include "platform/Input.h"
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 namespace {
 
 void RegisterTestParts(dw::TypeRegistry& r) { r.Register<dw::PathWalkerTest>("PathWalkerTest"); }
+
+// Where each press the game saw began, in screen pixels: the desktop's press tests probe every
+// frame and compare them with the clicks they made. A long run keeps the first ones.
+void AddPresses(nlohmann::json& j) {
+  static std::vector<dw::Vec2> presses;
+  if (dw::Input::PointerPressed() && presses.size() < 1000) presses.push_back(dw::Input::PointerPosition());
+  j["presses"] = nlohmann::json::array();
+  for (dw::Vec2 p : presses) j["presses"].push_back({p.x, p.y});
+}
 
 void AddWalker(nlohmann::json& j) {
   using namespace dw;
@@ -29,6 +41,11 @@ void AddWalker(nlohmann::json& j) {
     }
 }
 
+void ProbeTestParts(nlohmann::json& j) {
+  AddPresses(j);
+  AddWalker(j);
+}
+
 }  // namespace
 
-int main(int argc, char** argv) { return dw::GameMain(argc, argv, {&RegisterTestParts, &AddWalker}); }
+int main(int argc, char** argv) { return dw::GameMain(argc, argv, {&RegisterTestParts, &ProbeTestParts}); }

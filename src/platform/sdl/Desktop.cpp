@@ -95,11 +95,15 @@ bool OpenWindow(const RunnerOptions& o, Window& w) {
   }
   int width = o.screenW, height = o.screenH;
   SDL_Rect usable;
-  if (!o.screenGiven && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
-    // The default 1280x720 shrinks to fit a smaller screen, keeping its shape.
-    float fit = std::min({1.0f, usable.w * 0.9f / width, usable.h * 0.9f / height});
-    width = static_cast<int>(width * fit);
-    height = static_cast<int>(height * fit);
+  // A window larger than the display has parts no press can reach: a click aimed there lands at
+  // the display's edge, somewhere else in the game. So the window shrinks to fit, keeping its
+  // shape: the default 1280x720 with a margin, an asked --screen size only as far as it must. A
+  // --snapshot run keeps the asked size, since its picture is all it is for.
+  if (o.snapshotFile.empty() && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+    const float room = o.screenGiven ? 1.0f : 0.9f;
+    float fit = std::min({1.0f, usable.w * room / width, usable.h * room / height});
+    width = std::max(1, static_cast<int>(width * fit));
+    height = std::max(1, static_cast<int>(height * fit));
   }
   w.window = SDL_CreateWindow("dogweek", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

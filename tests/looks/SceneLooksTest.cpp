@@ -99,7 +99,7 @@ TEST_P(SceneLooks, MatchTheAcceptedPictures) {
   const Look& look = Looks()[std::get<0>(GetParam())];
   const std::string& screen = std::get<1>(GetParam());
   fs::path dir =
-      fs::temp_directory_path() / ("dogweek-looks-" + look.scene + "-" + screen + "-" + std::to_string(::getpid()));
+      dw::test::TestTempDir() / ("dogweek-looks-" + look.scene + "-" + screen + "-" + std::to_string(::getpid()));
   fs::create_directories(dir);
   std::string script;
   for (auto& l : look.setup) script += l + "\n";

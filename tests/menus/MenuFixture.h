@@ -39,7 +39,7 @@ class MenuTest : public ShellTest {
     ShellTest::SetUp();
     namespace fs = std::filesystem;
     static int counter = 0;
-    sceneDir = (fs::temp_directory_path() /
+    sceneDir = (dw::test::TestTempDir() /
                 ("dogweek-menu-scenes-" + std::to_string(::getpid()) + "-" + std::to_string(++counter)))
                    .string();
     fs::create_directories(sceneDir + "/animations");

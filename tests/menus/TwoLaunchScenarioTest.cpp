@@ -42,7 +42,7 @@ int BuildIndexOf(const std::string& scene) {
 }
 
 TEST(TwoLaunches, ContinueBringsBackTheDayAndMoodOfTheFirstRun) {
-  const fs::path data = fs::temp_directory_path() / ("dogweek-two-launch-" + std::to_string(::getpid()));
+  const fs::path data = dw::test::TestTempDir() / ("dogweek-two-launch-" + std::to_string(::getpid()));
   fs::remove_all(data);
   fs::create_directories(data);
 

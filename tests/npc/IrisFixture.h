@@ -116,7 +116,7 @@ class IrisTest : public ShellTest {
   // A stand-in scene the household can load by name (training, rescue).
   void ProvideScene(const std::string& name) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / ("dogweek-iris-scenes-" + std::to_string(::getpid()));
+    fs::path dir = dw::test::TestTempDir() / ("dogweek-iris-scenes-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     std::ofstream(dir / (name + ".json")) << R"({ "objects": [ { "name": "StandIn" } ] })";
     loader->AddSceneDir(dir.string());

@@ -46,7 +46,7 @@ int FirstIris(const MondayRun& r, const std::string& state, int from = 0) {
 
 TEST(IrisMonday, TheMorningWorryEndToEndAndHerWholeDayInTheProbe) {
   namespace fs = std::filesystem;
-  const std::string data = (fs::temp_directory_path() / ("dogweek-iris-monday-" + std::to_string(::getpid()))).string();
+  const std::string data = (dw::test::TestTempDir() / ("dogweek-iris-monday-" + std::to_string(::getpid()))).string();
   fs::remove_all(data);
   const std::string script = std::string(DOGWEEK_TEST_SCENES) + "/scripts/iris-monday.txt";
   MondayRun r = Play({"--frames", "1560", "--probe-every", "5", "--script", script, "--data-dir", data});

@@ -90,7 +90,7 @@ TEST_F(LinksTest, ABackendInstalledFirstTakesTheLinksAndRecordingComesBack) {
 // The opener here is a script that writes out how many arguments it got and the first one; a
 // link read by a shell would have run the commands inside it.
 TEST_F(LinksTest, TheDesktopStartsItsOpenerWithTheLinkAsOneArgument) {
-  fs::path dir = fs::temp_directory_path() / ("dogweek-links-" + std::to_string(::getpid()));
+  fs::path dir = dw::test::TestTempDir() / ("dogweek-links-" + std::to_string(::getpid()));
   fs::create_directories(dir);
   const fs::path out = dir / "args.txt", marker = dir / "ran";
   const fs::path opener = dir / "opener";

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 
+#include "Fixture.h"
 #include "platform/sdl/RasterCache.h"
 
 namespace dw::test {
@@ -16,7 +17,7 @@ namespace {
 class RasterCacheTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / ("dogweek-raster-" + std::to_string(::getpid()));
+    dir_ = dw::test::TestTempDir() / ("dogweek-raster-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir_);
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }

@@ -170,7 +170,7 @@ TEST(Runner, VersionPrintsTheNameAndVersionAndSucceeds) {
 // Where the binary looks for its assets, laid out as an unpacked package and as a checkout.
 TEST(Runner, AssetsAreFoundBesideAnInstalledBinaryOrAboveABuildFolder) {
   namespace fs = std::filesystem;
-  fs::path root = fs::temp_directory_path() / ("dogweek-assets-" + std::to_string(::getpid()));
+  fs::path root = dw::test::TestTempDir() / ("dogweek-assets-" + std::to_string(::getpid()));
   fs::remove_all(root);
   auto scenes = [&](const fs::path& assets) {
     fs::create_directories(assets / "scenes");
@@ -203,7 +203,7 @@ TEST(Runner, AssetsAreFoundBesideAnInstalledBinaryOrAboveABuildFolder) {
 
 TEST(Runner, SnapshotsGoIntoAFolderMadeForThemAndAFailedOneFailsTheRun) {
   namespace fs = std::filesystem;
-  fs::path dir = fs::temp_directory_path() / ("dogweek-runner-snaps-" + std::to_string(::getpid()));
+  fs::path dir = dw::test::TestTempDir() / ("dogweek-runner-snaps-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   std::string script = WriteTempFile("snap.script", "2 snapshot first\n3 probe\n");
   std::string out, err;

@@ -60,8 +60,7 @@ void Scene(Renderer& r, int f, bool walk, bool turn, bool relabel, bool cover) {
 }
 
 SDL_Surface* Load(SdlRenderer& r, const std::string& name) {
-  auto path =
-      std::filesystem::temp_directory_path() / ("dogweek-retained-" + std::to_string(::getpid()) + name + ".png");
+  auto path = dw::test::TestTempDir() / ("dogweek-retained-" + std::to_string(::getpid()) + name + ".png");
   EXPECT_TRUE(r.SavePng(path.string()));
   SDL_Surface* raw = IMG_Load(path.string().c_str());
   std::filesystem::remove(path);

@@ -4,7 +4,6 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -39,9 +38,13 @@ TEST_F(HudTemplate, PanelsAreDrawnAtTheShapeOfTheirPicture) {
     std::ifstream in(std::string(DOGWEEK_ASSETS) + "/art/" + img->sprite);
     std::string head(512, '\0');
     in.read(head.data(), static_cast<std::streamsize>(head.size()));
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(head, m, std::regex(R"re(width="([0-9.]+)" height="([0-9.]+)")re"))) << img->sprite;
-    const double w = std::stod(m[1]), h = std::stod(m[2]);
+    // The root element's first width="..." height="..." pair (std::regex trips GCC 12's
+    // maybe-uninitialized warning under the sanitizers).
+    const auto size_at = head.find("width=\"");
+    ASSERT_NE(size_at, std::string::npos) << img->sprite;
+    const auto height_at = head.find("height=\"", size_at);
+    ASSERT_NE(height_at, std::string::npos) << img->sprite;
+    const double w = std::stod(head.substr(size_at + 7)), h = std::stod(head.substr(height_at + 8));
     EXPECT_NEAR(rect->size.x / rect->size.y, w / h, 0.005 * w / h)
         << o.Path() << ": " << rect->size.x << "x" << rect->size.y << " draws " << img->sprite << " (" << w << "x" << h
         << ")";

@@ -44,7 +44,7 @@ class SaveDump : public ::testing::TestWithParam<DumpCase> {};
 
 TEST_P(SaveDump, JudgesAsTheGameDoes) {
   const DumpCase& c = GetParam();
-  fs::path dir = fs::temp_directory_path() / ("dogweek-savedump-" + std::to_string(::getpid()));
+  fs::path dir = dw::test::TestTempDir() / ("dogweek-savedump-" + std::to_string(::getpid()));
   fs::create_directories(dir);
   fs::path file = dir / c.fileName;
   std::ofstream(file, std::ios::binary)
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(SaveDumpFiles, AFolderOrDeviceIsNamedAndNotRead) {
-  fs::path dir = fs::temp_directory_path() / ("dogweek-savedump-dir-" + std::to_string(::getpid()));
+  fs::path dir = dw::test::TestTempDir() / ("dogweek-savedump-dir-" + std::to_string(::getpid()));
   fs::create_directories(dir / "data_1.dat");
   for (auto [path, why] : {std::pair<std::string, const char*>{(dir / "data_1.dat").string(), "is a folder"},
                            {"/dev/zero", "is a device"}}) {

@@ -103,8 +103,8 @@ class TrickTest : public WorldTest {
   // Writes a scene file the game may ask for by name (the house, the closing story).
   void AddScene(const std::string& name, const std::string& json) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / ("dogweek-trick-scenes-" + std::to_string(++sceneDirs_) + "-" +
-                                                std::to_string(reinterpret_cast<uintptr_t>(this)));
+    fs::path dir = dw::test::TestTempDir() / ("dogweek-trick-scenes-" + std::to_string(++sceneDirs_) + "-" +
+                                              std::to_string(reinterpret_cast<uintptr_t>(this)));
     fs::create_directories(dir);
     std::ofstream(dir / (name + ".json")) << json;
     loader->AddSceneDir(dir.string());

@@ -87,6 +87,7 @@ class Publish(unittest.TestCase):
             ("a page that names a missing file", {"index.html": b'<script src="gone.js"></script>'}, "gone.js"),
             ("a page without a script", {"index.html": b'<img src="icon.svg">'}, "loads no script"),
             ("no page", {"index.html": None}, "no index.html"),
+            ("a file in the map's place", {"files.js": b"var m;"}, "files.js"),
             ("no worker list", {"sw-files.js": None}, "sw-files.js"),
             ("a worker that does not import its list", {"sw.js": b"self.x = 1;"}, "exactly once"),
             ("a manifest icon that is not there", {"manifest.webmanifest": b'{"icons": [{"src": "no.png"}]}'}, "no.png"),

@@ -92,6 +92,8 @@ def publish(site_files):
             raise DistError(f"the build has no {fixed}")
     if FILE_LIST not in site_files:
         raise DistError(f"the build has no {FILE_LIST} (the service worker's list of files)")
+    if MAP_SCRIPT in site_files:
+        raise DistError(f"the build has a file named {MAP_SCRIPT}, the name the file map is published under")
     names = {}
     out = {}
     leaves = [r for r in site_files if r not in FIXED and r not in (FILE_LIST, "manifest.webmanifest")]

@@ -1,7 +1,9 @@
 #include "dog/PlayerDog.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "dog/DogHead.h"
 #include "dog/PickupObj.h"
 #include "dog/SleepSpots.h"
 #include "npc/IrisNPC.h"
@@ -118,6 +120,7 @@ void PlayerDog::FrameUpdate() {
       break;
     case STATES::WALKING: {
       Vec3 now = self.Position();
+      PassCorners(now.XY(), walkSpeed * dt);
       float d = Vec3::Distance(targetMovePos, now);
       // Sliding round a doorway's corner takes longer than the straight line, so the budget
       // stretches; a dog that stopped getting anywhere (against a wall) ends its walk instead.
@@ -185,6 +188,59 @@ void PlayerDog::HoldStill() {
 }
 
 void PlayerDog::WalkTowards(Vec3 pos, Vec2 dir, float dist) {
+  const Vec2 tap = targetMovePos.XY();
+  // Off the grid (no walls about, or far out beyond them) the walk is straight, up to a wall.
+  if (!NavReady() || !nav_.Covers(pos.XY()) || !nav_.Covers(tap)) {
+    WalkStraightClipped(pos, dir, dist);
+    return;
+  }
+  startMovePos = pos;
+  nav_.ClearPenalties();
+  NavGridBuild::MarkTriggers(nav_, WalkerShape(), HeadShapes(), Layers::Mask({"Items", "Doors"}), strayPenalty,
+                             {tap, pos.XY()});
+  if (nav_.InSight(pos.XY(), tap)) {
+    // In plain sight: the straight walk, timed by its length, re-aimed by a held pointer.
+    route_.clear();
+    goalPos = targetMovePos;
+    float d2 = Vec3::Distance(targetMovePos, pos);
+    walkTime = d2 / walkSpeed;
+    if (d2 >= minWalkDistance) SetState(STATES::WALKING);
+    return;
+  }
+  // A held pointer that stays on the same spot lets the walk round the corners go on.
+  const float cell = nav_.CellSize();
+  if (currentState == STATES::WALKING && !route_.empty() && Vec2::Distance(goalPos.XY(), tap) < cell) {
+    targetMovePos = {route_.front().x, route_.front().y, pos.z};
+    return;
+  }
+  // What the tap is on: on the way round, the dog brushes past everything else it could pick up.
+  tappedItem_.Reset();
+  for (auto& c : Physics::CollidersAt(tap, Layers::Mask({"Items"})))
+    if (auto item = c->Object().Get<PickupObj>()) {
+      tappedItem_ = item;
+      break;
+    }
+  NavRoute way = nav_.Plan(pos.XY(), tap);
+  route_ = way.points;
+  goalPos = {way.goal.x, way.goal.y, pos.z};
+  // A tap on something the dog cannot stand on (an item on the table, a wall): from the nearest
+  // spot it leans on towards the tap, so its head reaches what lies there.
+  if (!way.exact && !route_.empty() && Vec2::Distance(way.goal, tap) < leanReach) {
+    route_.push_back(tap);
+    way.length += Vec2::Distance(way.goal, tap);
+  }
+  if (route_.empty() || way.length < minWalkDistance) {
+    route_.clear();
+    targetMovePos = goalPos;
+    return;
+  }
+  targetMovePos = {route_.front().x, route_.front().y, pos.z};
+  walkTime = way.length / walkSpeed;
+  SetState(STATES::WALKING);
+}
+
+void PlayerDog::WalkStraightClipped(Vec3 pos, Vec2 dir, float dist) {
+  route_.clear();
   if (dist > 0) {
     auto hit = Physics::Raycast(pos.XY(), dir.Normalized(), dist, Layers::Mask({"Default"}));
     // The clipped target keeps the dog's own depth: the walk is measured in 3D, and a target at
@@ -192,9 +248,59 @@ void PlayerDog::WalkTowards(Vec3 pos, Vec2 dir, float dist) {
     if (hit && hit->collider && !hit->collider->isTrigger) targetMovePos = {hit->point.x, hit->point.y, pos.z};
   }
   startMovePos = pos;
+  goalPos = targetMovePos;
   float d2 = Vec3::Distance(targetMovePos, pos);
   walkTime = d2 / walkSpeed;
   if (d2 >= minWalkDistance) SetState(STATES::WALKING);
+}
+
+std::array<Walker, NavGrid::kHeadings> PlayerDog::HeadShapes() const {
+  // Where the head trigger reaches ahead of the dog for each heading; the grid's headings are
+  // the items' directions (right, left, up, down).
+  std::array<Walker, NavGrid::kHeadings> out{};
+  float headRadius = 0;
+  for (size_t i = 0; i < Object().ChildCount(); ++i) {
+    auto child = Object().Child(i);
+    if (!child || !child->Get<DogHead>()) continue;
+    if (auto circle = child->Get<CircleCollider>()) headRadius = circle->radius;
+  }
+  for (size_t d = 0; d < out.size(); ++d) out[d] = {{headRadius, headRadius}, PickupObj::mouthOffsets[d]};
+  if (headRadius <= 0) out.fill(WalkerShape());
+  return out;
+}
+
+Walker PlayerDog::WalkerShape() const {
+  Walker w;
+  // The dog's solid box is what meets the walls; its triggers (head, items) do not.
+  for (auto& part : Object().Components())
+    if (auto* box = dynamic_cast<BoxCollider*>(part.get()); box && !box->isTrigger) {
+      Vec2 scale = Object().WorldPose().scale;
+      w.halfSize = {std::fabs(box->size.x * scale.x) * 0.5f, std::fabs(box->size.y * scale.y) * 0.5f};
+      w.offset = {box->offset.x * scale.x, box->offset.y * scale.y};
+      return w;
+    }
+  return w;
+}
+
+bool PlayerDog::NavReady() {
+  const uint32_t walls = Layers::Mask({"Default"});
+  uint64_t print = NavGridBuild::Fingerprint(walls);
+  if (!navBuilt_ || print != navPrint_) {
+    nav_ = NavGridBuild::FromColliders(WalkerShape(), walls);
+    navPrint_ = print;
+    navBuilt_ = true;
+    route_.clear();
+  }
+  return !nav_.Empty();
+}
+
+void PlayerDog::PassCorners(Vec2 now, float step) {
+  // On to the next corner once it is in sight: the dog's box clears the wall's corner then.
+  while (route_.size() > 1 &&
+         (Vec2::Distance(now, route_.front()) <= step || nav_.InSight(now, route_[1], false, route_.size() == 2))) {
+    route_.erase(route_.begin());
+    targetMovePos = {route_.front().x, route_.front().y, targetMovePos.z};
+  }
 }
 
 void PlayerDog::TriggerEntered(const Contact& other) {
@@ -250,6 +356,7 @@ void PlayerDog::TryPickupObj(Ref<Collider> collider) {
   if (HasMouthItem() || !collider) return;
   auto item = collider->Object().Get<PickupObj>();
   if (!item) return;
+  if (currentState == STATES::WALKING && !route_.empty() && item != tappedItem_) return;
   if (item->TryPlayerPickup(Object().Get<PlayerDog>())) {
     pickupMouthObj = item;
     closeDrop = false;
@@ -321,6 +428,10 @@ void PlayerDog::FinishLoading(Ref<SceneObject> loadInPos) {
   for (auto& item : transferItemList)
     if (item) item->Object().SetActive(false);
   if (loadInPos) self.SetPosition(loadInPos->Position());
+  // The new scene's walls: the grid of where the dog fits is built now, not at the first press.
+  navBuilt_ = false;
+  route_.clear();
+  if (self.ActiveInHierarchy()) NavReady();
   // A walk aimed at a point of the scene left behind has no meaning here.
   if (currentState == STATES::WALKING) SetState(STATES::IDLE);
 

@@ -5,6 +5,7 @@
 // walking step (moveVec). The mouth item and the head trigger read that step in their late
 // updates, so they follow the dog in the same frame.
 #pragma once
+#include <array>
 #include <vector>
 
 #include "dog/ItemType.h"
@@ -13,6 +14,8 @@
 #include "platform/Describe.h"
 #include "platform/Enum.h"
 #include "platform/Math.h"
+#include "platform/NavGrid.h"
+#include "platform/NavGridBuild.h"
 #include "platform/Ref.h"
 #include "platform/SceneObject.h"
 
@@ -37,6 +40,8 @@ class PlayerDog : public Behaviour {
   static constexpr float walkTimeStretch = 1.5f;  // a walk may take this much longer than its budget
   static constexpr float progressWindow = 0.15f;  // seconds over which a walk must get somewhere  // lying on a spot
                                                   // this long (pointer lifted) means asleep
+  static constexpr float leanReach = 2.5f;        // a tap this near the nearest spot is leant towards
+  static constexpr float strayPenalty = 20.0f;    // the cost of crossing a door, bed or item on the way
   static constexpr Vec3 startPos{15, 0, 5};       // where the house puts the dog after training or a new day
 
   static inline Ref<PlayerDog> staticThis;
@@ -50,6 +55,7 @@ class PlayerDog : public Behaviour {
   float walkTime = 1;   // seconds budgeted for the current walk
   Vec2 moveVec{};       // this frame's walking displacement; zero unless walking
   Vec3 startMovePos{};
+  Vec3 goalPos{};  // where the walk ends: the press, or the reachable spot nearest to it
   Ref<SceneObject> sleepPosObj;
   Vec3 lastSafePos{};  // where a press wakes the dog up
   Ref<DogSleepObj> bedObj;
@@ -79,14 +85,26 @@ class PlayerDog : public Behaviour {
   void StartSleeping();
   void NPCTakesMouthItem();
   void SetAfterTraining();
+  // The corners still ahead of the walk in progress, the goal last (empty on a straight walk).
+  const std::vector<Vec2>& Route() const { return route_; }
   bool IsSleeping() const { return currentState == STATES::SLEEPING; }
   void HackResetStartPos();
 
  private:
   void SetState(STATES newState);
   void TrySleepObj(Ref<Collider> collider);
-  // Heads for targetMovePos, pulled back to the first wall on the way; a short step is no walk.
+  // Heads for targetMovePos: straight where it is in sight, else along the shortest way round
+  // walls and furniture (to the nearest reachable spot when it cannot be reached); a short walk
+  // is no walk.
   void WalkTowards(Vec3 pos, Vec2 dir, float dist);
+  // Without a grid (a scene without walls): straight, pulled back to the first wall on the way.
+  void WalkStraightClipped(Vec3 pos, Vec2 dir, float dist);
+  // The grid of where the dog fits, rebuilt when the scene's walls changed; false without one.
+  bool NavReady();
+  Walker WalkerShape() const;
+  std::array<Walker, NavGrid::kHeadings> HeadShapes() const;
+  // Moves on to the next corner once this one is passed.
+  void PassCorners(Vec2 now, float step);
   // This frame's walking step: through the body's speed where the dog has a body.
   void TakeStep(Vec2 step, float dt);
   void HoldStill();
@@ -102,6 +120,11 @@ class PlayerDog : public Behaviour {
   bool justWoke_ = false;  // woken in this frame's update; its physics step follows
   Vec2 facing_{0, -1};
   Vec2 progressFrom_{};
+  std::vector<Vec2> route_;    // corners ahead, targetMovePos is the first; empty on a straight walk
+  Ref<PickupObj> tappedItem_;  // the item a walk round corners is for
+  NavGrid nav_;
+  uint64_t navPrint_ = 0;
+  bool navBuilt_ = false;
   float progressTime_ = 0;
 };
 

@@ -79,6 +79,21 @@ std::optional<RayHit> Physics::Raycast(Vec2 origin, Vec2 direction, float distan
   return s ? s->Raycast(origin, direction, distance, mask) : std::nullopt;
 }
 
+std::vector<Ref<Collider>> Physics::CollidersAt(Vec2 point, uint32_t mask) {
+  auto* s = PhysicsSystem::Current();
+  return s ? s->CollidersAt(point, mask) : std::vector<Ref<Collider>>{};
+}
+
+std::vector<ColliderBounds> Physics::Bounds(uint32_t mask) {
+  auto* s = PhysicsSystem::Current();
+  return s ? s->Bounds(mask) : std::vector<ColliderBounds>{};
+}
+
+bool Physics::BoxTouchesFixed(Vec2 center, Vec2 halfSize, uint32_t mask) {
+  auto* s = PhysicsSystem::Current();
+  return s && s->BoxTouchesFixed(center, halfSize, mask);
+}
+
 void Physics::SetLayersCollide(int a, int b, bool collide) {
   if (!ValidLayer(a) || !ValidLayer(b)) return;
   auto& rows = CollideRows();

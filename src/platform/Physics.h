@@ -71,6 +71,14 @@ struct RayHit {
   Ref<SceneObject> object;
 };
 
+// Where a collider lies: its world bounds and what it is to things that walk.
+struct ColliderBounds {
+  Vec2 min, max;
+  Ref<Collider> collider;
+  bool trigger = false;
+  bool moving = false;  // on a dynamic or kinematic body
+};
+
 class Physics {
  public:
   // First hit along the ray within `distance`, against colliders on layers in `mask`.
@@ -79,6 +87,13 @@ class Physics {
   static std::optional<RayHit> Raycast(Vec2 origin, Vec2 direction, float distance) {
     return Raycast(origin, direction, distance, DefaultMask());
   }
+  // Colliders on layers in `mask` that contain a world point, topmost first.
+  static std::vector<Ref<Collider>> CollidersAt(Vec2 point, uint32_t mask);
+  // Every collider in the world on layers in `mask`, in the order they came into the world.
+  static std::vector<ColliderBounds> Bounds(uint32_t mask);
+  // Whether an axis-aligned box overlaps a solid collider (no trigger) on layers in `mask` that
+  // does not move (no dynamic or kinematic body): the walls and furniture a walker meets.
+  static bool BoxTouchesFixed(Vec2 center, Vec2 halfSize, uint32_t mask);
   // Layers that take part in queries made without a mask.
   static uint32_t DefaultMask() { return defaultMask_; }
   static void SetDefaultMask(uint32_t m) { defaultMask_ = m; }

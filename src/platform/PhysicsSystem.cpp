@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <map>
@@ -665,6 +666,60 @@ std::vector<Ref<Collider>> PhysicsSystem::CollidersAt(Vec2 point, uint32_t mask)
   std::vector<Ref<Collider>> out;
   for (auto* e : found) out.push_back(e->collider);
   return out;
+}
+
+std::vector<ColliderBounds> PhysicsSystem::Bounds(uint32_t mask) {
+  Impl& m = *impl_;
+  m.Prepare();
+  std::vector<ColliderBounds> out;
+  for (auto& [c, e] : m.colliders) {
+    if (e->fixtures.empty() || !(mask & (1u << e->collider->Object().Layer()))) continue;
+    ColliderBounds b{{FLT_MAX, FLT_MAX},
+                     {-FLT_MAX, -FLT_MAX},
+                     e->collider,
+                     e->key.trigger,
+                     e->on && e->on->b2->GetType() != b2_staticBody};
+    for (b2Fixture* f : e->fixtures) {
+      const b2Shape* shape = f->GetShape();
+      for (int32 i = 0; i < shape->GetChildCount(); ++i) {
+        b2AABB box;
+        shape->ComputeAABB(&box, f->GetBody()->GetTransform(), i);
+        b.min = {std::min(b.min.x, box.lowerBound.x), std::min(b.min.y, box.lowerBound.y)};
+        b.max = {std::max(b.max.x, box.upperBound.x), std::max(b.max.y, box.upperBound.y)};
+      }
+    }
+    out.push_back(b);
+  }
+  return out;
+}
+
+bool PhysicsSystem::BoxTouchesFixed(Vec2 center, Vec2 halfSize, uint32_t mask) {
+  Impl& m = *impl_;
+  m.Prepare();
+  if (!Fits(center) || !Fits(halfSize) || !(halfSize.x > 0) || !(halfSize.y > 0)) return false;
+  struct Query : b2QueryCallback {
+    b2PolygonShape box;
+    b2Transform at;
+    uint32_t mask = 0;
+    bool hit = false;
+    bool ReportFixture(b2Fixture* f) override {
+      ColliderEntry* e = EntryOf(f);
+      if (!e || f->IsSensor() || f->GetBody()->GetType() != b2_staticBody ||
+          !(mask & (1u << e->collider->Object().Layer())))
+        return true;
+      for (int32 i = 0; i < f->GetShape()->GetChildCount() && !hit; ++i)
+        hit = b2TestOverlap(&box, 0, f->GetShape(), i, at, f->GetBody()->GetTransform());
+      return !hit;
+    }
+  } q;
+  q.box.SetAsBox(halfSize.x, halfSize.y);
+  q.at.Set(B2(center), 0);
+  q.mask = mask;
+  b2AABB area;
+  area.lowerBound = B2(center - halfSize);
+  area.upperBound = B2(center + halfSize);
+  m.world.QueryAABB(&q, area);
+  return q.hit;
 }
 
 bool PhysicsSystem::Tap(Vec2 point) {

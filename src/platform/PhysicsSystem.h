@@ -45,6 +45,8 @@ class PhysicsSystem : public System {
   // of the object's Sprite (objects without one lie below all sprites), then lower depth, then the
   // collider that came into the world later.
   std::vector<Ref<Collider>> CollidersAt(Vec2 point, uint32_t mask);
+  std::vector<ColliderBounds> Bounds(uint32_t mask);
+  bool BoxTouchesFixed(Vec2 center, Vec2 halfSize, uint32_t mask);
   // A press on the world at `point`: every live part of the topmost collider's object is Tapped.
   // Returns whether something was tapped.
   bool Tap(Vec2 point);

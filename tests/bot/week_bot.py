@@ -18,9 +18,6 @@ import tempfile
 import time
 
 DT_FRAMES = 6                 # frames between looks at the screen while walking
-# The house: a hallway (|y| < 1.5, x 1..36) with three rooms north and three south, each with a
-# doorway at x 6, 18 or 30; the backyard beyond x 36.
-DOORS = (6.0, 18.0, 30.0)
 TRICK_BUTTONS = {'JUMP': 'Jump', 'SIT': 'Sit', 'CRAWL': 'Crawl', 'ROLL': 'Roll', 'BARK': 'Bark'}
 TRICK_UI = 'Tricks/Canvas/Ui'
 HELP_CLOSE = 'HudGroup/Container/HelpPanel/Panel/Close'
@@ -71,34 +68,6 @@ def dist(a, b):
     return ((a[0] - b[0]) ** 2 + (a[1] - b[1]) ** 2) ** 0.5
 
 
-def region(x, y):
-    if x >= 36:
-        return ('yard', None)
-    if abs(y) < 1.4:
-        return ('hall', None)
-    col = 0 if x < 12 else 1 if x < 24 else 2
-    return ('north' if y > 0 else 'south', col)
-
-
-def house_route(a, b):
-    """Waypoints from a to b through the doorways; straight lines inside one room or the hall."""
-    ra, rb = region(*a), region(*b)
-    if ra == rb:
-        return [b]
-    pts = []
-    if ra[0] in ('north', 'south'):
-        dx = DOORS[ra[1]]
-        pts += [(dx, 2.6 if ra[0] == 'north' else -2.6), (dx, 0.0)]
-    elif ra[0] == 'yard':
-        pts += [(37.0, 0.0), (34.5, 0.0)]
-    if rb[0] in ('north', 'south'):
-        dx = DOORS[rb[1]]
-        pts += [(dx, 0.0), (dx, 2.6 if rb[0] == 'north' else -2.6)]
-    elif rb[0] == 'yard':
-        pts += [(34.5, 0.0), (37.5, 0.0)]
-    return pts + [b]
-
-
 class Bot:
     def __init__(self, game, quiet=False):
         self.g = game
@@ -109,6 +78,7 @@ class Bot:
         self.flowers_done = False
         self.day_changes = []   # (day, next day, mood before, mood after)
         self.answers = True     # answers the trainer's gestures (the idle week only reads on)
+        self.taps = 0           # taps on the world, one per goal
         self.failures = []
 
     # ---- what it sees -------------------------------------------------------------------------
@@ -197,9 +167,11 @@ class Bot:
         raise BotFailed(f'waited too long for {what} (frame {self.g.p["frame"]}, scene {self.g.p["scene"]})')
 
     def walk_to(self, target, stop=None, radius=0.6, limit=400):
-        """Walks the house's doorways to `target` (a point, or a function giving one each look)."""
+        """One tap on `target` (a point, or a function giving one each look, for someone who walks);
+        the dog finds its own way round the walls. A walker that moved on is tapped again where
+        it is now: a new goal. A still goal not reached by its one tap is a failed check."""
         get = target if callable(target) else (lambda: target)
-        stalls = 0
+        tapped = None
         for _ in range(limit):
             if stop and stop(self.g.p):
                 return True
@@ -209,26 +181,25 @@ class Bot:
             here = self.dog()
             if dist(here, goal) < radius:
                 return True
-            route = house_route(here, goal) if self.g.p['scene'] == 'house' else [goal]
-            nxt = route[0]
-            # A press close beside a dog with something in its mouth would put it down.
-            if dist(here, nxt) < 1.6 and len(route) > 1:
-                nxt = route[1]
-            if dist(here, nxt) < 1.6:
-                dx, dy = nxt[0] - here[0], nxt[1] - here[1]
-                d = max(dist(here, nxt), 1e-3)
-                nxt = (here[0] + dx / d * 1.7, here[1] + dy / d * 1.7)
-            self.tap(*nxt)
-            before = here
-            self.look(12)
-            if dist(before, self.dog()) < 0.05:
-                stalls += 1
-                if stalls > 6:
-                    # Stuck against furniture: a step back into the open, then on.
-                    self.tap(here[0] + (1.8 if stalls % 2 else -1.8), here[1] + (1.8 if here[1] < 0 else -1.8))
-                    self.look(20)
-            else:
-                stalls = 0
+            walking = self.g.p['dog']['state'] == 'WALKING'
+            if tapped is None or (dist(tapped, goal) > 1.5 and callable(target)) or \
+                    (not walking and callable(target) and dist(tapped, goal) > 0.3):
+                # A press close beside a dog with something in its mouth would put it down.
+                if dist(here, goal) < 1.6:
+                    dx, dy = goal[0] - here[0], goal[1] - here[1]
+                    d = max(dist(here, goal), 1e-3)
+                    goal = (here[0] + dx / d * 1.7, here[1] + dy / d * 1.7)
+                self.tap(*goal)
+                self.taps += 1
+                tapped = goal
+                self.look(3)
+                continue
+            if not walking:
+                if not callable(target):
+                    self.expect(False, f'one tap on ({goal[0]:.1f}, {goal[1]:.1f}) left the dog at '
+                                       f'({here[0]:.1f}, {here[1]:.1f})')
+                    return False
+            self.look()
         return False
 
     def drop(self):
@@ -505,7 +476,7 @@ def main(argv):
         print('\n'.join(bot.events))
     print(f'idle week: day-end moods {[idle.day_end_mood.get(d) for d in range(5)]}, {idle_wall:.1f} s')
     print(f'bot week: day-end moods {[bot.day_end_mood.get(d) for d in range(5)]}, '
-          f'{bot.g.frames} frames, {wall:.1f} s wall')
+          f'{bot.g.frames} frames, {bot.taps} taps on the world, {wall:.1f} s wall')
     failures = check(bot, idle)
     for x in failures:
         print('FAILED:', x)

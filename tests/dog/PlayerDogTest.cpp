@@ -1,4 +1,4 @@
-// The player dog: walking to a press (clipped at the first wall), barking, lying down and waking,
+// The player dog: walking to a press (round the walls), barking, lying down and waking,
 // the end-of-day sleep, the hand-over to a dog placed in a new scene and what crosses scenes.
 #include <gtest/gtest.h>
 
@@ -65,49 +65,66 @@ struct WallCase {
   std::string objects;
   Vec2 dogAt;
   Vec2 press;
-  Vec3 wantTarget;  // targetMovePos right after the press
-  float maxX;       // the dog ends left of this
+  Vec2 wantEnd;     // where the dog stands once the walk is over
+  float tolerance;  // how near it gets
 };
 
-class WallClipping : public DogTest, public ::testing::WithParamInterface<WallCase> {};
+class WalkRound : public DogTest, public ::testing::WithParamInterface<WallCase> {};
 
-TEST_P(WallClipping, TargetIsPulledBackToTheFirstSolidDefaultCollider) {
+TEST_P(WalkRound, OneTapWalksRoundTheWallsOrToTheNearestReachableSpot) {
   const WallCase& c = GetParam();
   LoadRoom(c.objects, c.dogAt);
   Frame();
   Tap(c.press);
-  EXPECT_NEAR(Dog().targetMovePos.x, c.wantTarget.x, 0.01f);
-  EXPECT_NEAR(Dog().targetMovePos.y, c.wantTarget.y, 0.01f);
-  EXPECT_FLOAT_EQ(Dog().targetMovePos.z, c.wantTarget.z) << "a clipped target keeps the dog's depth";
-  Frames(90);
+  EXPECT_EQ(Dog().currentState, S::WALKING);
+  EXPECT_FALSE(Dog().Route().empty()) << "the press is out of sight: the walk goes round";
+  EXPECT_NEAR(Dog().goalPos.x, c.wantEnd.x, c.tolerance) << "the marker shows where the walk ends";
+  Frames(300);
   EXPECT_EQ(Dog().currentState, S::IDLE);
-  EXPECT_LT(DogPos().x, c.maxX);
+  EXPECT_NEAR(DogPos().x, c.wantEnd.x, c.tolerance);
+  EXPECT_NEAR(DogPos().y, c.wantEnd.y, c.tolerance);
+  EXPECT_FLOAT_EQ(DogPos().z, DogPos().y);
 }
 
+// The dog's box is 2 x 0.8 in these rooms; the walls reach from y -5 to 5.
 INSTANTIATE_TEST_SUITE_P(
-    Dog, WallClipping,
+    Dog, WalkRound,
     ::testing::Values(
-        WallCase{"wall_between", DogTest::BoxJson("Wall", 3, -5, 4, 5), {0, 0}, {6, 0}, {3, 0, 0}, 3},
-        WallCase{"press_inside_the_wall", DogTest::BoxJson("Wall", 3, -5, 4, 5), {0, 0}, {3.5f, 0}, {3, 0, 0}, 3},
-        WallCase{"wall_touching_the_dog", DogTest::BoxJson("Wall", 1, -5, 2, 5), {0, 0}, {5, 0}, {1, 0, 0}, 0.1f},
-        WallCase{"trigger_first_leaves_the_target",
+        WallCase{"wall_between", DogTest::BoxJson("Wall", 3, -5, 4, 5), {0, 0}, {6, 0}, {6, 0}, 0.15f},
+        WallCase{"wall_touching_the_dog", DogTest::BoxJson("Wall", 1, -5, 2, 5), {0, 0}, {5, 0}, {5, 0}, 0.15f},
+        // In the wall: the nearest spot the dog fits, on the near side.
+        WallCase{"press_inside_the_wall", DogTest::BoxJson("Wall", 3, -5, 4, 5), {0, 0}, {3.4f, 0}, {1.9f, 0}, 0.3f},
+        // A trigger is no wall: only the solid one behind it is gone round.
+        WallCase{"trigger_before_the_wall",
                  DogTest::BoxJson("Rug", 2, -5, 2.5f, 5, true) + "," + DogTest::BoxJson("Wall", 4, -5, 5, 5),
                  {0, 0},
                  {7, 0},
-                 {7, 0, 0},
-                 4},
-        WallCase{"away_from_y0", DogTest::BoxJson("Wall", 3, -5, 4, 10), {0, 4}, {6, 4}, {3, 4, 4}, 3}),
+                 {7, 0},
+                 0.15f},
+        WallCase{"away_from_y0", DogTest::BoxJson("Wall", 3, -5, 4, 10), {0, 4}, {6, 4}, {6, 4}, 0.15f}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DogTest, ClippedWalkAwayFromY0EndsWithinItsBudget) {
-  // Measured with the target at depth 0 the walk would last 1 s and push into the wall; with the
-  // dog's own depth it is budgeted 3 units, 0.6 s.
-  LoadRoom(BoxJson("Wall", 3, -5, 4, 10), {0, 4});
+TEST_F(DogTest, AWalkRoundAWallIsBudgetedByItsLengthAStraightOneByItsDistance) {
+  LoadRoom(BoxJson("Wall", 3, -5, 4, 5), {0, 0});
   Frame();
-  Tap({6, 4});
-  EXPECT_NEAR(Dog().walkTime, 0.6f, 0.01f);
-  Frames(40);  // 0.7 s since the press
+  Tap({0, 3});
+  EXPECT_TRUE(Dog().Route().empty()) << "in sight: the straight walk";
+  EXPECT_NEAR(Dog().walkTime, 3 / Dog().walkSpeed, 0.01f);
+  Frames(60);
+  ASSERT_EQ(Dog().currentState, S::IDLE);
+  Vec2 at = DogPos().XY();
+  Tap({6, 3});
+  ASSERT_FALSE(Dog().Route().empty());
+  float length = 0;
+  for (Vec2 p : Dog().Route()) {
+    length += Vec2::Distance(at, p);
+    at = p;
+  }
+  EXPECT_GT(length, 6.5f) << "round the wall's end";
+  EXPECT_NEAR(Dog().walkTime, length / Dog().walkSpeed, 0.05f);
+  Frames(static_cast<int>(Dog().walkTime * 60 * PlayerDog::walkTimeStretch) + 2);
   EXPECT_EQ(Dog().currentState, S::IDLE);
+  EXPECT_NEAR(DogPos().x, 6, 0.15f);
 }
 
 TEST_F(DogTest, ASlantedWalkThroughADoorwaySlidesRoundItsCornerAndArrives) {

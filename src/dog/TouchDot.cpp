@@ -21,7 +21,7 @@ void TouchDot::Follow(bool pointerHeld) {
   Object().SetActive(walking);
   if (!walking) return;
   Vec3 p = Object().Position();
-  Object().SetPosition({dog->targetMovePos.x, dog->targetMovePos.y, p.z});
+  Object().SetPosition({dog->goalPos.x, dog->goalPos.y, p.z});
 }
 
 void TouchDot::SetPosToMouse() {

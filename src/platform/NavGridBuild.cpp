@@ -31,7 +31,9 @@ NavGrid NavGridBuild::FromColliders(const Walker& w, uint32_t solidMask) {
   hi = hi + around;
   // A scene larger than the grid's cap gets coarser cells rather than an allocation without bound.
   float cell = kCell;
-  auto cells = [&](float c) { return static_cast<double>(std::ceil((hi.x - lo.x) / c)) * std::ceil((hi.y - lo.y) / c); };
+  auto cells = [&](float c) {
+    return static_cast<double>(std::ceil((hi.x - lo.x) / c)) * std::ceil((hi.y - lo.y) / c);
+  };
   while (cells(cell) > NavGrid::kMaxCells) cell *= 2;
   int gw = static_cast<int>(std::ceil((hi.x - lo.x) / cell));
   int gh = static_cast<int>(std::ceil((hi.y - lo.y) / cell));
@@ -65,11 +67,13 @@ uint64_t NavGridBuild::Fingerprint(uint32_t solidMask) {
   return h;
 }
 
-void NavGridBuild::MarkTriggers(NavGrid& grid, const Walker& body,
-                                const std::array<Walker, NavGrid::kHeadings>& ahead, uint32_t triggerMask, float penalty, std::initializer_list<Vec2> spare) {
+void NavGridBuild::MarkTriggers(NavGrid& grid, const Walker& body, const std::array<Walker, NavGrid::kHeadings>& ahead,
+                                uint32_t triggerMask, float penalty, std::initializer_list<Vec2> spare) {
   if (grid.Empty()) return;
   const float cell = grid.CellSize();
-  auto col = [&](float v, int n) { return static_cast<int>(std::clamp(std::floor(v / cell), -1.0f, static_cast<float>(n))); };
+  auto col = [&](float v, int n) {
+    return static_cast<int>(std::clamp(std::floor(v / cell), -1.0f, static_cast<float>(n)));
+  };
   for (const ColliderBounds& b : Physics::Bounds(triggerMask)) {
     if (!b.trigger || !Finite(b.min) || !Finite(b.max)) continue;
     if (std::any_of(spare.begin(), spare.end(),

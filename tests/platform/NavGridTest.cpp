@@ -1,11 +1,11 @@
 // The navigation grid: shortest ways round blocked cells, the nearest reachable spot for a goal
 // that cannot be reached, straight sight, costly cells gone round, and grids it refuses to make.
-#include "platform/NavGrid.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "platform/NavGrid.h"
 
 namespace dw::test {
 namespace {

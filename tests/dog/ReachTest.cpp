@@ -48,7 +48,11 @@ const std::vector<Vec2>& StartsIn(const std::string& scene, int day) {
 class Reach : public WorldTest, public ::testing::WithParamInterface<Fetch> {
  protected:
   // One quick tap, then frames until the dog stands again (or a walk's worth of time has passed).
+  // The view is turned to the tapped point first, as far away as it may lie, so the tap falls in
+  // the middle of the screen rather than off it or on a HUD panel.
   void TapAndWait(Vec2 w) {
+    SceneObject& cam = Camera::Main()->Object();
+    cam.SetPosition({w.x, w.y, cam.Position().z});
     Vec2 s = Camera::Main()->WorldToScreen(w);
     Input::BeginFrame();
     Input::PointerDown(s);

@@ -2,6 +2,9 @@
 // and the camera's world/screen conversion and bounds on desktop, wide and upright screens.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "Fixture.h"
 #include "platform/Camera.h"
 #include "platform/Screen.h"
@@ -176,6 +179,31 @@ INSTANTIATE_TEST_SUITE_P(
                       BoundsCase{"PortraitInside", 1080, 2400, {20, -2}, {20, 0}},
                       BoundsCase{"DesktopFarOutside", 1280, 720, {-50, -50}, {10, -2}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The trick scenes' backdrops reach every edge of the view at every screen shape: across by their
+// own width, above and below through the camera's sky and ground colours (a 20:9 phone held
+// sideways once showed bands beside the stage, with the pause button and mood panel on their edge).
+TEST_F(WorldTest, TrickBackdropsReachEveryEdgeOfTheView) {
+  for (const char* scene : {"tricksMinigame", "tricksCave"})
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{2400, 1080}, std::pair{1080, 2400}, std::pair{360, 640},
+                        std::pair{3200, 1440}}) {
+      SCOPED_TRACE(std::string(scene) + " at " + std::to_string(w) + "x" + std::to_string(h));
+      world->LoadNow(scene);
+      Screen::Set(w, h);
+      auto cam = Camera::Main();
+      ASSERT_TRUE(cam);
+      auto backdrop = world->Find("Backdrop")->Get<Sprite>();
+      Vec3 at = backdrop->Object().Position();
+      Vec2 half = cam->HalfExtents(), centre = cam->ViewCentre();
+      EXPECT_LE(at.x - backdrop->size.x / 2, centre.x - half.x + 1e-3f);
+      EXPECT_GE(at.x + backdrop->size.x / 2, centre.x + half.x - 1e-3f);
+      const float bottom = at.y - backdrop->size.y / 2;
+      if (centre.y - half.y < bottom) {
+        EXPECT_GT(cam->ground.a, 0) << "the view reaches below the backdrop";
+        EXPECT_GE(cam->groundBelow, bottom - 1e-3f);
+      }
+    }
+}
 
 class SpritePlacement : public WorldTest {};
 

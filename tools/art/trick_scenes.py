@@ -103,8 +103,9 @@ def rig():
           'children': [
               {'name': 'TextBox',
                # at the left, below the row of the pause button and the mood meter, so neither
-               # corner covers it on any screen shape; its tail points at the hand
-               'components': [rect([0, 0], [0, 0], [40, 100], [640, 160]),
+               # corner covers it on any screen shape (the HUD's 130 reference px down to the pause
+               # button's foot are 117 of this canvas's, held either way); its tail points at the hand
+               'components': [rect([0, 0], [0, 0], [40, 132], [640, 160]),
                               {'type': 'FillImage', 'sprite': 'tricks/text-box.svg'}],
                'children': [
                    {'name': 'Text', 'components': [rect([0, 0], [0, 0], [30, 10], [480, 116]), label('', 32)]},

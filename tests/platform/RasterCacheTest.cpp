@@ -1,12 +1,17 @@
 // Pictures rasterised in an earlier run come back from the disk cache exactly, and an entry that
 // is damaged in any way is treated as absent, never shown.
 #include <SDL.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 
 #include "Fixture.h"
 #include "platform/sdl/RasterCache.h"
@@ -42,7 +47,7 @@ class RasterCacheTest : public ::testing::Test {
 
 TEST_F(RasterCacheTest, WhatWasStoredComesBackForTheSameContentAndSizeOnly) {
   RasterCache cache(dir_.string());
-  SDL_Surface* made = Picture(37, 21);  // the rasteriser's shape, a pixel off the asked 36 x 21
+  SDL_Surface* made = Picture(36, 21);
   cache.Store("<svg a/>", 36, 21, made);
   SDL_Surface* back = cache.Load("<svg a/>", 36, 21);
   ASSERT_TRUE(back);
@@ -91,6 +96,71 @@ TEST_F(RasterCacheTest, ADamagedEntryIsAbsent) {
     std::ofstream(path, std::ios::binary | std::ios::trunc)
         .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     EXPECT_EQ(cache.Load("<svg/>", 20, 10), nullptr) << d.name;
+  }
+}
+
+// What lies where an entry belongs is outside input: another program, or a user, may put anything
+// there. Each of these is absent, found so from the header and the file's size alone (before any
+// memory is set aside for the pixels it claims), and looking never blocks.
+TEST_F(RasterCacheTest, AnythingButAWholeEntryOfTheAskedSizeIsAbsentAndLookingNeverBlocks) {
+  RasterCache cache(dir_.string());
+  const std::string path = cache.PathFor("<svg/>", 20, 10);
+  // An entry made whole by the cache itself for another size, then put where the 20 x 10 one goes.
+  auto entryOfSize = [&](int w, int h) {
+    SDL_Surface* made = Picture(w, h);
+    cache.Store("<svg/>", w, h, made);
+    SDL_FreeSurface(made);
+    std::filesystem::rename(cache.PathFor("<svg/>", w, h), path);
+  };
+  auto headerClaiming = [&](unsigned w, unsigned h) {
+    entryOfSize(20, 10);
+    std::string bytes;
+    {
+      std::ifstream in(path, std::ios::binary);
+      bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::memcpy(bytes.data() + 8, &w, 4);
+    std::memcpy(bytes.data() + 12, &h, 4);
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+  };
+  const std::vector<Case> cases = {
+      {"a FIFO", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+      {"a folder", [&] { std::filesystem::create_directories(path); }},
+      {"a whole 1 x 1 entry", [&] { entryOfSize(1, 1); }},
+      {"a whole entry with width and height swapped", [&] { entryOfSize(10, 20); }},
+      {"a header claiming 8192 x 8192 over 20 x 10 pixels", [&] { headerClaiming(8192, 8192); }},
+      {"a header claiming 10 x 20 over 20 x 10 pixels", [&] { headerClaiming(10, 20); }},
+      {"a file shorter than its header says",
+       [&] {
+         entryOfSize(20, 10);
+         std::filesystem::resize_file(path, std::filesystem::file_size(path) - 1);
+       }},
+  };
+  for (auto& c : cases) {
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    c.make();
+    auto looked = std::async(std::launch::async, [&] {
+      bool found = cache.Find("<svg/>", 20, 10).has_value();
+      SDL_Surface* loaded = cache.Load("<svg/>", 20, 10);
+      if (loaded) SDL_FreeSurface(loaded);
+      return found || loaded;
+    });
+    if (looked.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+      // Let each look stuck opening the FIFO go, so the test can end.
+      do {
+        int unblock = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+        if (unblock >= 0) ::close(unblock);
+      } while (looked.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready);
+      ADD_FAILURE() << c.name << ": looking for the entry blocked";
+      continue;
+    }
+    EXPECT_FALSE(looked.get()) << c.name;
   }
 }
 

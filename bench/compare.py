@@ -3,7 +3,9 @@
 
 Every figure is taken in pairs (yardstick, game, yardstick, game, ...) on the same display and
 audio driver, and the ratio is taken pair by pair; the table shows the median of each side and the
-median and best ratio. Usage: bench/compare.py GAME YARDSTICK [--rounds N] [--quick]
+median and best ratio. The headline rows are the game in motion (the dog walking to and fro, the
+camera scrolling after it); the rows at rest, start-up and the rest follow.
+Usage: bench/compare.py GAME YARDSTICK [--wide-yardstick YARDSTICK_2400x1080] [--rounds N]
 """
 import argparse
 import json
@@ -23,6 +25,14 @@ MEASURED_FRAMES = 600
 # the yardstick's, so it takes more of them for the difference to stand above a start's noise.
 GAME_MEASURED_FRAMES = 2400
 WARM_FRAMES = 60
+# Walking: frames measured after the warm-up, and the frames between the taps that send the dog
+# to the other end of the scene (it never arrives, so the camera never rests).
+WALK_FRAMES = 1200
+WALK_LEG = 200
+# Where the dog is sent in each scene that it walks in (world x, y).
+WALK_ENDS = {"house": ((36, 0), (12, 0)), "neighborhood": ((15, 0), (-15, 0))}
+SCREENS = ("1280x720", "2400x1080")
+FRAME_BUDGET_MS = 1000 / 60
 
 
 def env(extra=None):
@@ -63,6 +73,15 @@ def spawn(args, extra_env=None, until=None, kill_on_match=False):
 HELP_CLOSE = "3 click HudGroup/Container/HelpPanel/Panel/Close\n"
 
 
+def percentile(values, q):
+    v = sorted(values)
+    return v[min(len(v) - 1, max(0, int(round(q / 100 * (len(v) - 1)))))]
+
+
+def dir_bytes(path):
+    return sum(os.path.getsize(os.path.join(d, f)) for d, _, fs in os.walk(path) for f in fs)
+
+
 class Game:
     def __init__(self, binary, data_dir):
         self.binary = binary
@@ -70,6 +89,64 @@ class Game:
         self.play = os.path.join(data_dir, "play.txt")
         with open(self.play, "w") as f:
             f.write(HELP_CLOSE)
+        self.warm_cache = os.environ.get("DOGWEEK_CACHE_DIR") or tempfile.mkdtemp(prefix="dogweek-bench-cache-")
+
+    def script(self, name, lines):
+        path = os.path.join(self.data, name)
+        with open(path, "w") as f:
+            f.write("".join(lines))
+        return path
+
+    def walk_script(self, scene, frames):
+        there, back = WALK_ENDS[scene]
+        lines = [HELP_CLOSE] if scene == "house" else []
+        for i, at in enumerate(range(5, frames, WALK_LEG)):
+            x, y = there if i % 2 == 0 else back
+            lines.append(f"{at} tap-world {x} {y}\n")
+        return self.script(f"walk-{scene}.txt", lines)
+
+    def timed(self, args, cache=None):
+        """Runs the desktop game unpaced with a line per frame; returns ([(wall_us, cpu_us)], peak RSS KB)."""
+        times = os.path.join(self.data, "frames.txt")
+        extra = {"DOGWEEK_UNPACED": "1", "DOGWEEK_FRAME_TIMES": times, "DOGWEEK_CACHE_DIR": cache or self.warm_cache}
+        _, _, rss, _ = spawn(self.args(*args), extra)
+        with open(times) as f:
+            frames = [tuple(float(x) for x in line.split()[1:3]) for line in f if line.strip()]
+        return frames, rss
+
+    def walk(self, scene, screen, cache=None):
+        """Frames of the dog walking and the camera following: (frame times after the warm-up, peak RSS)."""
+        frames = WARM_FRAMES + WALK_FRAMES
+        got, rss = self.timed(["--scene", scene, "--screen", screen, "--frames", str(frames),
+                               "--script", self.walk_script(scene, frames)], cache)
+        return got[WARM_FRAMES:], rss
+
+    def walk_cpu(self, scene, screen):
+        frames, rss = self.walk(scene, screen)
+        return statistics.mean(c for _, c in frames), rss, [w for w, _ in frames]
+
+    def fresh_cache(self):
+        return tempfile.mkdtemp(prefix="dogweek-bench-cache-", dir=self.data)
+
+    def scene_change_ms(self, screen, cache):
+        """The longest frame from the main menu's choice of a day to a second into the house."""
+        click = 10
+        got, _ = self.timed(["--scene", "mainMenu", "--screen", screen, "--frames", str(click + 60),
+                             "--script", self.script("change.txt", [f"{click} click Menu/Tue\n"])], cache)
+        return max(w for w, _ in got[click - 1:]) / 1e3
+
+    def week_cache_bytes(self, screen, scenes):
+        """What the picture cache holds after every scene of the week has been shown and walked in."""
+        cache = self.fresh_cache()
+        days = ("Mon", "Tue", "Wed", "Thu", "Fri")
+        for day in days:
+            self.timed(["--scene", "mainMenu", "--screen", screen, "--frames", "40",
+                        "--script", self.script("day.txt", [f"5 click Menu/{day}\n"])], cache)
+        for scene in scenes + ["mainMenu", "optionsMenu", "creditsScene", "cutscene1", "cutscene2", "cutscene3"]:
+            frames = 2 * WALK_LEG + 20 if scene in WALK_ENDS else 30
+            script = ["--script", self.walk_script(scene, frames)] if scene in WALK_ENDS else []
+            self.timed(["--scene", scene, "--screen", screen, "--frames", str(frames), *script], cache)
+        return dir_bytes(cache)
 
     def played(self, scene):
         """The script that starts the scene's play (nothing where nothing holds it)."""
@@ -78,13 +155,14 @@ class Game:
     def args(self, *more):
         return [self.binary, "--data-dir", self.data, *more]
 
-    def first_frame(self, scene):
+    def first_frame(self, scene, cache=None):
         def ready(line):
             if not line.startswith("PROBE "):
                 return False
             return json.loads(line[6:]).get("hud") == "READY"
         t, _, rss, _ = spawn(self.args("--scene", scene, "--frames", "400", "--probe-every", "1"),
-                             {"DOGWEEK_UNPACED": "1"}, ready, kill_on_match=True)
+                             {"DOGWEEK_UNPACED": "1", "DOGWEEK_CACHE_DIR": cache or self.warm_cache}, ready,
+                             kill_on_match=True)
         return t, rss
 
     def frame_cpu(self, scene, screen):
@@ -138,15 +216,16 @@ class Game:
 
 
 class Yardstick:
-    def __init__(self, binary):
-        self.binary = binary
+    def __init__(self, binary, wide=None):
+        self.binaries = {"1280x720": binary, "2400x1080": wide or binary}
 
     def first_frame(self):
-        t, _, rss, _ = spawn([self.binary, "software", SPRITE], {"FRAMES": "0"}, lambda l: l.startswith("FIRSTFRAME"))
+        t, _, rss, _ = spawn([self.binaries["1280x720"], "software", SPRITE], {"FRAMES": "0"},
+                             lambda l: l.startswith("FIRSTFRAME"))
         return t, rss
 
-    def frame_cpu(self):
-        _, _, rss, out = spawn([self.binary, "software", SPRITE], {"FRAMES": str(MEASURED_FRAMES)})
+    def frame_cpu(self, screen="1280x720"):
+        _, _, rss, out = spawn([self.binaries[screen], "software", SPRITE], {"FRAMES": str(MEASURED_FRAMES)})
         m = re.search(r"cpu_us_per_frame=([0-9.]+)", out)
         return float(m.group(1)), rss
 
@@ -166,14 +245,16 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("game")
     ap.add_argument("yardstick")
+    ap.add_argument("--wide-yardstick", help="the yardstick built with a 2400x1080 window")
     ap.add_argument("--rounds", type=int, default=5)
     # Every scene the player plays in; the first one also gives the start, memory, idle, headless
     # and snapshot figures.
     ap.add_argument("--scenes", default="house,neighborhood,neighborhood_Ending,tricksMinigame,tricksCave")
+    ap.add_argument("--motion-only", action="store_true", help="the rows in motion and the start only")
     args = ap.parse_args()
 
     data = tempfile.mkdtemp(prefix="dogweek-bench-data-")
-    game, ys = Game(args.game, data), Yardstick(args.yardstick)
+    game, ys = Game(args.game, data), Yardstick(args.yardstick, args.wide_yardstick)
     rows = []
     ok = True
 
@@ -185,29 +266,86 @@ def main():
                      f"{ratio:.2f}" if y is not None else "-", f"{best:.2f}" if y is not None else "-",
                      target_text, "met" if met else "MISSED"))
 
+    def info(figure, text):
+        rows.append((figure, text, "-", "-", "-", "-", ""))
+
+    def section(title):
+        rows.append((f"-- {title}", "", "", "", "", "", ""))
+
     try:
         scenes = args.scenes.split(",")
-        y, g, r, b = pairs(args.rounds, lambda: ys.first_frame()[0] * 1e3, lambda: game.first_frame(scenes[0])[0] * 1e3)
-        row(f"first frame showing the {scenes[0]}", "ms", g, y, r, b, 1.5, "<= 1.5x")
-        for scene in scenes:
-            for screen in ("1280x720", "2400x1080"):
-                y, g, r, b = pairs(args.rounds, lambda: ys.frame_cpu()[0], lambda: game.frame_cpu(scene, screen)[0])
-                row(f"CPU per frame, {scene} {screen}", "us", g, y, r, b, 1.3, "<= 1.3x")
-        y, g, r, b = pairs(args.rounds, lambda: ys.frame_cpu()[1] / 1024, lambda: game.frame_cpu(scenes[0], "1280x720")[1] / 1024)
-        row(f"peak memory, {scenes[0]}", "MB", g, y, r, b, 2.5, "<= 2.5x")
-        idle = statistics.median(game.idle_cpu(scenes[0]) for _ in range(3))
-        row(f"idle desktop CPU, {scenes[0]}", "% core", idle, None, idle, idle, 15.0, "<= 15 %")
-        per_frame = statistics.median(game.headless_frame_us(scenes[0], 3000) for _ in range(3))
-        row(f"headless frame, {scenes[0]}", "us", per_frame, None, per_frame, per_frame, 15.0, "<= 15 us")
-        fpd = game.frames_per_day(scenes[0])
-        if fpd:
-            day_s = per_frame * fpd / 1e6
-            rows.append((f"headless day in the {scenes[0]} ({fpd} frames)", f"{day_s:.2f} s", "-", "-", "-", "-", "-"))
-        snap = statistics.median(game.snapshot_ms(scenes[0]) for _ in range(3))
-        row(f"snapshot after the first, {scenes[0]}", "ms", snap, None, snap, snap, 20.0, "<= 20 ms")
+        first = scenes[0]
+        # Fills the warm cache, as a player's first start does.
+        game.first_frame(first)
+        section("in motion: the dog walking, the camera following")
+        walk_times = {}
+        for scene in [s for s in scenes if s in WALK_ENDS]:
+            for screen in SCREENS:
+                walls = []
+
+                def walked():
+                    cpu, _, w = game.walk_cpu(scene, screen)
+                    walls.extend(w)
+                    return cpu
+                y, g, r, b = pairs(args.rounds, lambda: ys.frame_cpu(screen)[0], walked)
+                row(f"CPU per frame walking, {scene} {screen}", "us", g, y, r, b, 1.3, "<= 1.3x")
+                walk_times[(scene, screen)] = walls
+        for screen in SCREENS:
+            y, g, r, b = pairs(args.rounds, lambda: ys.frame_cpu(screen)[1] / 1024,
+                               lambda: game.walk_cpu(first, screen)[1] / 1024)
+            row(f"peak memory walking, {first} {screen}", "MB", g, y, r, b, 2.5, "<= 2.5x")
+        hitch = statistics.median(max(w for w, _ in game.walk(first, "2400x1080", game.fresh_cache())[0][10:]) / 1e3
+                                  for _ in range(args.rounds))
+        row(f"longest frame mid-walk, empty cache, {first} 2400x1080", "ms", hitch, None, hitch, hitch,
+            FRAME_BUDGET_MS, "<= 16.7 ms")
+        for (scene, screen), walls in walk_times.items():
+            ms = [w / 1e3 for w in walls]
+            info(f"frame times walking, {scene} {screen}",
+                 "p50 {:.1f} / p95 {:.1f} / p99 {:.1f} / max {:.1f} ms".format(
+                     percentile(ms, 50), percentile(ms, 95), percentile(ms, 99), max(ms)))
+
+        section("start and scene change")
+        y, g, r, b = pairs(args.rounds, lambda: ys.first_frame()[0] * 1e3,
+                           lambda: game.first_frame(first, game.fresh_cache())[0] * 1e3)
+        row(f"first frame showing the {first}, empty picture cache", "ms", g, y, r, b, 1.5, "<= 1.5x")
+        y, g, r, b = pairs(args.rounds, lambda: ys.first_frame()[0] * 1e3, lambda: game.first_frame(first)[0] * 1e3)
+        row(f"first frame showing the {first}, warm cache", "ms", g, y, r, b, 1.2, "<= 1.2x")
+        game.scene_change_ms("2400x1080", game.warm_cache)  # the house's pictures at that size, cached
+        warm = statistics.median(game.scene_change_ms("2400x1080", game.warm_cache) for _ in range(args.rounds))
+        row("longest frame at a scene change, 2400x1080, warm cache", "ms", warm, None, warm, warm,
+            FRAME_BUDGET_MS, "<= 16.7 ms")
+        cold = statistics.median(game.scene_change_ms("2400x1080", game.fresh_cache()) for _ in range(args.rounds))
+        row("longest frame at a scene change, 2400x1080, empty cache", "ms", cold, None, cold, cold, 33.0, "<= 33 ms")
+        week = game.week_cache_bytes("2400x1080", scenes) / 1e6
+        row("picture cache on disk after a week, 2400x1080", "MB", week, None, week, week, 10.0, "<= 10 MB")
+
+        if not args.motion_only:
+            section("at rest")
+            for scene in scenes:
+                for screen in SCREENS:
+                    y, g, r, b = pairs(args.rounds, lambda: ys.frame_cpu(screen)[0],
+                                       lambda: game.frame_cpu(scene, screen)[0])
+                    row(f"CPU per frame at rest, {scene} {screen}", "us", g, y, r, b, 1.3, "<= 1.3x")
+            y, g, r, b = pairs(args.rounds, lambda: ys.frame_cpu()[1] / 1024,
+                               lambda: game.frame_cpu(first, "1280x720")[1] / 1024)
+            row(f"peak memory at rest, {first}", "MB", g, y, r, b, 2.5, "<= 2.5x")
+            idle = statistics.median(game.idle_cpu(first) for _ in range(3))
+            row(f"idle desktop CPU, {first}", "% core", idle, None, idle, idle, 15.0, "<= 15 %")
+            per_frame = statistics.median(game.headless_frame_us(first, 3000) for _ in range(3))
+            row(f"headless frame, {first}", "us", per_frame, None, per_frame, per_frame, 15.0, "<= 15 us")
+            fpd = game.frames_per_day(first)
+            if fpd:
+                day_s = per_frame * fpd / 1e6
+                info(f"headless day in the {first} ({fpd} frames)", f"{day_s:.2f} s")
+            snap = statistics.median(game.snapshot_ms(first) for _ in range(3))
+            row(f"snapshot after the first, {first}", "ms", snap, None, snap, snap, 20.0, "<= 20 ms")
     finally:
         shutil.rmtree(data, ignore_errors=True)
+        if not os.environ.get("DOGWEEK_CACHE_DIR"):
+            shutil.rmtree(game.warm_cache, ignore_errors=True)
 
+    load = os.getloadavg()
+    info("machine load (1 / 5 / 15 min)", f"{load[0]:.1f} / {load[1]:.1f} / {load[2]:.1f} on {os.cpu_count()} cores")
     head = ("figure", "game", "yardstick", "ratio (median)", "ratio (best)", "target", "")
     widths = [max(len(str(r[i])) for r in rows + [head]) for i in range(len(head))]
     for r in [head] + rows:

@@ -19,6 +19,7 @@
 #include "platform/sdl/DesktopLinks.h"
 #include "platform/sdl/EventPump.h"
 #include "platform/sdl/FramePacer.h"
+#include "platform/sdl/FrameTimes.h"
 #include "platform/sdl/RenderServices.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlMemory.h"
@@ -163,19 +164,24 @@ int RunDesktop(const RunnerOptions& o, const std::string& assetsDir, const Probe
   // shows for the same scene, script and frame count.
   bool fixedStep = !o.snapshotFile.empty();
   bool limited = o.framesGiven || fixedStep;
-  // Benchmarks compare frame costs with an unpaced yardstick.
+  // Benchmarks compare frame costs with an unpaced yardstick. Each unpaced frame still steps the
+  // game by --dt, so it does a paced frame's work (the dog walks as far, the camera scrolls as
+  // much) instead of the sliver of time it took.
   const char* unpacedEnv = SDL_getenv("DOGWEEK_UNPACED");
   bool paced = !fixedStep && !(unpacedEnv && *unpacedEnv == '1');
+  const bool stepped = fixedStep || !paced;
   SDL_DisplayMode mode;
   FramePacer pacer(SDL_GetWindowDisplayMode(w.window, &mode) == 0 ? mode.refresh_rate : 0, w.vsync, w.software);
   const Uint64 freq = SDL_GetPerformanceFrequency();
   Uint64 last = SDL_GetPerformanceCounter();
+  FrameTimes times;
 
   for (long frame = 1; !limited || frame <= o.frames; ++frame) {
     Uint64 start = SDL_GetPerformanceCounter();
+    times.Start();
     float real = static_cast<float>(start - last) / static_cast<float>(freq);
     last = start;
-    Session::StartFrame(fixedStep || frame == 1 ? o.dt : std::min(real, kMaxFrameSeconds));
+    Session::StartFrame(stepped || frame == 1 ? o.dt : std::min(real, kMaxFrameSeconds));
     if (!events.Poll()) break;
     w.UpdateScreen();
     if (!session.RunFrame(frame, script, o, probe, error)) {
@@ -195,6 +201,7 @@ int RunDesktop(const RunnerOptions& o, const std::string& assetsDir, const Probe
     }
     SDL_RenderPresent(w.sdl);
     w.renderer->EndFrame();
+    times.End(frame);
     if (quit) break;
 
     if (paced) {

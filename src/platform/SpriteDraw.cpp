@@ -94,9 +94,12 @@ void DrawWorld(World& world, Renderer& r) {
   for (auto& s : SpritesInDrawOrder(world)) {
     PictureDraw d = SpritePictureDraw(*s, *cam);
     if (d.tint.a <= 0 || d.dest.w <= 0 || d.dest.h <= 0) continue;
-    // Skip what cannot touch the view.
+    // Skip what cannot touch the view; the camera may bring it in soon.
     PixelRect reach = Reach(d);
-    if (reach.x + reach.w < v.x || reach.x > v.x + v.w || reach.y + reach.h < v.y || reach.y > v.y + v.h) continue;
+    if (reach.x + reach.w < v.x || reach.x > v.x + v.w || reach.y + reach.h < v.y || reach.y > v.y + v.h) {
+      r.Expect(d);
+      continue;
+    }
     r.DrawPicture(d);
   }
   r.SetClip(nullptr);

@@ -4,10 +4,12 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "Fixture.h"
 #include "platform/sdl/RasterCache.h"
@@ -98,6 +100,42 @@ TEST_F(PictureCache, TheWindowDrawsWhatTheCacheHoldsAndRedrawsADamagedEntry) {
       .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   EXPECT_EQ(Draw(4, 4), yellow) << "a damaged entry is never shown: the picture is rasterised again";
   EXPECT_EQ(ReadAll(cache.PathFor(svg, kSide, kSide)), rasterised) << "and the entry is written whole again";
+}
+
+// A picture just off the screen is made between frames, so the frame the camera brings it in draws
+// it at once, with the pixels it would have had made on the spot; a renderer closed with such work
+// under way ends cleanly.
+TEST_F(PictureCache, APictureExpectedOffTheScreenIsMadeBeforeItIsDrawnWithTheSamePixels) {
+  ASSERT_TRUE(sdl_);
+  const Uint32 onTheSpot = Draw(4, 4);
+  std::filesystem::remove_all(dir_);  // made anew ahead, not read back
+  auto r = SdlRenderer::ForRenderer(sdl_, {kArt});
+  PictureDraw d;
+  d.picture = "arrow.svg";
+  d.dest = {0, 0, kSide, kSide};
+  r->Expect(d);
+  EXPECT_EQ(r->GetStats().cachedPictures, 0u) << "nothing is made during the frame that expects it";
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (r->GetStats().cachedPictures == 0 && std::chrono::steady_clock::now() < deadline) {
+    r->Clear({0, 0, 0, 1});
+    r->Flush();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_EQ(r->GetStats().cachedPictures, 1u) << "made between frames";
+  const long made = r->GetStats().rasterised;
+  r->Clear({0, 0, 0, 1});
+  r->DrawPicture(d);
+  r->Flush();
+  EXPECT_EQ(r->GetStats().rasterised, made) << "the frame that shows it makes nothing";
+  EXPECT_EQ(static_cast<Uint32*>(window_->pixels)[4 * window_->pitch / 4 + 4] & 0xFFFFFFu, onTheSpot);
+
+  auto closing = SdlRenderer::ForRenderer(sdl_, {kArt});
+  for (int side : {30, 31, 32, 33, 34, 35}) {
+    d.dest = {0, 0, static_cast<float>(side), static_cast<float>(side)};
+    closing->Expect(d);
+  }
+  closing->Flush();
+  closing.reset();
 }
 
 }  // namespace

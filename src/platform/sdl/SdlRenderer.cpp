@@ -22,6 +22,7 @@
 #include "platform/sdl/BlendFill.h"
 #include "platform/sdl/DamageTracker.h"
 #include "platform/sdl/Occlusion.h"
+#include "platform/sdl/PictureAhead.h"
 #include "platform/sdl/PictureTraits.h"
 #include "platform/sdl/PngFile.h"
 #include "platform/sdl/RasterCache.h"
@@ -76,15 +77,7 @@ void Classify(SDL_Surface* s, Texture& t) {
   if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
 }
 
-struct SizeKey {
-  std::string picture;
-  int w = 0, h = 0;
-  bool operator<(const SizeKey& o) const {
-    if (picture != o.picture) return picture < o.picture;
-    if (w != o.w) return w < o.w;
-    return h < o.h;
-  }
-};
+using SizeKey = PictureSize;
 
 struct TextKey {
   std::string text;
@@ -245,6 +238,8 @@ struct SdlRenderer::Impl {
 
   long frame = 0;
   Stats stats;
+  // A window's: pictures just off the screen, made between frames.
+  std::unique_ptr<PictureAhead> ahead;
 
   // Adds the last recorded command to the frame's damage; the first of a frame starts it.
   void Record(uint64_t hash) {
@@ -257,6 +252,7 @@ struct SdlRenderer::Impl {
   }
 
   ~Impl() {
+    ahead.reset();  // its jobs read this object
     if (back) SDL_DestroyTexture(back);
     ClearCaches();
     for (auto& [size, f] : fonts) TTF_CloseFont(f);
@@ -410,6 +406,18 @@ struct SdlRenderer::Impl {
       return &it->second;
     }
     return Adopt(picture, key, Rasterise(f, key));
+  }
+
+  // Files the pictures made ahead that are still wanted.
+  void TakeAhead() {
+    if (!ahead) return;
+    for (auto& [key, s] : ahead->Take()) {
+      if (!s || pictures.count(key)) {
+        if (s) SDL_FreeSurface(s);
+        continue;
+      }
+      Adopt(key.picture, key, s);
+    }
   }
 
   // Makes every texture the given draws will ask for that is not held yet, the slow part (reading
@@ -680,6 +688,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForRenderer(SDL_Renderer* renderer, st
   impl->renderer = renderer;
   impl->retained = true;
   impl->disk = RasterCache::ForUser();
+  impl->ahead = std::make_unique<PictureAhead>();
   SDL_RendererInfo info;
   impl->softwareTextures =
       SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0;
@@ -899,6 +908,7 @@ void SdlRenderer::Flush() {
     m.damage.Invalidate();
   }
   DamageTracker::Result todo = m.damage.End();
+  m.TakeAhead();
   std::vector<const PictureDraw*> wanted;
   for (auto& c : m.commands)
     if (c.kind == Command::Kind::PICTURE) wanted.push_back(&c.picture);
@@ -940,6 +950,18 @@ void SdlRenderer::Flush() {
   }
   m.commands.clear();
   m.clip.reset();
+  if (m.ahead) m.ahead->Start();
+}
+
+void SdlRenderer::Expect(const PictureDraw& d) {
+  Impl& m = *impl_;
+  if (!m.ahead || d.picture.empty() || d.dest.w <= 0 || d.dest.h <= 0 || d.source.w <= 0 || d.source.h <= 0) return;
+  const PictureFile& f = m.File(d.picture);
+  if (!f.ok || !f.svg) return;
+  SizeKey key = m.KeyFor(d.picture, f, FullSide(d.dest.w, d.source.w), FullSide(d.dest.h, d.source.h));
+  if (m.pictures.count(key) || m.ahead->Asked(key)) return;
+  // A copy of the file: the job runs while the drawing thread goes on.
+  m.ahead->Ask(key, [&m, f, key] { return m.Rasterise(f, key); });
 }
 
 Vec2 SdlRenderer::MeasureText(const std::string& text, float pixelSize, float maxWidth) {

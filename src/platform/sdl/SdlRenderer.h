@@ -53,6 +53,8 @@ class SdlRenderer : public Renderer {
   void DrawText(const TextDraw& d) override;
   Vec2 MeasureText(const std::string& text, float pixelSize, float maxWidth) override;
   void SetClip(const PixelRect* r) override;
+  // A window's renderer makes expected pictures on background threads between frames.
+  void Expect(const PictureDraw& d) override;
 
   // Off-screen only: a new surface of w x h (cached textures belong to the old one and go).
   void ResizeOffscreen(int w, int h);

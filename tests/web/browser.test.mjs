@@ -143,6 +143,67 @@ for (const device of devices) {
   await context.close();
 }
 
+// ---- every control on a Pixel 7's screen, held upright and sideways -------------------------------
+// The probe lists every live control in device pixels with what covers it and the safe area. In the
+// states a new player meets first (the menu, the first morning's help, play, the pause menu), each
+// control a press can reach (none of a layer that takes every press lies over it) must be reached
+// over all of it, lie wholly inside the safe area, be at least 48 CSS px each way and keep clear
+// of the others. The same rules as tests/bot/controls_on_screen.py, in the browser.
+async function controlsOnPixel7() {
+  const ratio = 2.625;
+  for (const [name, viewport] of [["pixel7-portrait", { width: 412, height: 915 }],
+                                  ["pixel7-landscape", { width: 915, height: 412 }]]) {
+    const device = { hasTouch: true };
+    const context = await browser.newContext({ viewport, deviceScaleFactor: ratio, isMobile: true, hasTouch: true });
+    const page = await context.newPage();
+    await page.goto(base);
+    if (!check(name, "the page loads", await waitFor(page, () => window.dogweek && window.dogweek.ready &&
+                                                       window.dogweek.probe(), null, 30000))) {
+      await context.close();
+      continue;
+    }
+    const look = async (state, wanted) => {
+      const p = await probe(page);
+      const { w, h, safe } = p.screen;
+      const live = p.controls.filter((c) => !c.underLayer);
+      const bad = [];
+      for (const c of live) {
+        if (c.reach < 1) bad.push(`${c.path} ${Math.round((1 - c.reach) * 100)}% covered by ${c.coveredBy}`);
+        if (c.x < safe.left - 0.5 || c.y < safe.top - 0.5 || c.x + c.w > w - safe.right + 0.5 ||
+            c.y + c.h > h - safe.bottom + 0.5) bad.push(`${c.path} outside the safe area`);
+        if (Math.min(c.w, c.h) / ratio < 47.5) bad.push(`${c.path} ${(c.w / ratio).toFixed(0)}x${(c.h / ratio).toFixed(0)} CSS px`);
+      }
+      live.forEach((a, i) => live.slice(i + 1).forEach((b) => {
+        const across = Math.min(a.x + a.w, b.x + b.w) - Math.max(a.x, b.x);
+        const down = Math.min(a.y + a.h, b.y + b.h) - Math.max(a.y, b.y);
+        if (across > 0.5 && down > 0.5) bad.push(`${a.path} and ${b.path} overlap`);
+      }));
+      check(name, `every control of ${state} lies on the screen`, live.length > 0 && wanted(p) && bad.length === 0,
+            `${p.scene}: ${bad.join(", ")}`);
+    };
+    await waitFor(page, () => window.dogweek.probe().scene === "mainMenu", null, 10000);
+    await look("the main menu", (p) => p.scene === "mainMenu");
+    // Play on a new game opens the opening story, which ends in the house with the help panel up.
+    const until = Date.now() + 40000;
+    while (Date.now() < until && !(await probe(page)).help) {
+      const p = await probe(page);
+      const play = p.controls.find((c) => /Menu\/Play$/.test(c.path));
+      if (play) await tap(page, device, (play.x + play.w / 2) / ratio, (play.y + play.h / 2) / ratio);
+      await sleep(500);
+    }
+    await look("the first morning's help", (p) => p.help === true);
+    await throughToTheHouse(page, device);
+    await look("play in the house", (p) => p.scene === "house" && !p.help);
+    const pause = (await probe(page)).controls.find((c) => /PauseButton$/.test(c.path));
+    if (pause) await tap(page, device, (pause.x + pause.w / 2) / ratio, (pause.y + pause.h / 2) / ratio);
+    await waitFor(page, () => window.dogweek.probe().paused, null, 3000);
+    await look("the pause menu", (p) => p.paused === true);
+    await page.screenshot({ path: join(shots, `${name}-paused.png`) });
+    await context.close();
+  }
+}
+await controlsOnPixel7();
+
 await browser.close();
 server.close();
 writeFileSync(join(shots, "result.txt"), failures.length ? failures.join("\n") + "\n" : "all passed\n");

@@ -1,9 +1,9 @@
 // EventPump: the desktop window's events as the game's Input. Mouse and the first touch become
 // the primary pointer (SDL's mouse copies of touches are ignored, so a touch presses once),
-// Escape and the phone's back key quit, F11 or Alt+Enter toggle full screen, and focus changes
-// reach Input. Closing the window does not end the game at once: like a page being left, it asks
-// the game to close and grants it Application::kClosingFrames more frames to save in. Runs before
-// each frame's update.
+// Escape and the phone's back key reach the game as Escape (it pauses or asks, never quits at
+// once), F11 or Alt+Enter toggle full screen, and focus changes reach Input. Closing the window
+// does not end the game at once: like a page being left, it asks the game to close and grants it
+// Application::kClosingFrames more frames to save in. Runs before each frame's update.
 #pragma once
 #include <SDL.h>
 

@@ -105,10 +105,12 @@ class Game:
             lines.append(f"{at} tap-world {x} {y}\n")
         return self.script(f"walk-{scene}.txt", lines)
 
-    def timed(self, args, cache=None):
-        """Runs the desktop game unpaced with a line per frame; returns ([(wall_us, cpu_us)], peak RSS KB)."""
+    def timed(self, args, cache=None, paced=False):
+        """Runs the desktop game (unpaced unless asked) with a line per frame; returns
+        ([(wall_us, cpu_us)], peak RSS KB)."""
         times = os.path.join(self.data, "frames.txt")
-        extra = {"DOGWEEK_UNPACED": "1", "DOGWEEK_FRAME_TIMES": times, "DOGWEEK_CACHE_DIR": cache or self.warm_cache}
+        extra = {"DOGWEEK_UNPACED": "0" if paced else "1", "DOGWEEK_FRAME_TIMES": times,
+                 "DOGWEEK_CACHE_DIR": cache or self.warm_cache}
         _, _, rss, _ = spawn(self.args(*args), extra)
         with open(times) as f:
             frames = [tuple(float(x) for x in line.split()[1:3]) for line in f if line.strip()]
@@ -129,10 +131,12 @@ class Game:
         return tempfile.mkdtemp(prefix="dogweek-bench-cache-", dir=self.data)
 
     def scene_change_ms(self, screen, cache):
-        """The longest frame from the main menu's choice of a day to a second into the house."""
+        """The longest frame from the main menu's choice of a day to a second into the house, at the
+        display's pace as a player sees it (the loading cover's frames take their real time)."""
         click = 10
         got, _ = self.timed(["--scene", "mainMenu", "--screen", screen, "--frames", str(click + 60),
-                             "--script", self.script("change.txt", [f"{click} click Menu/Tue\n"])], cache)
+                             "--script", self.script("change.txt", [f"{click} click Menu/Tue\n"])], cache,
+                            paced=True)
         return max(w for w, _ in got[click - 1:]) / 1e3
 
     def week_cache_bytes(self, screen, scenes):

@@ -36,6 +36,8 @@ TEST(BlendFill, GivesSdlsPixelsExactly) {
       {"inside a clip", SDL_PIXELFORMAT_ARGB8888, {0, 0, 64, 64}, true, 0, 0, 0, 200},
       {"nearly opaque", SDL_PIXELFORMAT_ARGB8888, {5, 5, 20, 20}, false, 255, 255, 255, 254},
       {"a window's surface without alpha", SDL_PIXELFORMAT_RGB888, {3, 7, 40, 50}, true, 90, 10, 250, 77},
+      {"the faintest wash, an odd width", SDL_PIXELFORMAT_ARGB8888, {1, 0, 61, 64}, false, 255, 255, 255, 1},
+      {"half through, a width of three", SDL_PIXELFORMAT_ARGB8888, {7, 2, 3, 60}, false, 17, 200, 99, 128},
   };
   const SDL_Rect clip{8, 12, 30, 25};
   for (auto& row : rows) {

@@ -80,6 +80,7 @@ TEST_F(RasterCacheTest, ADamagedEntryIsAbsent) {
          b[10] = '\xff';
        }},
       {"the content hash of another picture", [](std::string& b) { b[16] ^= 1; }},
+      {"pixels without their checksum", [](std::string& b) { b[32 + 4] &= ~0x04; }},
   };
   RasterCache cache(dir_.string());
   for (auto& d : damages) {

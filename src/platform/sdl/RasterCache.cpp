@@ -17,9 +17,10 @@ namespace dw {
 
 namespace {
 
+// 04: the compressed frame's own checksum verifies the pixels, at a fraction of the cost of ours.
 // 03: the pixels are compressed (a week's pictures at a large screen filled 73 MB raw).
 // 02: pictures are stretched to the asked size; entries of 01 kept their own shape.
-constexpr char kMagic[8] = {'D', 'W', 'R', 'A', 'S', 'T', '0', '3'};
+constexpr char kMagic[8] = {'D', 'W', 'R', 'A', 'S', 'T', '0', '4'};
 constexpr int kMaxSide = 8192;
 // Our pictures are flat colours and smooth edges: the fastest level already packs them ten to
 // one, and higher ones cost start-up time for little.
@@ -27,10 +28,9 @@ constexpr int kLevel = 1;
 
 struct Header {
   char magic[8];
-  uint32_t w, h;      // of the stored pixels
-  uint64_t content;   // a second hash of the picture's text, so a name clash is caught
-  uint64_t checksum;  // of the pixels
-  uint64_t packed;    // bytes of compressed pixels after the header: the rest of the file
+  uint32_t w, h;     // of the stored pixels
+  uint64_t content;  // a second hash of the picture's text, so a name clash is caught
+  uint64_t packed;   // bytes of compressed pixels after the header: the rest of the file
 };
 
 uint64_t ContentKey(std::string_view content, int w, int h) {
@@ -118,7 +118,6 @@ std::optional<RasterCache::Entry> RasterCache::Find(std::string_view content, in
     return std::nullopt;
   e.w = w;
   e.h = h;
-  e.checksum = head.checksum;
   e.packed = static_cast<size_t>(head.packed);
   return e;
 }
@@ -149,15 +148,19 @@ bool RasterCache::Read(const Entry& e, void* pixels, int pitch) const {
 bool RasterCache::Unpack(const void* packed, size_t bytes, const Entry& e, void* pixels, int pitch) {
   const size_t row = static_cast<size_t>(e.w) * 4, total = row * static_cast<size_t>(e.h);
   if (!pixels || e.w <= 0 || e.h <= 0 || static_cast<size_t>(pitch) < row) return false;
-  // One frame that says it holds exactly the pixels: never more is written than they take.
-  if (ZSTD_getFrameContentSize(packed, bytes) != total || ZSTD_findFrameCompressedSize(packed, bytes) != bytes)
+  // One frame that says it holds exactly the pixels (never more is written than they take) and
+  // carries their checksum, which decompressing verifies.
+  // (The checksum's flag is bit 2 of the frame header's descriptor, the byte after the magic.)
+  const auto* frame = static_cast<const unsigned char*>(packed);
+  if (bytes < 5 || ZSTD_getFrameContentSize(packed, bytes) != total || !(frame[4] & 0x04) ||
+      ZSTD_findFrameCompressedSize(packed, bytes) != bytes)
     return false;
   auto* base = static_cast<unsigned char*>(pixels);
   const bool dense = static_cast<size_t>(pitch) == row;
   std::vector<unsigned char> rows(dense ? 0 : total);
   unsigned char* to = dense ? base : rows.data();
   size_t got = ZSTD_decompress(to, total, packed, bytes);
-  if (ZSTD_isError(got) || got != total || PixelChecksum(to, total) != e.checksum) return false;
+  if (ZSTD_isError(got) || got != total) return false;
   if (!dense)
     for (int y = 0; y < e.h; ++y) std::memcpy(base + static_cast<size_t>(y) * pitch, to + y * row, row);
   return true;
@@ -190,9 +193,13 @@ void RasterCache::Store(std::string_view content, int w, int h, SDL_Surface* s) 
   head.w = static_cast<uint32_t>(w);
   head.h = static_cast<uint32_t>(h);
   head.content = PixelChecksum(content.data(), content.size());
-  head.checksum = PixelChecksum(packed.data(), packed.size());
   std::vector<unsigned char> squeezed(ZSTD_compressBound(packed.size()));
-  size_t made = ZSTD_compress(squeezed.data(), squeezed.size(), packed.data(), packed.size(), kLevel);
+  ZSTD_CCtx* zc = ZSTD_createCCtx();
+  if (!zc) return;
+  size_t made = ZSTD_CCtx_setParameter(zc, ZSTD_c_compressionLevel, kLevel);
+  if (!ZSTD_isError(made)) made = ZSTD_CCtx_setParameter(zc, ZSTD_c_checksumFlag, 1);
+  if (!ZSTD_isError(made)) made = ZSTD_compress2(zc, squeezed.data(), squeezed.size(), packed.data(), packed.size());
+  ZSTD_freeCCtx(zc);
   if (ZSTD_isError(made)) return;
   head.packed = made;
   std::string temp = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(reinterpret_cast<uintptr_t>(s));

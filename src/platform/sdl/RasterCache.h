@@ -3,12 +3,12 @@
 //
 // Entries live in the user's cache folder ($XDG_CACHE_HOME/dogweek/raster, else
 // ~/.cache/dogweek/raster; DOGWEEK_CACHE_DIR overrides, and an empty value turns the cache off),
-// one file per picture content and pixel size. Each holds its size, its pixels compressed (zstd)
-// and a checksum of them;
-// an entry that is short, long, of another size or whose pixels do not match is treated as absent
-// and written again, and so is anything there that is not a regular file (it is never opened for
-// long enough to block). Writes go to a temporary file renamed into place, so a crash never leaves half
-// an entry, and two processes writing the same entry leave one whole copy.
+// one file per picture content and pixel size. Each holds its size and its pixels compressed
+// (zstd) with their checksum; an entry that is short, long, of another size or whose pixels do not
+// match is treated as absent and written again, and so is anything there that is not a regular
+// file (it is never opened for long enough to block). Writes go to a temporary file renamed into
+// place, so a crash never leaves half an entry, and two processes writing the same entry leave
+// one whole copy.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -35,7 +35,6 @@ class RasterCache {
   struct Entry {
     std::string path;
     int w = 0, h = 0;
-    uint64_t checksum = 0;
     size_t packed = 0;  // bytes of compressed pixels
   };
   std::optional<Entry> Find(std::string_view content, int w, int h) const;
@@ -54,7 +53,7 @@ class RasterCache {
   std::string dir_;
 };
 
-// A checksum of pixel memory: 64-bit words at a time, cheap next to reading them.
+// A checksum of memory, 64-bit words at a time (the cache tells pictures' texts apart with it).
 uint64_t PixelChecksum(const void* data, size_t bytes);
 
 }  // namespace dw

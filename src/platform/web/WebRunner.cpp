@@ -1,6 +1,7 @@
 #include "platform/web/WebRunner.h"
 
 #include <emscripten.h>
+#include <emscripten/heap.h>
 
 #include <algorithm>
 #include <iostream>
@@ -152,6 +153,9 @@ EMSCRIPTEN_KEEPALIVE void dw_web_close() {
   for (int i = 0; i < dw::Application::kClosingFrames; ++i) dw::Step(0, false);
   dw::page->stopped = true;
 }
+
+// Bytes the engine's memory has grown to (the benchmark adds it to what the browser counts).
+EMSCRIPTEN_KEEPALIVE double dw_web_memory() { return static_cast<double>(emscripten_get_heap_size()); }
 
 EMSCRIPTEN_KEEPALIVE const char* dw_web_probe() {
   if (!dw::page || dw::page->frame == 0) return "null";

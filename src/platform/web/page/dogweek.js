@@ -493,6 +493,8 @@ var Module = (function () {
       });
     },
     placeholders: function () { return DW.placeholders(); },
+    // Bytes of the engine's own memory.
+    memory: function () { return Module._dw_web_memory(); },
     // The clips (or scores) the channels are sounding now.
     sounding: function () { return DW.sounding(); },
   };

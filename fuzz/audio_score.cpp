@@ -1,11 +1,12 @@
-// Feeds arbitrary bytes to the desktop's sound reader as a score and the clip files it names,
+// Feeds arbitrary bytes to the desktop's sound reader as a score and the clip files it names
+// (Ogg Vorbis, decoded by the reader the page uses too),
 // then plays what was accepted through the mixer, looping over its seams. The input is the
 // score's text, then any number of files, each after a line "@@ NAME":
 //
-//   a.wav
-//   b.wav
-//   @@ a.wav
-//   RIFF....WAVEfmt ...
+//   a.ogg
+//   b.ogg
+//   @@ a.ogg
+//   OggS...vorbis...
 //
 // A refusal (a logged line, nothing played) is the expected answer to a broken score or clip;
 // any sanitizer report, hang or memory blow-up is a fault.

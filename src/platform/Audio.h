@@ -1,4 +1,4 @@
-// Audio: clips are named by file under assets/audio (e.g. "bark-1.wav"). An AudioChannel is one
+// Audio: clips are named by file under assets/audio (e.g. "bark-1.ogg"). An AudioChannel is one
 // voice: its own clip, which can loop, at the channel's volume, plus one-shots mixed on top
 // (PlayOnce), which overlap freely and are not cut by Stop.
 // Every call goes through the AudioBackend. The default backend, used by headless runs and tests,

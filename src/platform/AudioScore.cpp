@@ -12,7 +12,7 @@ std::string_view Trim(std::string_view s) {
 }
 
 bool PlainClipName(std::string_view s) {
-  if (s.size() <= 4 || !s.ends_with(".wav") || s.front() == '.') return false;
+  if (s.size() <= 4 || !s.ends_with(".ogg") || s.front() == '.') return false;
   for (char ch : s)
     if (!std::isalnum(static_cast<unsigned char>(ch)) && ch != '-' && ch != '_' && ch != '.') return false;
   return s.find("..") == std::string_view::npos;

@@ -20,7 +20,7 @@ constexpr size_t kMaxScoreSections = 256;
 
 bool IsAudioScore(std::string_view clip);
 // Reads a score's text. A section must be a plain clip file name (letters, digits, '-', '_', '.',
-// ending in ".wav"), so a score can reach nothing outside the clip folder.
+// ending in ".ogg"), so a score can reach nothing outside the clip folder.
 AudioScore ParseAudioScore(std::string_view text);
 
 }  // namespace dw

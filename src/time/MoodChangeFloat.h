@@ -19,8 +19,8 @@ class MoodChangeFloat : public Behaviour {
   float rise = 44;       // reference pixels it climbs over that time
   Color gainColor{0.18f, 0.55f, 0.2f, 1};
   Color lossColor{0.75f, 0.2f, 0.15f, 1};
-  std::string gainClip = "mood-up.wav";
-  std::string lossClip = "mood-down.wav";
+  std::string gainClip = "mood-up.ogg";
+  std::string lossClip = "mood-down.ogg";
 
   static void Describe(TypeBuilder<MoodChangeFloat>& t);
   void Created() override;

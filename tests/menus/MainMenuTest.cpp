@@ -165,7 +165,7 @@ TEST_F(MenuTest, EveryButtonPlaysTheSelectSound) {
     Sounds();
     (Part<MainMenu>("Menu").*press)();
     auto heard = Sounds();
-    EXPECT_NE(std::find(heard.begin(), heard.end(), "once select.wav"), heard.end());
+    EXPECT_NE(std::find(heard.begin(), heard.end(), "once select.ogg"), heard.end());
   }
 }
 

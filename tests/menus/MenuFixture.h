@@ -26,8 +26,8 @@ inline std::string MenuHudScene(const std::string& extraRoots = "") {
   put(R"({ "type": "HudGroupObj",)",
       R"({ "type": "AudioChannel" }, { "type": "HudGroupObj",
         "audioSourceMusic": { "ref": "Hud/Music" },
-        "audioClips": ["uncheck.wav", "check.wav", "reset-ask.wav", "reset-done.wav", "select.wav"],
-        "audioClipsMusic": ["music-day.wav", "music-night.wav", "music-ready.wav"],)");
+        "audioClips": ["uncheck.ogg", "check.ogg", "reset-ask.ogg", "reset-done.ogg", "select.ogg"],
+        "audioClipsMusic": ["music-day.ogg", "music-night.ogg", "music-ready.ogg"],)");
   put(R"("children": [ { "name": "Container")",
       R"("children": [ { "name": "Music", "components": [ { "type": "AudioChannel" } ] }, { "name": "Container")");
   return s;

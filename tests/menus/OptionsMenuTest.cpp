@@ -50,7 +50,7 @@ TEST_F(OptionsTest, SwitchesActAtOnceWithTheirSounds) {
       // Effects off is silent: the select sound is refused by the switch just turned off.
       {"effects off", "Options/Sfx", false, {}, false, true},
       // Music off stops the track at once; the select sound still plays.
-      {"music off", "Options/Music", false, {"stop", "once select.wav"}, true, false},
+      {"music off", "Options/Music", false, {"stop", "once select.ogg"}, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -69,10 +69,10 @@ TEST_F(OptionsTest, SwitchingBackOnIsHeardAndMusicStartsTheDayTrackWhateverPlaye
   Part<Toggle>("Options/Music").SetIsOn(false);
   Sounds();
   Part<Toggle>("Options/Sfx").SetIsOn(true);
-  EXPECT_EQ(Sounds(), (std::vector<std::string>{"once select.wav"}));
+  EXPECT_EQ(Sounds(), (std::vector<std::string>{"once select.ogg"}));
   Part<Toggle>("Options/Music").SetIsOn(true);
   EXPECT_EQ(Hud().currentMusicType, HudGroupObj::MUSIC_TYPE::DAY_TIME);
-  EXPECT_EQ(Sounds(), (std::vector<std::string>{"stop", "play music-day.wav", "once select.wav"}));
+  EXPECT_EQ(Sounds(), (std::vector<std::string>{"stop", "play music-day.ogg", "once select.ogg"}));
 }
 
 TEST_F(OptionsTest, SwitchesAreStoredOnlyByBackAndReadAtTheNextStart) {
@@ -128,17 +128,17 @@ TEST_F(OptionsTest, ResetCountsDownFromThreeAndWipesProgressButNotTheOptions) {
 
   Options().ResetGameProgressStart();
   EXPECT_TRUE(Shown("Options/Hold"));
-  EXPECT_EQ(Sounds(), (std::vector<std::string>{"once reset-ask.wav"}));
+  EXPECT_EQ(Sounds(), (std::vector<std::string>{"once reset-ask.ogg"}));
 
   struct Click {
     std::string text;
     std::vector<std::string> heard;
     bool filesGone;
   };
-  const Click clicks[] = {{"Really Reset Game? 2", {"once select.wav"}, false},
-                          {"Really Reset Game? 1", {"once select.wav"}, false},
+  const Click clicks[] = {{"Really Reset Game? 2", {"once select.ogg"}, false},
+                          {"Really Reset Game? 1", {"once select.ogg"}, false},
                           // The third click goes from 1 to 0 without the select sound.
-                          {"Game is Reset", {"once reset-done.wav"}, true},
+                          {"Game is Reset", {"once reset-done.ogg"}, true},
                           // Later clicks do nothing until the count is set back.
                           {"Game is Reset", {}, true}};
   for (const Click& c : clicks) {
@@ -193,7 +193,7 @@ TEST_F(OptionsTest, PlayDoesWhatTheTitlesPlayDoes) {
     SetDayAndMood(0, 70);
     Sounds();
     Options().PlayGame();
-    EXPECT_EQ(Sounds(), (std::vector<std::string>{"once select.wav"}));
+    EXPECT_EQ(Sounds(), (std::vector<std::string>{"once select.ogg"}));
     Step(3);
     EXPECT_EQ(Scene(), c.scene);
     if (c.progress > 0) {

@@ -105,8 +105,8 @@ TEST_F(BubbleTest, EveryLineAndJustSoundPlayTheSpeakersTalkSound) {
   LoadJson(R"({ "objects": [ { "template": "HudGroup" } ] })");
   auto& hud = HudGroupObj::staticThis;
   ASSERT_TRUE(hud);
-  hud->audioIrisTalkClips = {"iris-talk.wav"};
-  hud->audioGrantTalkClips = {"grant-talk.wav"};
+  hud->audioIrisTalkClips = {"iris-talk.ogg"};
+  hud->audioGrantTalkClips = {"grant-talk.ogg"};
   auto iris = MakeTextBubble();
   auto grant = MakeTextBubble();
   grant->IrisBubble = false;
@@ -118,7 +118,7 @@ TEST_F(BubbleTest, EveryLineAndJustSoundPlayTheSpeakersTalkSound) {
   iris->SetText("Another line.", 2);  // replacing a shown line talks again
   grant->JustSound();
   EXPECT_EQ(OneShots(),
-            (std::vector<std::string>{"iris-talk.wav", "grant-talk.wav", "iris-talk.wav", "grant-talk.wav"}));
+            (std::vector<std::string>{"iris-talk.ogg", "grant-talk.ogg", "iris-talk.ogg", "grant-talk.ogg"}));
   EXPECT_EQ(grant->textObj->text, "Hi Alex!") << "the sound alone changes no text";
 
   Audio::ClearRecorded();

@@ -8,11 +8,11 @@ namespace dw {
 namespace {
 
 TEST(AudioScore, ReadsSectionsInOrderSkippingCommentsAndBlankLines) {
-  auto s = ParseAudioScore("# piece\n a-1.wav \n\nb_2.wav\r\na-1.wav");
+  auto s = ParseAudioScore("# piece\n a-1.ogg \n\nb_2.ogg\r\na-1.ogg");
   EXPECT_EQ(s.error, "");
-  EXPECT_EQ(s.sections, (std::vector<std::string>{"a-1.wav", "b_2.wav", "a-1.wav"}));
+  EXPECT_EQ(s.sections, (std::vector<std::string>{"a-1.ogg", "b_2.ogg", "a-1.ogg"}));
   EXPECT_TRUE(IsAudioScore("music-day.score"));
-  EXPECT_FALSE(IsAudioScore("music-day.wav"));
+  EXPECT_FALSE(IsAudioScore("music-day.ogg"));
 }
 
 TEST(AudioScore, RefusesWhatCannotBePlayed) {
@@ -24,16 +24,16 @@ TEST(AudioScore, RefusesWhatCannotBePlayed) {
   const std::vector<Case> cases = {
       {"empty", "", "no sections"},
       {"only comments", "# nothing\n\n", "no sections"},
-      {"a path", "a.wav\n../secret.wav\n", "line 2: not a clip name: ../secret.wav"},
-      {"a folder", "sub/a.wav", "line 1: not a clip name: sub/a.wav"},
-      {"not a wav", "a.ogg", "line 1: not a clip name: a.ogg"},
-      {"hidden file", ".wav", "line 1: not a clip name: .wav"},
+      {"a path", "a.ogg\n../secret.ogg\n", "line 2: not a clip name: ../secret.ogg"},
+      {"a folder", "sub/a.ogg", "line 1: not a clip name: sub/a.ogg"},
+      {"not an Ogg clip", "a.wav", "line 1: not a clip name: a.wav"},
+      {"hidden file", ".ogg", "line 1: not a clip name: .ogg"},
       {"another score", "b.score", "line 1: not a clip name: b.score"},
-      {"spaces inside", "a b.wav", "line 1: not a clip name: a b.wav"},
+      {"spaces inside", "a b.ogg", "line 1: not a clip name: a b.ogg"},
       {"too many sections",
        [] {
          std::string t;
-         for (size_t k = 0; k <= kMaxScoreSections; ++k) t += "a.wav\n";
+         for (size_t k = 0; k <= kMaxScoreSections; ++k) t += "a.ogg\n";
          return t;
        }(),
        "more than 256 sections"},

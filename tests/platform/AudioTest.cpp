@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Fixture.h"
+#include "Ogg.h"
 #include "platform/Audio.h"
 #include "platform/sdl/SdlAudio.h"
 
@@ -59,51 +60,51 @@ TEST_F(AudioChannelTest, OperationsReachTheBackendWithTheChannelsVolume) {
   };
   const std::vector<Case> cases = {
       {"play on start loops the clip",
-       R"(, "clip": "music-day.wav", "loop": true, "volume": 0.5, "playOnStart": true)",
+       R"(, "clip": "music-day.ogg", "loop": true, "volume": 0.5, "playOnStart": true)",
        [](AudioChannel&) {},
-       {"play music-day.wav loop 0.50"},
+       {"play music-day.ogg loop 0.50"},
        true},
       {"no clip plays nothing", R"(, "playOnStart": true)", [](AudioChannel&) {}, {}, false},
       {"stop after play",
-       R"(, "clip": "a.wav", "loop": true)",
+       R"(, "clip": "a.ogg", "loop": true)",
        [](AudioChannel& c) {
          c.Play();
          c.Stop();
        },
-       {"play a.wav loop 1.00", "stop "},
+       {"play a.ogg loop 1.00", "stop "},
        false},
       {"one-shot scales the channel volume",
        R"(, "volume": 0.5)",
-       [](AudioChannel& c) { c.PlayOnce("pop.wav", 0.5f); },
-       {"once pop.wav 0.25"},
+       [](AudioChannel& c) { c.PlayOnce("pop.ogg", 0.5f); },
+       {"once pop.ogg 0.25"},
        false},
       {"one-shot without a clip is ignored", "", [](AudioChannel& c) { c.PlayOnce(""); }, {}, false},
       {"one-shots leave the looping clip playing",
-       R"(, "clip": "a.wav", "loop": true)",
+       R"(, "clip": "a.ogg", "loop": true)",
        [](AudioChannel& c) {
          c.Play();
-         c.PlayOnce("b.wav");
+         c.PlayOnce("b.ogg");
        },
-       {"play a.wav loop 1.00", "once b.wav 1.00"},
+       {"play a.ogg loop 1.00", "once b.ogg 1.00"},
        true},
       {"volume change reaches the playing voice",
-       R"(, "clip": "a.wav", "loop": true)",
+       R"(, "clip": "a.ogg", "loop": true)",
        [](AudioChannel& c) {
          c.Play();
          c.SetVolume(0.25f);
        },
-       {"play a.wav loop 1.00", "volume  0.25"},
+       {"play a.ogg loop 1.00", "volume  0.25"},
        true},
       {"switching the object off stops a playing clip",
-       R"(, "clip": "a.wav", "loop": true)",
+       R"(, "clip": "a.ogg", "loop": true)",
        [](AudioChannel& c) {
          c.Play();
          c.Object().SetActive(false);
        },
-       {"play a.wav loop 1.00", "stop "},
+       {"play a.ogg loop 1.00", "stop "},
        false},
       {"switching the object off when silent sends nothing",
-       R"(, "clip": "a.wav")",
+       R"(, "clip": "a.ogg")",
        [](AudioChannel& c) { c.Object().SetActive(false); },
        {},
        false},
@@ -121,8 +122,8 @@ TEST_F(AudioChannelTest, OperationsReachTheBackendWithTheChannelsVolume) {
 
 TEST_F(AudioChannelTest, ChannelsHaveTheirOwnIds) {
   LoadJson(
-      R"({ "objects": [ { "name": "A", "components": [ { "type": "AudioChannel", "clip": "a.wav", "loop": true } ] },
-                              { "name": "B", "components": [ { "type": "AudioChannel", "clip": "b.wav", "loop": true } ] } ] })");
+      R"({ "objects": [ { "name": "A", "components": [ { "type": "AudioChannel", "clip": "a.ogg", "loop": true } ] },
+                              { "name": "B", "components": [ { "type": "AudioChannel", "clip": "b.ogg", "loop": true } ] } ] })");
   auto a = world->Find("A")->Get<AudioChannel>();
   auto b = world->Find("B")->Get<AudioChannel>();
   a->Play();
@@ -135,28 +136,12 @@ TEST_F(AudioChannelTest, ChannelsHaveTheirOwnIds) {
 
 // ---- SDL backend ----------------------------------------------------------------------------
 
-// A 0.2 s mono 22050 Hz 16-bit clip of a quiet tone.
-void WriteTestWav(const std::string& path) {
+// A 0.2 s clip of a quiet tone, made as the game's clips are.
+void WriteTestClip(const std::string& path) {
   const int rate = 22050, frames = rate / 5;
   std::vector<int16_t> samples(static_cast<size_t>(frames));
   for (int i = 0; i < frames; ++i) samples[static_cast<size_t>(i)] = static_cast<int16_t>((i % 50 - 25) * 200);
-  auto u32 = [](std::ofstream& o, uint32_t v) { o.write(reinterpret_cast<const char*>(&v), 4); };
-  auto u16 = [](std::ofstream& o, uint16_t v) { o.write(reinterpret_cast<const char*>(&v), 2); };
-  std::ofstream o(path, std::ios::binary);
-  uint32_t data = static_cast<uint32_t>(frames * 2);
-  o.write("RIFF", 4);
-  u32(o, 36 + data);
-  o.write("WAVEfmt ", 8);
-  u32(o, 16);
-  u16(o, 1);
-  u16(o, 1);
-  u32(o, rate);
-  u32(o, rate * 2);
-  u16(o, 2);
-  u16(o, 16);
-  o.write("data", 4);
-  u32(o, data);
-  o.write(reinterpret_cast<const char*>(samples.data()), data);
+  std::ofstream(path, std::ios::binary) << sfx::EncodeOgg(samples, rate, 1);
 }
 
 class SdlAudioTest : public ::testing::Test {
@@ -164,7 +149,7 @@ class SdlAudioTest : public ::testing::Test {
   void SetUp() override {
     dir = TestTempDir("audio");
     std::filesystem::create_directories(dir);
-    WriteTestWav((dir / "tone.wav").string());
+    WriteTestClip((dir / "tone.ogg").string());
   }
   void TearDown() override { ::unsetenv("SDL_AUDIODRIVER"); }
   std::filesystem::path dir;
@@ -175,11 +160,11 @@ TEST_F(SdlAudioTest, LoopsPlayUntilStoppedAndOneShotsStayOutOfTheChannel) {
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   auto backend = MakeSdlAudioBackend(dir.string());
   ASSERT_TRUE(log.Lines().empty()) << log.Lines().front();
-  backend->Play(1, "tone.wav", true, 0.8f);
+  backend->Play(1, "tone.ogg", true, 0.8f);
   EXPECT_TRUE(backend->IsPlaying(1));
-  backend->PlayOnce(2, "tone.wav", 2.0f);  // a volume above 1 is clamped, not an error
+  backend->PlayOnce(2, "tone.ogg", 2.0f);  // a volume above 1 is clamped, not an error
   EXPECT_FALSE(backend->IsPlaying(2));
-  backend->Play(1, "tone.wav", true, 0.8f);  // restart: the old voice fades beside the new one
+  backend->Play(1, "tone.ogg", true, 0.8f);  // restart: the old voice fades beside the new one
   EXPECT_TRUE(backend->IsPlaying(1));
   backend->Stop(1);
   EXPECT_FALSE(backend->IsPlaying(1));  // fading out no longer counts as the channel's clip
@@ -190,8 +175,8 @@ TEST_F(SdlAudioTest, LoopsPlayUntilStoppedAndOneShotsStayOutOfTheChannel) {
 TEST_F(SdlAudioTest, ManyOverlappingOneShotsAreBoundedNotFatal) {
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   auto backend = MakeSdlAudioBackend(dir.string());
-  for (int i = 0; i < 200; ++i) backend->PlayOnce(1, "tone.wav", 1.0f);
-  backend->Play(1, "tone.wav", true, 1.0f);  // may be dropped when every voice is busy
+  for (int i = 0; i < 200; ++i) backend->PlayOnce(1, "tone.ogg", 1.0f);
+  backend->Play(1, "tone.ogg", true, 1.0f);  // may be dropped when every voice is busy
   backend->Stop(1);
   EXPECT_FALSE(backend->IsPlaying(1));
 }
@@ -199,11 +184,11 @@ TEST_F(SdlAudioTest, ManyOverlappingOneShotsAreBoundedNotFatal) {
 TEST_F(SdlAudioTest, MissingClipIsLoggedOnceAndSilent) {
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   auto backend = MakeSdlAudioBackend(dir.string());
-  backend->Play(1, "nothing.wav", true, 1.0f);
-  backend->PlayOnce(1, "nothing.wav", 1.0f);
+  backend->Play(1, "nothing.ogg", true, 1.0f);
+  backend->PlayOnce(1, "nothing.ogg", 1.0f);
   EXPECT_FALSE(backend->IsPlaying(1));
   ASSERT_EQ(log.Lines().size(), 1u);
-  EXPECT_EQ(log.Lines()[0].rfind("Audio: cannot load clip 'nothing.wav': ", 0), 0u) << log.Lines()[0];
+  EXPECT_EQ(log.Lines()[0].rfind("Audio: cannot load clip 'nothing.ogg': ", 0), 0u) << log.Lines()[0];
 }
 
 // A score plays its sections as one looping piece; a score that names a missing section, or is no
@@ -211,9 +196,9 @@ TEST_F(SdlAudioTest, MissingClipIsLoggedOnceAndSilent) {
 TEST_F(SdlAudioTest, ScoresPlayTheirSectionsAsOneLoopOrNotAtAll) {
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   auto write = [this](const char* name, const char* text) { std::ofstream(dir / name) << text; };
-  write("piece.score", "# a piece\ntone.wav\ntone.wav\n");
-  write("gap.score", "tone.wav\nlost.wav\n");
-  write("path.score", "../tone.wav\n");
+  write("piece.score", "# a piece\ntone.ogg\ntone.ogg\n");
+  write("gap.score", "tone.ogg\nlost.ogg\n");
+  write("path.score", "../tone.ogg\n");
   auto backend = MakeSdlAudioBackend(dir.string());
   backend->Play(1, "piece.score", true, 0.5f);
   EXPECT_TRUE(backend->IsPlaying(1));
@@ -223,8 +208,8 @@ TEST_F(SdlAudioTest, ScoresPlayTheirSectionsAsOneLoopOrNotAtAll) {
     const char* line;
   };
   const std::vector<Case> refused = {
-      {"gap.score", "Audio: cannot load clip 'gap.score': section 'lost.wav': "},
-      {"path.score", "Audio: cannot load clip 'path.score': line 1: not a clip name: ../tone.wav"},
+      {"gap.score", "Audio: cannot load clip 'gap.score': section 'lost.ogg': "},
+      {"path.score", "Audio: cannot load clip 'path.score': line 1: not a clip name: ../tone.ogg"},
       {"none.score", "Audio: cannot load clip 'none.score': no such score"},
   };
   for (auto& c : refused) {
@@ -243,13 +228,13 @@ TEST_F(SdlAudioTest, WithoutADeviceOneLineAndSilence) {
   auto backend = MakeSdlAudioBackend(dir.string());
   ASSERT_EQ(log.Lines().size(), 1u);
   EXPECT_EQ(log.Lines()[0].rfind("Audio: no sound device (", 0), 0u) << log.Lines()[0];
-  backend->Play(1, "tone.wav", true, 1.0f);
+  backend->Play(1, "tone.ogg", true, 1.0f);
   EXPECT_TRUE(backend->IsPlaying(1));  // the game sees its loop as running
-  backend->PlayOnce(1, "tone.wav", 1.0f);
+  backend->PlayOnce(1, "tone.ogg", 1.0f);
   backend->SetVolume(1, 0.5f);
   backend->Stop(1);
   EXPECT_FALSE(backend->IsPlaying(1));
-  backend->Play(2, "tone.wav", false, 1.0f);
+  backend->Play(2, "tone.ogg", false, 1.0f);
   EXPECT_FALSE(backend->IsPlaying(2));
   EXPECT_EQ(log.Lines().size(), 1u);
 }
@@ -267,7 +252,7 @@ TEST_F(SdlAudioTest, OpeningTheDevicePrintsNothingOfItsOwn) {
   ::close(file);
   {
     auto backend = MakeSdlAudioBackend(dir.string());
-    backend->PlayOnce(1, "tone.wav", 1.0f);
+    backend->PlayOnce(1, "tone.ogg", 1.0f);
   }
   std::fflush(stderr);
   ::dup2(saved, 2);
@@ -283,10 +268,10 @@ TEST_F(SdlAudioTest, InstallReplacesTheRecorderUntilReleased) {
   Audio::ResetStatics();
   {
     auto sound = InstallSdlAudio(dir.parent_path().string());
-    Audio::Backend().PlayOnce(1, "x.wav", 1.0f);
+    Audio::Backend().PlayOnce(1, "x.ogg", 1.0f);
     EXPECT_TRUE(Audio::Recorded().empty());
   }
-  Audio::Backend().PlayOnce(1, "x.wav", 1.0f);
+  Audio::Backend().PlayOnce(1, "x.ogg", 1.0f);
   EXPECT_EQ(Audio::Recorded().size(), 1u);
   Audio::ResetStatics();
 }
@@ -313,11 +298,11 @@ TEST(AudioBackendSwap, ADeviceInstalledBeforeAnySoundLeavesNoRecorderBehind) {
   Audio::SetBackend(std::make_unique<CountingBackend>(onces));
   EXPECT_TRUE(Audio::Recorded().empty());
   Audio::ClearRecorded();
-  Audio::Backend().PlayOnce(1, "x.wav", 1.0f);
+  Audio::Backend().PlayOnce(1, "x.ogg", 1.0f);
   EXPECT_EQ(onces, 1);
   EXPECT_TRUE(Audio::Recorded().empty());
   Audio::SetBackend(nullptr);
-  Audio::Backend().PlayOnce(1, "x.wav", 1.0f);
+  Audio::Backend().PlayOnce(1, "x.ogg", 1.0f);
   EXPECT_EQ(Audio::Recorded().size(), 1u) << "released: the recorder is back";
   Audio::ResetStatics();
 }

@@ -41,18 +41,18 @@ const char* kHudScene = R"({ "objects": [
       { "type": "AudioChannel" },
       { "type": "HudGroupObj",
         "audioSourceMusic": { "ref": "/Hud/Music" }, "audioSourceAmbient": { "ref": "/Hud/Ambient" },
-        "audioClips": ["fx0.wav", "fx1.wav", "fx2.wav", "fx3.wav", "fx4.wav", "fx5.wav", "fx6.wav", "fx7.wav",
-                       "fx8.wav", "fx9.wav", "fx10.wav", "fx11.wav"],
-        "audioClipsItemGrab": ["grab0.wav", "grab1.wav", "grab2.wav", "", "grab4.wav"],
-        "audioClipsItemDrop": ["drop0.wav", "drop1.wav", "drop2.wav"],
-        "audioClipsMusic": ["music-day.wav", "music-night.wav", "music-ready.wav"],
-        "audioClipsAmbient": ["out-day.wav", "out-night.wav", "in-day.wav", "in-night.wav"],
-        "audioIrisTalkClips": ["iris0.wav", "iris1.wav", "iris2.wav"],
-        "audioGrantTalkClips": ["grant0.wav", "grant1.wav", "grant2.wav"],
-        "audioDogTalkClips": ["bark0.wav", "bark1.wav", "bark2.wav"],
-        "audioDogWhineClips": ["whine0.wav"],
-        "audioDogBarkClips": ["trick0.wav", "trick1.wav", "trick2.wav"],
-        "audioIrisCommands": ["jump.wav", "sit.wav", "crawl.wav", "roll.wav", "speak.wav"] } ],
+        "audioClips": ["fx0.ogg", "fx1.ogg", "fx2.ogg", "fx3.ogg", "fx4.ogg", "fx5.ogg", "fx6.ogg", "fx7.ogg",
+                       "fx8.ogg", "fx9.ogg", "fx10.ogg", "fx11.ogg"],
+        "audioClipsItemGrab": ["grab0.ogg", "grab1.ogg", "grab2.ogg", "", "grab4.ogg"],
+        "audioClipsItemDrop": ["drop0.ogg", "drop1.ogg", "drop2.ogg"],
+        "audioClipsMusic": ["music-day.ogg", "music-night.ogg", "music-ready.ogg"],
+        "audioClipsAmbient": ["out-day.ogg", "out-night.ogg", "in-day.ogg", "in-night.ogg"],
+        "audioIrisTalkClips": ["iris0.ogg", "iris1.ogg", "iris2.ogg"],
+        "audioGrantTalkClips": ["grant0.ogg", "grant1.ogg", "grant2.ogg"],
+        "audioDogTalkClips": ["bark0.ogg", "bark1.ogg", "bark2.ogg"],
+        "audioDogWhineClips": ["whine0.ogg"],
+        "audioDogBarkClips": ["trick0.ogg", "trick1.ogg", "trick2.ogg"],
+        "audioIrisCommands": ["jump.ogg", "sit.ogg", "crawl.ogg", "roll.ogg", "speak.ogg"] } ],
     "children": [
       { "name": "Music", "components": [ { "type": "AudioChannel", "volume": 0.5 } ] },
       { "name": "Ambient", "components": [ { "type": "AudioChannel" } ] } ] },
@@ -119,7 +119,7 @@ class AudioDirector : public WorldTest {
 TEST_F(AudioDirector, CreationTakesItsOwnChannelAndStartsDayMusicAndIndoorAmbience) {
   EXPECT_EQ(hud->audioSource.Get(), hud->Object().Get<AudioChannel>().Get());
   EXPECT_EQ(startCalls,
-            (V{"music stop", "music play music-day.wav loop", "ambient stop", "ambient play in-day.wav loop"}));
+            (V{"music stop", "music play music-day.ogg loop", "ambient stop", "ambient play in-day.ogg loop"}));
   EXPECT_EQ(hud->currentMusicType, M::DAY_TIME);
   EXPECT_EQ(hud->currentAmbientType, A::INDOOR_DAY_TIME);
 }
@@ -136,14 +136,14 @@ TEST_F(AudioDirector, MusicRequests) {
       {"another track replaces it",
        [](H& h) { h.PlayMusic(M::NIGHT_TIME); },
        M::NIGHT_TIME,
-       {"music stop", "music play music-night.wav loop"}},
+       {"music stop", "music play music-night.ogg loop"}},
       {"after StopMusic the same track starts again",
        [](H& h) {
          h.StopMusic();
          h.PlayMusic(M::DAY_TIME);
        },
        M::DAY_TIME,
-       {"music stop", "music stop", "music play music-day.wav loop"}},
+       {"music stop", "music stop", "music play music-day.ogg loop"}},
       {"StopMusic forgets the track", [](H& h) { h.StopMusic(); }, M::NO_SOUND, {"music stop"}},
       {"NO_SOUND is refused", [](H& h) { h.PlayMusic(M::NO_SOUND); }, M::DAY_TIME, {}},
       {"a kind beyond the table is refused",
@@ -184,14 +184,14 @@ TEST_F(AudioDirector, MusicRequests) {
          h.PlayMusic(M::DAY_TIME);
        },
        M::DAY_TIME,
-       {"music stop", "music stop", "music play music-day.wav loop"}},
+       {"music stop", "music stop", "music play music-day.ogg loop"}},
       {"the effects switch does not touch music",
        [](H& h) {
          OptionsMenu::sfxVolumeOn = false;
          h.PlayMusic(M::GET_READY_FOR_WORK);
        },
        M::GET_READY_FOR_WORK,
-       {"music stop", "music play music-ready.wav loop"}},
+       {"music stop", "music play music-ready.ogg loop"}},
       {"no music channel: the kind is taken, nothing plays, nothing breaks",
        [](H& h) {
          h.audioSourceMusic.Reset();
@@ -227,7 +227,7 @@ TEST_F(AudioDirector, AmbientRequests) {
       {"another loop replaces it",
        [](H& h) { h.PlayAmbient(A::NIGHT_TIME); },
        A::NIGHT_TIME,
-       {"ambient stop", "ambient play out-night.wav loop"}},
+       {"ambient stop", "ambient play out-night.ogg loop"}},
       {"StopAmbient forgets the loop", [](H& h) { h.StopAmbient(); }, A::NO_SOUND, {"ambient stop"}},
       {"NO_SOUND is refused", [](H& h) { h.PlayAmbient(A::NO_SOUND); }, A::INDOOR_DAY_TIME, {}},
       {"an empty entry is refused",
@@ -257,7 +257,7 @@ TEST_F(AudioDirector, AmbientRequests) {
          h.PlayAmbient(A::DAY_TIME);
        },
        A::DAY_TIME,
-       {"ambient stop", "ambient play out-day.wav loop"}},
+       {"ambient stop", "ambient play out-day.ogg loop"}},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -288,10 +288,10 @@ TEST_F(AudioDirector, AmbienceFollowsSceneAndHour) {
       {"cutscene2", 19, 0, A::INDOOR_DAY_TIME},
       {"tricksMinigame", 21, 30, A::INDOOR_NIGHT_TIME},
   };
-  const std::map<A, std::string> clip = {{A::DAY_TIME, "out-day.wav"},
-                                         {A::NIGHT_TIME, "out-night.wav"},
-                                         {A::INDOOR_DAY_TIME, "in-day.wav"},
-                                         {A::INDOOR_NIGHT_TIME, "in-night.wav"}};
+  const std::map<A, std::string> clip = {{A::DAY_TIME, "out-day.ogg"},
+                                         {A::NIGHT_TIME, "out-night.ogg"},
+                                         {A::INDOOR_DAY_TIME, "in-day.ogg"},
+                                         {A::INDOOR_NIGHT_TIME, "in-night.ogg"}};
   for (auto& c : cases) {
     SCOPED_TRACE(c.scene + " " + std::to_string(c.hour) + ":" + std::to_string(c.minute));
     EnterScene(c.scene);
@@ -327,7 +327,7 @@ TEST_F(AudioDirector, AmbienceFollowsTheEffectsSwitchAndEachNewHour) {
         {[] { DayClock::hourCount = 21; }, A::NO_SOUND, {}},
         {[] { OptionsMenu::sfxVolumeOn = true; },
          A::INDOOR_NIGHT_TIME,
-         {"ambient stop", "ambient play in-night.wav loop"}}}},
+         {"ambient stop", "ambient play in-night.ogg loop"}}}},
       {"the night loop starts at 21:00",
        {{[] { DayClock::hourCount = 20; }, A::INDOOR_DAY_TIME, {}},
         {[] { DayClock::minuteCount = 55; }, A::INDOOR_DAY_TIME, {}},
@@ -336,11 +336,11 @@ TEST_F(AudioDirector, AmbienceFollowsTheEffectsSwitchAndEachNewHour) {
            DayClock::minuteCount = 0;
          },
          A::INDOOR_NIGHT_TIME,
-         {"ambient stop", "ambient play in-night.wav loop"}},
+         {"ambient stop", "ambient play in-night.ogg loop"}},
         {[] { DayClock::hourCount = 22; }, A::INDOOR_NIGHT_TIME, {}}}},
       {"the new morning brings the day loop back",
-       {{[] { DayClock::hourCount = 23; }, A::INDOOR_NIGHT_TIME, {"ambient stop", "ambient play in-night.wav loop"}},
-        {[] { DayClock::hourCount = 6; }, A::INDOOR_DAY_TIME, {"ambient stop", "ambient play in-day.wav loop"}}}},
+       {{[] { DayClock::hourCount = 23; }, A::INDOOR_NIGHT_TIME, {"ambient stop", "ambient play in-night.ogg loop"}},
+        {[] { DayClock::hourCount = 6; }, A::INDOOR_DAY_TIME, {"ambient stop", "ambient play in-day.ogg loop"}}}},
       {"music switched off leaves the ambience alone",
        {{[] { OptionsMenu::musicVolumeOn = false; }, A::INDOOR_DAY_TIME, {}}}},
   };
@@ -366,14 +366,14 @@ TEST_F(AudioDirector, EffectsItemSoundsAndCommands) {
     V calls;
   };
   const std::vector<Case> cases = {
-      {"effect at full volume", [](H& h) { h.PlaySound(FX::THOUGHT_APPEAR, 1.0f); }, {"fx once fx6.wav"}},
-      {"effect with a volume scale", [](H& h) { h.PlaySound(FX::MENU_SELECT, 0.5f); }, {"fx once fx4.wav x0.50"}},
+      {"effect at full volume", [](H& h) { h.PlaySound(FX::THOUGHT_APPEAR, 1.0f); }, {"fx once fx6.ogg"}},
+      {"effect with a volume scale", [](H& h) { h.PlaySound(FX::MENU_SELECT, 0.5f); }, {"fx once fx4.ogg x0.50"}},
       {"effects overlap",
        [](H& h) {
          h.PlaySound(FX::FRONT_DOOR_OPEN, 1);
          h.PlaySound(FX::FRONT_DOOR_CLOSE, 1);
        },
-       {"fx once fx9.wav", "fx once fx10.wav"}},
+       {"fx once fx9.ogg", "fx once fx10.ogg"}},
       {"NO_SOUND", [](H& h) { h.PlaySound(FX::NO_SOUND, 1.0f); }, {}},
       {"effect beyond the table", [](H& h) { h.PlaySound(FX::DOG_FOOTSTEPS_INDOORS, 1.0f); }, {}},
       {"empty effect entry",
@@ -393,9 +393,9 @@ TEST_F(AudioDirector, EffectsItemSoundsAndCommands) {
          OptionsMenu::musicVolumeOn = false;
          h.PlaySound(FX::IRIS_WAKEUP, 1.0f);
        },
-       {"fx once fx5.wav"}},
-      {"grab", [](H& h) { h.PlaySoundGrabItem(ITEM_TYPE::KEYS); }, {"fx once grab2.wav"}},
-      {"drop", [](H& h) { h.PlaySoundDropItem(ITEM_TYPE::SWEATER); }, {"fx once drop1.wav"}},
+       {"fx once fx5.ogg"}},
+      {"grab", [](H& h) { h.PlaySoundGrabItem(ITEM_TYPE::KEYS); }, {"fx once grab2.ogg"}},
+      {"drop", [](H& h) { h.PlaySoundDropItem(ITEM_TYPE::SWEATER); }, {"fx once drop1.ogg"}},
       {"grab of no item", [](H& h) { h.PlaySoundGrabItem(ITEM_TYPE::NONE); }, {}},
       {"grab with an empty entry", [](H& h) { h.PlaySoundGrabItem(ITEM_TYPE::SHOES); }, {}},
       {"grab beyond the table", [](H& h) { h.PlaySoundGrabItem(ITEM_TYPE::NECKLACE); }, {}},
@@ -411,7 +411,7 @@ TEST_F(AudioDirector, EffectsItemSoundsAndCommands) {
        [](H& h) {
          for (int i = 0; i < 5; ++i) h.PlaySoundIrisCommand(i);
        },
-       {"fx once jump.wav", "fx once sit.wav", "fx once crawl.wav", "fx once roll.wav", "fx once speak.wav"}},
+       {"fx once jump.ogg", "fx once sit.ogg", "fx once crawl.ogg", "fx once roll.ogg", "fx once speak.ogg"}},
       {"a trick index outside the table is ignored",
        [](H& h) {
          h.PlaySoundIrisCommand(5);
@@ -529,7 +529,7 @@ TEST_F(AudioDirector, AmbientRequestAsksAtItsFirstFrame) {
   req->FrameUpdate();
   EXPECT_EQ(hud->currentAmbientType, A::DAY_TIME);
   EXPECT_FALSE(req->Object().ActiveSelf());
-  EXPECT_EQ(Take(), (V{"ambient stop", "ambient play out-day.wav loop"}));
+  EXPECT_EQ(Take(), (V{"ambient stop", "ambient play out-day.ogg loop"}));
 }
 
 TEST_F(AudioDirector, ProbeNamesTheMusicAndAmbienceAndTheSoundsSinceTheLastLine) {
@@ -539,7 +539,7 @@ TEST_F(AudioDirector, ProbeNamesTheMusicAndAmbienceAndTheSoundsSinceTheLastLine)
   auto j = GameProbe();
   EXPECT_EQ(j["music"], "NIGHT_TIME");
   EXPECT_EQ(j["ambient"], "INDOOR_DAY_TIME");
-  EXPECT_EQ(j["sounds"], nlohmann::json({"stop", "play music-night.wav", "once fx6.wav"}));
+  EXPECT_EQ(j["sounds"], nlohmann::json({"stop", "play music-night.ogg", "once fx6.ogg"}));
   EXPECT_EQ(GameProbe()["sounds"], nlohmann::json::array());
   hud->StopMusic();
   hud->StopAmbient();
@@ -614,7 +614,7 @@ TEST(AudioScenario, TheHouseStartsDayMusicAndIndoorAmbienceOnce) {
   EXPECT_EQ(probes[0]["music"], "DAY_TIME");
   EXPECT_EQ(probes[0]["ambient"], "INDOOR_DAY_TIME");
   EXPECT_EQ(probes[0]["sounds"],
-            nlohmann::json({"stop", "play music-day.score", "stop", "play ambient-indoor-day.wav"}));
+            nlohmann::json({"stop", "play music-day.score", "stop", "play ambient-indoor-day.ogg"}));
   EXPECT_EQ(probes[1]["sounds"], nlohmann::json::array()) << "the level restore must not restart them";
   EXPECT_EQ(probes[1]["music"], "DAY_TIME");
 }

@@ -88,7 +88,7 @@ TEST(GateTrip, DayAndMoodCarryForwardWhileObjectsComeBackFromTheLevelFile) {
   EXPECT_EQ(home["dog"]["mouth"], "FLOWERS2");
   bool grabbed = false;
   for (auto& s : home["sounds"])
-    if (s == "once grab-flowers2.wav") grabbed = true;
+    if (s == "once grab-flowers2.ogg") grabbed = true;
   EXPECT_TRUE(grabbed) << home["sounds"].dump();
 
   // Leaving the neighbourhood writes its level file, and the second visit restores from it.

@@ -391,8 +391,8 @@ TEST_F(DayClockTest, TintFollowsTheHour) {
 
 TEST_F(DayClockTest, NightMusicIsAskedForWhenHour20BeginsAndWhenAnEveningIsSet) {
   using M = HudGroupObj::MUSIC_TYPE;
-  hud.controller->audioClipsMusic = {"day.wav", "night.wav", "ready.wav"};
-  hud.controller->audioClipsAmbient = {"out-day.wav", "out-night.wav", "in-day.wav", "in-night.wav"};
+  hud.controller->audioClipsMusic = {"day.ogg", "night.ogg", "ready.ogg"};
+  hud.controller->audioClipsAmbient = {"out-day.ogg", "out-night.ogg", "in-day.ogg", "in-night.ogg"};
   Frame();
   EXPECT_EQ(hud.controller->currentMusicType, M::NO_SOUND);
   SetTime(19, 55);
@@ -488,7 +488,7 @@ TEST_F(LastDayTest, FridayEveningStartsTheStorySceneOnlyInHouseOrNeighbourhood) 
     int hour, minute;
     const char* after;
   };
-  hud.controller->audioClipsMusic = {"day.wav", "night.wav", "ready.wav"};
+  hud.controller->audioClipsMusic = {"day.ogg", "night.ogg", "ready.ogg"};
   const Row rows[] = {{4, "house", 17, 55, "cutscene2"},
                       {4, "neighborhood", 19, 0, "cutscene2"},
                       {4, "timeElsewhere", 18, 0, "timeElsewhere"},

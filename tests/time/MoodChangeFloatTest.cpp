@@ -50,10 +50,10 @@ TEST_F(MoodChangeTest, ShowsTheChangeTheMeterMadeWithItsSound) {
     std::vector<std::string> sounds;
   };
   const std::vector<Row> rows = {
-      {"a gain", 70, 5, "+5", {"mood-up.wav"}},
-      {"a loss", 70, -1, "-1", {"mood-down.wav"}},
-      {"a gain cut at the top", 98, 5, "+2", {"mood-up.wav"}},
-      {"a loss cut at the bottom", 3, -10, "-3", {"mood-down.wav"}},
+      {"a gain", 70, 5, "+5", {"mood-up.ogg"}},
+      {"a loss", 70, -1, "-1", {"mood-down.ogg"}},
+      {"a gain cut at the top", 98, 5, "+2", {"mood-up.ogg"}},
+      {"a loss cut at the bottom", 3, -10, "-3", {"mood-down.ogg"}},
       {"nothing left to gain", 100, 5, "", {}},
       {"no change", 50, 0, "", {}},
   };
@@ -97,7 +97,7 @@ TEST_F(MoodChangeTest, QuickChangesOfOneSignAddUpAndAnOtherSignStartsAgain) {
   Step(40, 0.02f);  // older than half its time: a new one starts
   hud.meter->AddEmotion(-2);
   EXPECT_EQ(Text(), "-2");
-  EXPECT_EQ(Onces(), (std::vector<std::string>{"mood-up.wav", "mood-up.wav", "mood-down.wav", "mood-down.wav"}));
+  EXPECT_EQ(Onces(), (std::vector<std::string>{"mood-up.ogg", "mood-up.ogg", "mood-down.ogg", "mood-down.ogg"}));
 }
 
 TEST_F(MoodChangeTest, EffectsSwitchedOffShowTheChangeSilently) {

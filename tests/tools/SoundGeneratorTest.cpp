@@ -1,8 +1,10 @@
-// The sound generator: every clip it draws is a valid, audible, click-free WAV, and the files
-// committed under assets/audio are exactly what it draws now.
+// The sound generator: every clip it draws is audible and click-free, and the Ogg Vorbis files
+// committed under assets/audio sound like what it draws now (measured on the decoded samples:
+// length, level, coding noise, and no click at a loop's or a score's seams).
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,7 +15,8 @@
 #include <vector>
 
 #include "Catalogue.h"
-#include "Wav.h"
+#include "Ogg.h"
+#include "platform/ClipFile.h"
 
 namespace {
 
@@ -28,19 +31,38 @@ std::string Slurp(const fs::path& p) {
 
 int Step(const std::vector<int16_t>& s, size_t i, size_t j) { return std::abs(int(s[i]) - int(s[j])); }
 
-TEST(SoundGenerator, EveryClipIsAnAudibleMonoWavThatStartsAndEndsCleanly) {
+// A committed clip as the game decodes it.
+std::vector<int16_t> Decoded(const std::string& bytes, int& rate, std::string& why) {
+  dw::DecodedClip clip;
+  if (!dw::DecodeClip(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), dw::kMaxClipSamples, clip, why))
+    return {};
+  rate = clip.rate;
+  return clip.samples;
+}
+
+// The loudness of `count` samples from `at`, in decibels of full scale.
+constexpr size_t kWindow = 512;
+double Decibels(const std::vector<int16_t>& s, size_t at, size_t count) {
+  double sum = 1e-3;
+  for (size_t i = at; i < at + count && i < s.size(); ++i) sum += double(s[i]) * s[i];
+  return 10 * std::log10(sum / double(std::max<size_t>(count, 1)) / (32768.0 * 32768.0));
+}
+
+// The 99.9th percentile of the sample-to-sample steps: what the clip's own sound does.
+int OrdinaryStep(const std::vector<int16_t>& s) {
+  std::vector<int> steps;
+  for (size_t i = 1; i < s.size(); ++i) steps.push_back(Step(s, i, i - 1));
+  std::nth_element(steps.begin(), steps.begin() + long(steps.size() * 999 / 1000), steps.end());
+  return steps[steps.size() * 999 / 1000];
+}
+
+TEST(SoundGenerator, EveryClipIsAudibleAndStartsAndEndsCleanly) {
   std::set<std::string> names;
   for (auto& entry : sfx::Catalogue()) {
     SCOPED_TRACE(entry.name);
     EXPECT_TRUE(names.insert(entry.name).second) << "two clips share a name";
-    EXPECT_TRUE(entry.name.ends_with(".wav"));
-    auto wav = sfx::DecodeWav(sfx::EncodeWav(sfx::Render(entry), sfx::kRate));
-    ASSERT_EQ(wav.error, "");
-    EXPECT_EQ(wav.format, 1);
-    EXPECT_EQ(wav.channels, 1);
-    EXPECT_EQ(wav.rate, 22050);
-    EXPECT_EQ(wav.bits, 16);
-    const auto& s = wav.samples;
+    EXPECT_TRUE(entry.name.ends_with(".ogg"));
+    const auto s = sfx::Render(entry);
     ASSERT_GT(s.size(), 100u);
     int peak = 0;
     for (int16_t v : s) peak = std::max(peak, std::abs(int(v)));
@@ -49,10 +71,7 @@ TEST(SoundGenerator, EveryClipIsAnAudibleMonoWavThatStartsAndEndsCleanly) {
     if (entry.loop) {
       // The join from the last sample to the first must be no larger than the clip's ordinary
       // sample-to-sample steps, or the loop clicks each time round.
-      std::vector<int> steps;
-      for (size_t i = 1; i < s.size(); ++i) steps.push_back(Step(s, i, i - 1));
-      std::nth_element(steps.begin(), steps.begin() + long(steps.size() * 999 / 1000), steps.end());
-      EXPECT_LE(Step(s, 0, s.size() - 1), steps[steps.size() * 999 / 1000]);
+      EXPECT_LE(Step(s, 0, s.size() - 1), OrdinaryStep(s));
       EXPECT_GE(entry.seconds, 3.0) << "loops shorter than a few seconds repeat audibly";
     } else {
       EXPECT_LE(std::abs(int(s.front())), 64);
@@ -61,11 +80,14 @@ TEST(SoundGenerator, EveryClipIsAnAudibleMonoWavThatStartsAndEndsCleanly) {
   }
 }
 
-TEST(SoundGenerator, CommittedClipsMatchTheGenerator) {
+// Vorbis is lossy, so the committed clip is compared with a fresh drawing by what a listener
+// hears: the same length, the same loudness overall and in every short window, and a loop's seam
+// no rougher than the sound itself. A clip whose recipe changed fails them.
+TEST(SoundGenerator, CommittedClipsSoundLikeTheGenerator) {
   fs::path dir = fs::path(DOGWEEK_ASSETS) / "audio";
   std::set<std::string> committed;
   for (auto& e : fs::directory_iterator(dir))
-    if (e.path().extension() == ".wav") committed.insert(e.path().filename().string());
+    if (e.path().extension() == ".ogg") committed.insert(e.path().filename().string());
   std::set<std::string> generated;
   for (auto& entry : sfx::Catalogue()) generated.insert(entry.name);
   EXPECT_EQ(committed, generated) << "assets/audio is stale; run scripts/sounds";
@@ -73,14 +95,27 @@ TEST(SoundGenerator, CommittedClipsMatchTheGenerator) {
   for (auto& entry : sfx::Catalogue()) {
     if (!committed.count(entry.name)) continue;
     SCOPED_TRACE(entry.name);
-    auto wav = sfx::DecodeWav(Slurp(dir / entry.name));
-    ASSERT_EQ(wav.error, "");
-    auto fresh = sfx::Render(entry);
-    ASSERT_EQ(wav.samples.size(), fresh.size()) << "stale; run scripts/sounds";
-    // A least significant bit of slack: other compilers may round the last digit differently.
-    int worst = 0;
-    for (size_t i = 0; i < fresh.size(); ++i) worst = std::max(worst, std::abs(int(wav.samples[i]) - int(fresh[i])));
-    EXPECT_LE(worst, 2) << "stale; run scripts/sounds";
+    int rate = 0;
+    std::string why;
+    const auto got = Decoded(Slurp(dir / entry.name), rate, why);
+    ASSERT_EQ(why, "");
+    EXPECT_EQ(rate, sfx::kRate);
+    const auto fresh = sfx::Render(entry);
+    ASSERT_EQ(got.size(), fresh.size()) << "stale; run scripts/sounds";
+    // The loudness, window by window, where the drawn clip is not near silence (noisy sounds are
+    // coded as noise of the same colour, so a sample-by-sample difference says nothing of them).
+    const double loudest = Decibels(fresh, 0, fresh.size());
+    double worst = 0;
+    for (size_t at = 0; at + kWindow <= fresh.size(); at += kWindow) {
+      double drawnLevel = Decibels(fresh, at, kWindow);
+      if (drawnLevel < loudest - 30) continue;
+      worst = std::max(worst, std::abs(Decibels(got, at, kWindow) - drawnLevel));
+    }
+    EXPECT_NEAR(Decibels(got, 0, got.size()), loudest, 1.5) << "the clip's loudness moved";
+    EXPECT_LE(worst, 4.0) << "decibels between the drawn and the decoded loudness in some 23 ms";
+    if (entry.loop) {
+      EXPECT_LE(Step(got, 0, got.size() - 1), OrdinaryStep(got) * 3 / 2) << "the decoded loop clicks at its seam";
+    }
   }
 }
 
@@ -88,10 +123,14 @@ TEST(SoundGenerator, CommittedClipsMatchTheGenerator) {
 // sections at one level (a shared gain, not each scaled to the top), and no click at any join,
 // including the one from the last section back to the first.
 TEST(SoundGenerator, ScoresMakeMinuteLongPiecesThatJoinCleanly) {
+  // The sections as the game decodes them from the committed files: the seams are heard there.
+  fs::path dir = fs::path(DOGWEEK_ASSETS) / "audio";
   std::map<std::string, std::vector<int16_t>> drawn;
   std::map<std::string, float> gain;
   for (auto& entry : sfx::Catalogue()) {
-    drawn[entry.name] = sfx::Render(entry);
+    int rate = 0;
+    std::string why;
+    drawn[entry.name] = Decoded(Slurp(dir / entry.name), rate, why);
     gain[entry.name] = entry.gain;
   }
   ASSERT_FALSE(sfx::Scores().empty());
@@ -113,10 +152,7 @@ TEST(SoundGenerator, ScoresMakeMinuteLongPiecesThatJoinCleanly) {
     EXPECT_GT(*gains.begin(), 0.0f);
     std::vector<int16_t> piece;
     for (auto& s : score.sections) piece.insert(piece.end(), drawn[s].begin(), drawn[s].end());
-    std::vector<int> steps;
-    for (size_t i = 1; i < piece.size(); ++i) steps.push_back(Step(piece, i, i - 1));
-    std::nth_element(steps.begin(), steps.begin() + long(steps.size() * 999 / 1000), steps.end());
-    int ordinary = steps[steps.size() * 999 / 1000];
+    int ordinary = OrdinaryStep(piece);
     size_t at = 0;
     for (auto& s : score.sections) {
       size_t before = at == 0 ? piece.size() - 1 : at - 1;
@@ -137,34 +173,6 @@ TEST(SoundGenerator, CommittedScoresMatchTheGenerator) {
     EXPECT_EQ(Slurp(dir / score.name), sfx::ScoreText(score)) << score.name << " is stale; run scripts/sounds";
   }
   EXPECT_EQ(committed, generated) << "assets/audio is stale; run scripts/sounds";
-}
-
-TEST(SoundGenerator, WavReaderRejectsBrokenFiles) {
-  std::string good = sfx::EncodeWav(std::vector<int16_t>(10, 5), 22050);
-  struct Case {
-    const char* name;
-    std::string bytes;
-    std::string error;
-  };
-  std::string noData = good.substr(0, 36);
-  std::string longChunk = good;
-  longChunk[40] = '\x7f';  // data size far past the end
-  std::string floatFormat = good;
-  floatFormat[20] = 3;
-  const std::vector<Case> cases = {
-      {"empty", "", "not a RIFF WAVE file"},
-      {"other container", "RIFX" + good.substr(4), "not a RIFF WAVE file"},
-      {"cut before data", noData, "no data chunk"},
-      {"chunk past the end", longChunk, "chunk 'data' runs past the end"},
-      {"not PCM", floatFormat, "not PCM"},
-  };
-  for (auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(sfx::DecodeWav(c.bytes).error, c.error);
-  }
-  auto ok = sfx::DecodeWav(good);
-  EXPECT_EQ(ok.error, "");
-  EXPECT_EQ(ok.samples, std::vector<int16_t>(10, 5));
 }
 
 }  // namespace

@@ -67,11 +67,11 @@ TEST(TrickScenario, ATrainingMovesTheMoodAndEndsInTheHouseAtEightInTheEvening) {
   EXPECT_EQ(at(1)["dog"], nullptr) << "no dog has been in a gameplay scene yet";
   EXPECT_EQ(at(8)["tricks"]["state"], "PLAY");
   EXPECT_EQ(at(16)["tricks"]["trick"], "JUMP");
-  EXPECT_TRUE(Heard(at(16), "once command-jump.wav"));
+  EXPECT_TRUE(Heard(at(16), "once command-jump.ogg"));
   EXPECT_EQ(at(18)["tricks"]["trick"], "NONE");
   EXPECT_EQ(at(18)["mood"], 71);
   EXPECT_EQ(at(50)["tricks"]["trick"], "SIT");
-  EXPECT_TRUE(Heard(at(50), "once command-sit.wav"));
+  EXPECT_TRUE(Heard(at(50), "once command-sit.ogg"));
   EXPECT_EQ(at(52)["mood"], 70);
   EXPECT_EQ(at(179)["tricks"]["state"], "RECAP");
   EXPECT_EQ(at(179)["tricks"]["group"], 0);

@@ -22,7 +22,7 @@ mkdirSync(shots, { recursive: true });
 
 // ---- a static server, as any would serve the folder ---------------------------------------------
 const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".svg": "image/svg+xml",
-                ".json": "application/json", ".webmanifest": "application/manifest+json", ".wav": "audio/wav",
+                ".json": "application/json", ".webmanifest": "application/manifest+json", ".ogg": "audio/ogg",
                 ".ttf": "font/ttf", ".png": "image/png", ".data": "application/octet-stream" };
 const server = createServer((req, res) => {
   const path = normalize(decodeURIComponent(new URL(req.url, "http://x").pathname)).replace(/^(\.\.[/\\])+/, "");
@@ -45,7 +45,9 @@ const browser = await chromium.launch({ executablePath, args: ["--no-sandbox", "
 // Device pixels 2400x1080 and 1080x2400 (a 20:9 phone at ratio 3), and a 1280x720 desktop window.
 const devices = [
   { name: "phone-landscape", viewport: { width: 800, height: 360 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
-  { name: "phone-portrait", viewport: { width: 360, height: 800 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+  // Upright, as a phone whose browser cannot decode Ogg Vorbis: the page decodes the sound itself.
+  { name: "phone-portrait", viewport: { width: 360, height: 800 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
+    noOggVorbis: true },
   { name: "desktop", viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1, isMobile: false, hasTouch: false },
 ];
 
@@ -60,10 +62,24 @@ function check(device, what, ok, detail = "") {
   }
   return ok;
 }
+
+// A browser that neither offers nor decodes Ogg Vorbis (as older Safari).
+function withoutOggVorbis() {
+  const canPlay = HTMLMediaElement.prototype.canPlayType;
+  HTMLMediaElement.prototype.canPlayType = function (type) { return /ogg/.test(type) ? "" : canPlay.call(this, type); };
+  const decode = BaseAudioContext.prototype.decodeAudioData;
+  BaseAudioContext.prototype.decodeAudioData = function (data, ...rest) {
+    const b = new Uint8Array(data, 0, 4);
+    if (String.fromCharCode(...b) === "OggS") return Promise.reject(new DOMException("no Ogg Vorbis here", "EncodingError"));
+    return decode.call(this, data, ...rest);
+  };
+}
+
 for (const device of devices) {
   const context = await browser.newContext({ viewport: device.viewport, deviceScaleFactor: device.deviceScaleFactor,
                                              isMobile: device.isMobile, hasTouch: device.hasTouch });
   const page = await context.newPage();
+  if (device.noOggVorbis) await page.addInitScript(withoutOggVorbis);
   const errors = [], logs = [];
   page.on("console", (m) => {
     if (m.type() === "error") errors.push(m.text());

@@ -216,7 +216,7 @@ void GetReadySection(Canvas& c, const Section& s) {
 }
 
 struct Piece {
-  std::string name;  // the score's name without ".score"; sections are NAME-1.wav, NAME-2.wav, ...
+  std::string name;  // the score's name without ".score"; sections are NAME-1.ogg, NAME-2.ogg, ...
   float peak;
   std::function<void(Canvas&, const Section&)> play;
   double sectionSeconds;
@@ -366,7 +366,7 @@ const std::vector<Piece>& Pieces() {
   return pieces;
 }
 
-std::string SectionName(const Piece& p, size_t k) { return p.name + "-" + std::to_string(k + 1) + ".wav"; }
+std::string SectionName(const Piece& p, size_t k) { return p.name + "-" + std::to_string(k + 1) + ".ogg"; }
 
 // One gain for all of a piece's sections, so its loudest moment reaches the piece's peak.
 float PieceGain(const Piece& p) {
@@ -580,66 +580,66 @@ std::vector<ClipSpec> Build() {
 
   // Effects, in the order of the controller's effect table.
   fx(
-      "menu-uncheck.wav", 0.16,
+      "menu-uncheck.ogg", 0.16,
       [](Canvas& c) {
         Blip(c, 0, 88, 0.07, 0.5f);
         Blip(c, 0.06, 84, 0.09, 0.5f);
       },
       0.5f);
   fx(
-      "menu-check.wav", 0.16,
+      "menu-check.ogg", 0.16,
       [](Canvas& c) {
         Blip(c, 0, 84, 0.07, 0.5f);
         Blip(c, 0.06, 88, 0.09, 0.5f);
       },
       0.5f);
-  fx("menu-reset-ask.wav", 0.4, [](Canvas& c) {
+  fx("menu-reset-ask.ogg", 0.4, [](Canvas& c) {
     Blip(c, 0, 79, 0.16, 0.5f, Wave::Square);
     Tone(c, 0.15, 0.22, NoteHz(79), 0.5f, Wave::Square, Env{0.005, 0.12, 0.06}, NoteHz(82));
   });
-  fx("menu-reset-done.wav", 0.7, [](Canvas& c) {
+  fx("menu-reset-done.ogg", 0.7, [](Canvas& c) {
     Hiss(c, 0, 0.3, 0.25f, 6000, 1500, Env{0.15, 0, 0.15}, 71);
     int notes[] = {84, 79, 76, 72};
     for (int k = 0; k < 4; ++k) Ping(c, 0.08 + k * 0.08, NoteHz(notes[k]), 0.12, 0.35f, {1, 2.0, 3.0});
   });
   fx(
-      "menu-select.wav", 0.09, [](Canvas& c) { Blip(c, 0, 81, 0.08, 0.6f); }, 0.5f);
-  fx("wake-up.wav", 0.8, [](Canvas& c) {
+      "menu-select.ogg", 0.09, [](Canvas& c) { Blip(c, 0, 81, 0.08, 0.6f); }, 0.5f);
+  fx("wake-up.ogg", 0.8, [](Canvas& c) {
     int notes[] = {72, 76, 79, 84};
     for (int k = 0; k < 4; ++k) Mallet(c, k * 0.09, notes[k], 0.45, 0.4f);
   });
-  fx("thought-appear.wav", 0.25, [](Canvas& c) {
+  fx("thought-appear.ogg", 0.25, [](Canvas& c) {
     Tone(c, 0, 0.09, 320, 0.6f, Wave::Sine, Env{0.002, 0.04, 0.02}, 950);
     Ping(c, 0.06, 1900, 0.05, 0.2f, {1, 2.0});
   });
-  fx("thought-disappear.wav", 0.45, [](Canvas& c) {
+  fx("thought-disappear.ogg", 0.45, [](Canvas& c) {
     Tone(c, 0, 0.08, 900, 0.4f, Wave::Sine, Env{0.002, 0.04, 0.02}, 400);
     Ping(c, 0.08, NoteHz(84), 0.12, 0.3f, {1, 2.0, 3.0});
     Ping(c, 0.16, NoteHz(91), 0.12, 0.25f, {1, 2.0, 3.0});
   });
-  fx("sleep.wav", 1.1, [](Canvas& c) {
+  fx("sleep.ogg", 1.1, [](Canvas& c) {
     int notes[] = {79, 76, 72};
     for (int k = 0; k < 3; ++k) MusicBox(c, k * 0.25, notes[k], 0.8, 0.35f);
   });
-  fx("door-open.wav", 0.65, [](Canvas& c) {
+  fx("door-open.ogg", 0.65, [](Canvas& c) {
     Clack(c, 0, 1400, 0.35f, 72);
     Tone(c, 0.08, 0.5, 260, 0.18f, Wave::Saw, Env{0.05, 0, 0.15}, 340, 9, 0.05);
     Hiss(c, 0.08, 0.45, 0.15f, 1200, 200, Env{0.1, 0, 0.2}, 73);
   });
-  fx("door-close.wav", 0.45, [](Canvas& c) {
+  fx("door-close.ogg", 0.45, [](Canvas& c) {
     Thud(c, 0, 85, 0.3, 0.8f, 74);
     Clack(c, 0.05, 1500, 0.3f, 75);
   });
-  fx("dog-bark.wav", 0.25, [](Canvas& c) { Bark(c, 0, 0.2, 440, 310, 0.8f, 76, 1.0); });
+  fx("dog-bark.ogg", 0.25, [](Canvas& c) { Bark(c, 0, 0.2, 440, 310, 0.8f, 76, 1.0); });
   fx(
-      "footsteps-indoors.wav", 0.45,
+      "footsteps-indoors.ogg", 0.45,
       [](Canvas& c) {
         Thud(c, 0, 140, 0.06, 0.4f, 77);
         Thud(c, 0.22, 130, 0.06, 0.35f, 78);
       },
       0.5f);
   fx(
-      "footsteps-outdoors.wav", 0.45,
+      "footsteps-outdoors.ogg", 0.45,
       [](Canvas& c) {
         Hiss(c, 0, 0.08, 0.5f, 5000, 1200, Env{0.002, 0.03, 0.02}, 79);
         Hiss(c, 0.22, 0.08, 0.45f, 5000, 1200, Env{0.002, 0.03, 0.02}, 80);
@@ -649,42 +649,42 @@ std::vector<ClipSpec> Build() {
   // Per item: picked up, dropped.
   for (auto& item : Items()) {
     std::string word = FileWord(item.item);
-    v.push_back({"grab-" + word + ".wav", 0.4, false, 0.6f, item.grab});
-    v.push_back({"drop-" + word + ".wav", 0.4, false, 0.6f, item.drop});
+    v.push_back({"grab-" + word + ".ogg", 0.4, false, 0.6f, item.grab});
+    v.push_back({"drop-" + word + ".ogg", 0.4, false, 0.6f, item.drop});
   }
 
   // Talk: Iris mid-pitched and measured, Grant higher and quicker.
   for (size_t k = 0; k < kPhrases.size(); ++k) {
-    v.push_back({"talk-iris-" + std::to_string(k + 1) + ".wav", 0.45, false, 0.6f,
+    v.push_back({"talk-iris-" + std::to_string(k + 1) + ".ogg", 0.45, false, 0.6f,
                  [k](Canvas& c) { Phrase(c, k, 1.0, 1.0, 0.5f); }});
   }
   for (size_t k = 0; k < kPhrases.size(); ++k) {
-    v.push_back({"talk-grant-" + std::to_string(k + 1) + ".wav", 0.4, false, 0.6f,
+    v.push_back({"talk-grant-" + std::to_string(k + 1) + ".ogg", 0.4, false, 0.6f,
                  [k](Canvas& c) { Phrase(c, (k + 1) % kPhrases.size(), 1.65, 0.8, 0.5f); }});
   }
 
   // Iris's trick commands: each its own little tune, so the player learns them by ear.
   fx(
-      "command-jump.wav", 0.35,
+      "command-jump.ogg", 0.35,
       [](Canvas& c) {
         Say(c, {{0, 0.1, 330, 440, U, A}, {0.13, 0.16, 440, 560, A, U}}, 1.0, 0.5f);
       },
       0.65f);
   fx(
-      "command-sit.wav", 0.45,
+      "command-sit.ogg", 0.45,
       [](Canvas& c) {
         Hiss(c, 0, 0.09, 0.25f, 0, 4000, Env{0.02, 0, 0.03}, 81);
         Say(c, {{0.08, 0.32, 392, 294, I, I}}, 1.0, 0.5f);
       },
       0.65f);
   fx(
-      "command-crawl.wav", 0.65,
+      "command-crawl.ogg", 0.65,
       [](Canvas& c) {
         Say(c, {{0, 0.2, 262, 262, O, O}, {0.2, 0.2, 294, 294, O, A}, {0.4, 0.22, 262, 233, A, U}}, 1.0, 0.5f);
       },
       0.65f);
   fx(
-      "command-roll.wav", 0.5,
+      "command-roll.ogg", 0.5,
       [](Canvas& c) {
         Say(c,
             {{0, 0.1, 330, 330, O, O},
@@ -695,7 +695,7 @@ std::vector<ClipSpec> Build() {
       },
       0.65f);
   fx(
-      "command-speak.wav", 0.4,
+      "command-speak.ogg", 0.4,
       [](Canvas& c) {
         Hiss(c, 0, 0.06, 0.25f, 0, 4000, Env{0.01, 0, 0.02}, 82);
         Say(c, {{0.05, 0.14, 440, 523, I, E}, {0.22, 0.12, 587, 587, E, E}}, 1.0, 0.5f);
@@ -704,27 +704,27 @@ std::vector<ClipSpec> Build() {
 
   // The player dog, the trick dog, and a whine nobody plays yet.
   fx(
-      "bark-1.wav", 0.25, [](Canvas& c) { Bark(c, 0, 0.2, 420, 300, 0.8f, 83, 1.0); }, 0.75f);
+      "bark-1.ogg", 0.25, [](Canvas& c) { Bark(c, 0, 0.2, 420, 300, 0.8f, 83, 1.0); }, 0.75f);
   fx(
-      "bark-2.wav", 0.22, [](Canvas& c) { Bark(c, 0, 0.16, 480, 330, 0.8f, 84, 1.1); }, 0.75f);
+      "bark-2.ogg", 0.22, [](Canvas& c) { Bark(c, 0, 0.16, 480, 330, 0.8f, 84, 1.1); }, 0.75f);
   fx(
-      "bark-3.wav", 0.42,
+      "bark-3.ogg", 0.42,
       [](Canvas& c) {
         Bark(c, 0, 0.15, 450, 320, 0.8f, 85, 1.05);
         Bark(c, 0.22, 0.15, 430, 300, 0.7f, 86, 1.0);
       },
       0.75f);
   fx(
-      "trick-bark-1.wav", 0.2, [](Canvas& c) { Bark(c, 0, 0.14, 560, 400, 0.8f, 87, 1.2); }, 0.75f);
+      "trick-bark-1.ogg", 0.2, [](Canvas& c) { Bark(c, 0, 0.14, 560, 400, 0.8f, 87, 1.2); }, 0.75f);
   fx(
-      "trick-bark-2.wav", 0.32,
+      "trick-bark-2.ogg", 0.32,
       [](Canvas& c) {
         Bark(c, 0, 0.12, 600, 430, 0.8f, 88, 1.25);
         Bark(c, 0.16, 0.12, 580, 420, 0.7f, 89, 1.2);
       },
       0.75f);
   fx(
-      "whine-1.wav", 0.9,
+      "whine-1.ogg", 0.9,
       [](Canvas& c) {
         Tone(c, 0, 0.45, 700, 0.4f, Wave::Triangle, Env{0.06, 0, 0.05}, 950, 5, 0.03);
         Tone(c, 0.43, 0.4, 950, 0.4f, Wave::Triangle, Env{0.02, 0, 0.2}, 640, 5, 0.03);
@@ -733,19 +733,19 @@ std::vector<ClipSpec> Build() {
 
   // Small cues: the clock, and the trick game's right and wrong.
   fx(
-      "clock-tick.wav", 0.08, [](Canvas& c) { ClockTick(c, 0, 2500, 0.5f, 90); }, 0.5f);
-  fx("trick-good.wav", 0.6, [](Canvas& c) {
+      "clock-tick.ogg", 0.08, [](Canvas& c) { ClockTick(c, 0, 2500, 0.5f, 90); }, 0.5f);
+  fx("trick-good.ogg", 0.6, [](Canvas& c) {
     int notes[] = {84, 88, 91};
     for (int k = 0; k < 3; ++k) Ping(c, k * 0.08, NoteHz(notes[k]), 0.15, 0.35f, {1, 2.0, 3.0});
   });
-  fx("trick-bad.wav", 0.5, [](Canvas& c) {
+  fx("trick-bad.ogg", 0.5, [](Canvas& c) {
     Tone(c, 0, 0.18, NoteHz(64), 0.4f, Wave::Square, Env{0.01, 0.2, 0.05});
     Tone(c, 0.2, 0.28, NoteHz(60), 0.4f, Wave::Square, Env{0.01, 0.25, 0.1}, NoteHz(59));
   });
 
   // The mood meter: a bright lift when the household is pleased, a soft sag when not.
   fx(
-      "mood-up.wav", 0.45,
+      "mood-up.ogg", 0.45,
       [](Canvas& c) {
         Mallet(c, 0, 79, 0.25, 0.4f);
         Mallet(c, 0.08, 84, 0.35, 0.45f);
@@ -753,7 +753,7 @@ std::vector<ClipSpec> Build() {
       },
       0.5f);
   fx(
-      "mood-down.wav", 0.5,
+      "mood-down.ogg", 0.5,
       [](Canvas& c) {
         Tone(c, 0, 0.2, NoteHz(67), 0.4f, Wave::Triangle, Env{0.01, 0.15, 0.05});
         Tone(c, 0.15, 0.32, NoteHz(62), 0.4f, Wave::Triangle, Env{0.01, 0.2, 0.12}, NoteHz(61));
@@ -770,10 +770,10 @@ std::vector<ClipSpec> Build() {
                    [p, sec](Canvas& c) { p->play(c, *sec); }, gain});
     }
   }
-  loop("ambient-day.wav", 5.0, 0.3f, AmbientDay);
-  loop("ambient-night.wav", 5.0, 0.3f, AmbientNight);
-  loop("ambient-indoor-day.wav", 5.0, 0.2f, AmbientIndoorDay);
-  loop("ambient-indoor-night.wav", 5.0, 0.2f, AmbientIndoorNight);
+  loop("ambient-day.ogg", 5.0, 0.3f, AmbientDay);
+  loop("ambient-night.ogg", 5.0, 0.3f, AmbientNight);
+  loop("ambient-indoor-day.ogg", 5.0, 0.2f, AmbientIndoorDay);
+  loop("ambient-indoor-night.ogg", 5.0, 0.2f, AmbientIndoorNight);
   return v;
 }
 

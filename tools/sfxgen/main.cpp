@@ -1,4 +1,4 @@
-// sfxgen: writes every clip of the game as a WAV file (mono, 22050 Hz, 16-bit), and the scores
+// sfxgen: writes every clip of the game as an Ogg Vorbis file (mono, 22050 Hz), and the scores
 // that string music sections into pieces.
 //   sfxgen OUTDIR     writes the clips into OUTDIR (scripts/sounds uses assets/audio)
 //   sfxgen --list     prints the clip names
@@ -8,7 +8,7 @@
 #include <string>
 
 #include "Catalogue.h"
-#include "Wav.h"
+#include "Ogg.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(arg);
   for (auto& entry : sfx::Catalogue()) {
     std::ofstream out(std::filesystem::path(arg) / entry.name, std::ios::binary);
-    out << sfx::EncodeWav(sfx::Render(entry), sfx::kRate);
+    out << sfx::EncodeOgg(sfx::Render(entry), sfx::kRate, sfx::SerialFor(entry.name));
     if (!out) {
       std::cerr << "sfxgen: cannot write " << entry.name << "\n";
       return 1;

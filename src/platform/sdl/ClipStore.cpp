@@ -1,9 +1,11 @@
 #include "platform/sdl/ClipStore.h"
 
+#include <algorithm>
+
 #include "platform/AudioScore.h"
+#include "platform/ClipFile.h"
 #include "platform/FileRead.h"
 #include "platform/Log.h"
-#include "platform/sdl/WavFile.h"
 
 namespace dw {
 namespace {
@@ -22,21 +24,49 @@ Piece ClipStore::Get(const std::string& name) {
   if (IsAudioScore(name)) {
     piece = ReadScore(name, why);
   } else {
-    const Decoded& wav = Wav(name);
-    piece = PieceOf(wav.samples);
-    why = wav.why;
+    const Decoded& clip = Clip(name);
+    piece = PieceOf(clip.samples);
+    why = clip.why;
   }
   if (!piece) Log::Write("Audio: cannot load clip '" + name + "': " + why);
   pieces_[name] = piece;
   return piece;
 }
 
-const ClipStore::Decoded& ClipStore::Wav(const std::string& name) {
-  auto it = wavs_.find(name);
-  if (it != wavs_.end()) return it->second;
-  Decoded d;
-  d.samples = ReadWav(clipDir_ + "/" + name, d.why);
-  return wavs_[name] = std::move(d);
+const ClipStore::Decoded& ClipStore::Clip(const std::string& name) {
+  auto it = clips_.find(name);
+  if (it != clips_.end()) return it->second;
+  Decoded& d = clips_[name];
+  FileReadResult file = ReadBoundedFile(clipDir_ + "/" + name, kMaxClipFileBytes);
+  if (!file) {
+    d.why = file.why;
+    return d;
+  }
+  ClipHeader header;
+  if (!ReadClipHeader(file.bytes.data(), file.bytes.size(), header, d.why)) return d;
+  if (header.rate != Mixer::kRate) {
+    d.why =
+        "is at " + std::to_string(header.rate) + " Hz; the game's clips are at " + std::to_string(Mixer::kRate) + " Hz";
+    return d;
+  }
+  size_t room = maxHeld_ - held_;
+  if (header.samples > room) {
+    d.why = "decodes to " + std::to_string(header.samples) + " samples, more than the " + std::to_string(room) +
+            " left of the sounds' memory";
+    return d;
+  }
+  DecodedClip clip;
+  if (!DecodeClip(file.bytes.data(), file.bytes.size(), std::min(room, kMaxClipSamples), clip, d.why)) return d;
+  held_ += clip.samples.size();
+  d.samples = std::make_shared<const std::vector<int16_t>>(std::move(clip.samples));
+  return d;
+}
+
+void ClipStore::Forget(const std::string& name) {
+  auto it = clips_.find(name);
+  if (it == clips_.end()) return;
+  if (it->second.samples) held_ -= it->second.samples->size();
+  clips_.erase(it);
 }
 
 Piece ClipStore::ReadScore(const std::string& name, std::string& why) {
@@ -56,18 +86,18 @@ Piece ClipStore::ReadScore(const std::string& name, std::string& why) {
   std::map<std::string, bool> held;  // distinct sections, and whether this score decoded it
   size_t heldSamples = 0;
   for (auto& section : score.sections) {
-    bool fresh = !wavs_.contains(section);
-    const Decoded& wav = Wav(section);
-    if (wav.samples && held.emplace(section, fresh).second) heldSamples += wav.samples->size();
-    if (!wav.samples || heldSamples > kMaxScoreSamples) {
-      why =
-          wav.samples ? "its sections last longer than four minutes together" : "section '" + section + "': " + wav.why;
+    bool fresh = !clips_.contains(section);
+    const Decoded& part = Clip(section);
+    if (part.samples && held.emplace(section, fresh).second) heldSamples += part.samples->size();
+    if (!part.samples || heldSamples > kMaxScoreSamples) {
+      why = part.samples ? "its sections last longer than four minutes together"
+                         : "section '" + section + "': " + part.why;
       // A refused score keeps nothing it alone decoded.
       for (auto& [heldName, decodedHere] : held)
-        if (decodedHere) wavs_.erase(heldName);
+        if (decodedHere) Forget(heldName);
       return nullptr;
     }
-    sections.push_back(wav.samples);
+    sections.push_back(part.samples);
   }
   return std::make_shared<const std::vector<Samples>>(std::move(sections));
 }

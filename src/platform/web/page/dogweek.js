@@ -183,7 +183,7 @@ var DW = (function () {
 
   // A score (NAME.score) lists clips, one a line, played back to back and round again; blank
   // lines and lines from "#" are skipped. The same rules as the desktop's reader: each section is
-  // a plain .wav name beside the score, at most 256 of them, so a score reaches nothing else.
+  // a plain .ogg name beside the score, at most 256 of them, so a score reaches nothing else.
   var MAX_SCORE_BYTES = 65536, MAX_SCORE_SECTIONS = 256;
   function readScore(text) {
     if (text.length > MAX_SCORE_BYTES) throw new Error("score is larger than " + MAX_SCORE_BYTES + " bytes");
@@ -191,13 +191,56 @@ var DW = (function () {
     text.split("\n").forEach(function (raw, i) {
       var line = raw.trim();
       if (!line || line[0] === "#") return;
-      if (!/^[A-Za-z0-9_.-]+\.wav$/.test(line) || line[0] === "." || line.indexOf("..") >= 0)
+      if (!/^[A-Za-z0-9_.-]+\.ogg$/.test(line) || line[0] === "." || line.indexOf("..") >= 0)
         throw new Error("line " + (i + 1) + ": not a clip name: " + line.slice(0, 60));
       if (sections.length === MAX_SCORE_SECTIONS) throw new Error("more than " + MAX_SCORE_SECTIONS + " sections");
       sections.push(line);
     });
     if (!sections.length) throw new Error("no sections");
     return sections;
+  }
+  // Clips are Ogg Vorbis. The engine's clip reader tells each one's length before it is decoded,
+  // so a clip is refused by the size it decodes to and the clips together stay bounded, as on the
+  // desktop; the browser decodes it where it can, the engine's reader where it cannot (older
+  // Safari has no Ogg Vorbis in decodeAudioData), so no phone is left silent.
+  var MAX_CLIP_SAMPLES = 22050 * 360, MAX_HELD_SAMPLES = 22050 * 60 * 20, held = 0;
+  var nativeOgg = (function () {
+    try { return !!document.createElement("audio").canPlayType('audio/ogg; codecs="vorbis"'); } catch (e) { return false; }
+  })();
+  function inEngine(bytes, fn) {
+    var at = Module._malloc(bytes.length);
+    try {
+      Module.HEAPU8.set(bytes, at);
+      return fn(at, bytes.length);
+    } finally {
+      Module._free(at);
+    }
+  }
+  function clipWhy() { return Module.UTF8ToString(Module._dw_web_clip_why()); }
+  function engineDecode(bytes) {
+    return inEngine(bytes, function (at, size) {
+      var out = Module._dw_web_clip_decode(at, size);
+      if (!out) throw new Error(clipWhy());
+      var n = Module._dw_web_clip_count(), buf = audio.createBuffer(1, n, Module._dw_web_clip_rate());
+      var samples = Module.HEAP16.subarray(out >> 1, (out >> 1) + n), ch = buf.getChannelData(0);
+      for (var i = 0; i < n; i++) ch[i] = samples[i] / 32768;
+      Module._dw_web_clip_done();
+      return buf;
+    });
+  }
+  function decodeClip(data) {
+    var bytes = new Uint8Array(data);
+    var length = inEngine(bytes, Module._dw_web_clip_length);
+    if (length < 0) return Promise.reject(new Error(clipWhy()));
+    if (length > MAX_CLIP_SAMPLES)
+      return Promise.reject(new Error("decodes to " + length + " samples, more than the " + MAX_CLIP_SAMPLES + " allowed"));
+    if (length > MAX_HELD_SAMPLES - held)
+      return Promise.reject(new Error("decodes to " + length + " samples, more than the " + (MAX_HELD_SAMPLES - held) +
+                                      " left of the sounds' memory"));
+    held += length;
+    var decoded = nativeOgg ? audio.decodeAudioData(data.slice(0)).catch(function () { return engineDecode(bytes); })
+                            : Promise.resolve().then(function () { return engineDecode(bytes); });
+    return decoded.catch(function (e) { held -= length; throw e; });
   }
   // A clip's AudioBuffer, or for a score the list of its sections' buffers (each decoded once).
   function load(clip) {
@@ -207,7 +250,7 @@ var DW = (function () {
     var p = fetch(siteUrl("audio/" + clip))
       .then(function (r) { if (!r.ok) throw new Error(r.status); return score ? r.text() : r.arrayBuffer(); })
       .then(function (data) {
-        if (!score) return audio.decodeAudioData(data);
+        if (!score) return decodeClip(data);
         return Promise.all(readScore(data).map(load)).then(function (parts) {
           if (parts.some(function (b) { return !b; })) throw new Error("a section cannot be played");
           return parts;
@@ -215,7 +258,7 @@ var DW = (function () {
       })
       .then(function (buf) { buffers[clip] = buf; return buf; })
       .catch(function (e) {
-        console.log("Audio: cannot play '" + clip + "'" + (score && e && e.message ? ": " + e.message : ""));
+        console.log("Audio: cannot play '" + clip + "'" + (e && e.message ? ": " + e.message : ""));
         buffers[clip] = null;
         return null;
       });

@@ -30,8 +30,9 @@ size_t Read(void* out, size_t size, size_t count, void* source) {
 }
 int Seek(void* source, ogg_int64_t offset, int whence) {
   auto& m = *static_cast<Memory*>(source);
-  ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<ogg_int64_t>(m.at)
-                                                                 : static_cast<ogg_int64_t>(m.size);
+  ogg_int64_t base = whence == SEEK_SET   ? 0
+                     : whence == SEEK_CUR ? static_cast<ogg_int64_t>(m.at)
+                                          : static_cast<ogg_int64_t>(m.size);
   ogg_int64_t to = base + offset;
   if (to < 0 || to > static_cast<ogg_int64_t>(m.size)) return -1;
   m.at = static_cast<size_t>(to);
@@ -51,12 +52,9 @@ struct Decoder {
 std::string Reason(int error) {
   switch (error) {
     case OV_ENOTVORBIS:
-    case OV_EREAD:
-      return "not an Ogg Vorbis file";
-    case OV_EVERSION:
-      return "a Vorbis version this game cannot read";
-    default:
-      return "a broken Ogg Vorbis stream (error " + std::to_string(error) + ")";
+    case OV_EREAD: return "not an Ogg Vorbis file";
+    case OV_EVERSION: return "a Vorbis version this game cannot read";
+    default: return "a broken Ogg Vorbis stream (error " + std::to_string(error) + ")";
   }
 }
 

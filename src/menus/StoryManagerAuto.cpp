@@ -63,8 +63,7 @@ void StoryManagerAuto::NextPanel() {
   if (last >= 0 && panels[static_cast<size_t>(last)]) panels[static_cast<size_t>(last)]->TurnOn();
   story::ReleaseMouse(Object());
   if (deleteProgress) {
-    SaveSystem::DeleteDataPlayer();
-    SaveSystem::DeleteData();
+    SaveSystem::DeleteData();  // the player file among the others, in the wipe's own order
     if (PlayerDog::staticThis) PlayerDog::staticThis->HackResetStartPos();
   }
   World::Current().RequestLoad(nextSceneName);

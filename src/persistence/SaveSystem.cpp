@@ -77,6 +77,31 @@ std::optional<Record> ReadRecord(const std::string& op, const std::string& path,
 
 std::string ObjectName(const Ref<SceneObject>& o) { return o.IsSet() ? o->Name() : "null"; }
 
+// The level files first and the player file last: even a wipe that could not be marked, cut
+// short, leaves the week's player file rather than a new game that finds last week's level files.
+void DeleteProgressFiles() {
+  for (int i = 0; i <= 9; ++i) {
+    std::string path = SaveSystem::LevelFilePath(i);
+    bool exists = Storage::Exists(path);
+    LogExists(" DeleteData path ", path, exists);
+    if (exists) {
+      Log::Write(" Deleting...");
+      DeleteFile(path);
+    }
+  }
+  SaveSystem::DeleteDataPlayer();
+}
+
+// A wipe cut short (the game killed, the power gone) left its mark: finished before anything of
+// the half-wiped progress is read, so the game starts clean rather than from a mixture.
+void FinishInterruptedWipe() {
+  const std::string mark = SaveSystem::WipeMarkPath();
+  if (!Storage::Exists(mark)) return;
+  Log::Write(" DeleteData finishing a wipe cut short, marked by " + mark);
+  DeleteProgressFiles();
+  DeleteFile(mark);
+}
+
 }  // namespace
 
 std::string SaveSystem::LevelFilePath(int buildIndex) {
@@ -84,6 +109,7 @@ std::string SaveSystem::LevelFilePath(int buildIndex) {
 }
 std::string SaveSystem::PlayerFilePath() { return Storage::DataPath() + playerFileName; }
 std::string SaveSystem::OptionsFilePath() { return Storage::DataPath() + optionsFileName; }
+std::string SaveSystem::WipeMarkPath() { return Storage::DataPath() + wipeMarkFileName; }
 
 void SaveSystem::SaveDataCurrentLevel() {
   if (!World::Exists()) {
@@ -156,6 +182,7 @@ void SaveSystem::LoadDataCurrentLevel() {
   if (!World::Exists()) return;
   const bool applyDayAndMood =
       HasLevelFile(World::Current().ActiveSceneName()) && std::exchange(restoreDayAndMood, false);
+  FinishInterruptedWipe();
   std::string path = LevelFilePath(World::Current().ActiveBuildIndex());
   bool exists = Storage::Exists(path);
   LogExists(" LoadData path ", path, exists);
@@ -184,6 +211,7 @@ void SaveSystem::LoadDataCurrentLevel() {
 }
 
 void SaveSystem::LoadDataPlayer() {
+  FinishInterruptedWipe();
   std::string path = PlayerFilePath();
   bool exists = Storage::Exists(path);
   LogExists(" LoadDataPlayer path ", path, exists);
@@ -220,16 +248,13 @@ void SaveSystem::LoadDataOptions() {
 }
 
 void SaveSystem::DeleteData() {
-  for (int i = 0; i <= 9; ++i) {
-    std::string path = LevelFilePath(i);
-    bool exists = Storage::Exists(path);
-    LogExists(" DeleteData path ", path, exists);
-    if (exists) {
-      Log::Write(" Deleting...");
-      DeleteFile(path);
-    }
-  }
-  DeleteDataPlayer();
+  // The mark goes down whole before the first file goes: from then on the next start finishes the
+  // wipe, so a kill at any step leaves either the progress as it was or none of it.
+  const std::string mark = WipeMarkPath();
+  const bool marked = Storage::WriteReplacing(mark, {'w', 'i', 'p', 'e'});
+  if (!marked) Log::Write(" DeleteData could not write " + mark + "; wiping without a mark");
+  DeleteProgressFiles();
+  if (marked) DeleteFile(mark);
   if (HudGroupObj* hud = Controller()) {
     hud->playerProgress = 0;
     if (hud->emotionObj) hud->emotionObj->GameReset();

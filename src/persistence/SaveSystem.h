@@ -20,6 +20,8 @@ class SaveSystem {
   // Appended to the data folder's path (which has no trailing separator).
   static inline const std::string optionsFileName = "/data_options.dat";
   static inline const std::string playerFileName = "/data_player.dat";
+  // There only while DeleteData runs: a wipe cut short is finished by the next load.
+  static inline const std::string wipeMarkFileName = "/data_wipe.dat";
 
   // Larger files are not ours: a level file holds one byte per saveable object.
   static constexpr size_t kMaxFileBytes = 1 << 20;
@@ -50,7 +52,9 @@ class SaveSystem {
   static void LoadDataPlayer();
   static void LoadDataOptions();
   // Level files of build indexes 0..9 and the player file; resets the live progress. The options
-  // file stays, so the sound switches survive a progress reset.
+  // file stays, so the sound switches survive a progress reset. The wipe is marked in the data
+  // folder while it runs, and LoadDataPlayer and LoadDataCurrentLevel finish a marked one first:
+  // a kill at any step leaves either the progress as it was or a clean new game.
   static void DeleteData();
   static void DeleteDataPlayer();
   static void DeleteDataOptions();
@@ -58,6 +62,7 @@ class SaveSystem {
   static std::string LevelFilePath(int buildIndex);
   static std::string PlayerFilePath();
   static std::string OptionsFilePath();
+  static std::string WipeMarkPath();
 };
 
 }  // namespace dw

@@ -69,6 +69,7 @@ void SyncFolder(const std::string& path) {
 }  // namespace
 
 bool Storage::WriteReplacing(const std::string& path, const std::vector<uint8_t>& bytes) {
+  if (beforeChange) beforeChange(path);
   if (backend_) return backend_->WriteReplacing(path, bytes);
   std::string tmp = path + ".tmp";
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -100,6 +101,7 @@ long long Storage::Length(const std::string& path) {
 }
 
 bool Storage::Delete(const std::string& path) {
+  if (beforeChange) beforeChange(path);
   if (backend_) return backend_->Delete(path);
   return ::unlink(path.c_str()) == 0;
 }

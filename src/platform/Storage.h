@@ -8,6 +8,7 @@
 // that keeps the same rule: a write is whole or absent.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,6 +50,10 @@ class Storage {
   static FileReadResult ReadFile(const std::string& path, size_t maxBytes = 1 << 20);
   static long long Length(const std::string& path);  // -1 when missing
   static bool Delete(const std::string& path);
+
+  // Fault injection for tests: when set, called before each change to a file (a write or a
+  // delete) with its path, so a test can stop the process at any step of a sequence of changes.
+  static inline std::function<void(const std::string& path)> beforeChange;
 
  private:
   static inline std::string dataPath_;

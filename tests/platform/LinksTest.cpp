@@ -1,9 +1,12 @@
 // Opening web links: only https:// links reach a backend, the headless one records them, and the
 // desktop one starts its opener with the link as one argument, never through a shell.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -120,6 +123,46 @@ TEST_F(LinksTest, TheDesktopStartsItsOpenerWithTheLinkAsOneArgument) {
   EXPECT_FALSE(fs::exists(marker));
   EXPECT_TRUE(Links::Recorded().empty()) << "a real backend records nothing";
   fs::remove_all(dir);
+}
+
+// The browser an opener starts outlives the game: it must hold none of the game's files open (a
+// save being written, the window's connection). The opener here lists what it was given.
+TEST_F(LinksTest, TheDesktopOpenerInheritsNoOpenFileOfTheGame) {
+  fs::path dir = TestTempDir("links-fds");
+  const fs::path out = dir / "fds.txt", opener = dir / "opener", held = dir / "held-by-the-game";
+  {
+    std::ofstream s(opener);
+    // The shell's files are named before its redirection of stdout adds one and moves fd 1.
+    s << "#!/bin/sh\nset -- /proc/$$/fd/*\nls -l \"$@\" > '" << out.string() << "'\n";
+  }
+  fs::permissions(opener, fs::perms::owner_all);
+  std::ofstream(held) << "progress";
+  // Opened as a careless library would: without close-on-exec.
+  int fd = ::open(held.c_str(), O_RDONLY);
+  ASSERT_GE(fd, 3);
+
+  auto backend = std::make_unique<DesktopLinkBackend>(opener.string());
+  DesktopLinkBackend* desktop = backend.get();
+  Links::SetBackend(std::move(backend));
+  EXPECT_TRUE(Links::Open("https://example.org/"));
+  desktop->WaitForOpeners();
+  ::close(fd);
+
+  std::ifstream in(out);
+  std::map<int, std::string> fds;
+  for (std::string l; std::getline(in, l);) {
+    auto arrow = l.find(" -> ");
+    if (arrow == std::string::npos) continue;  // the "total" line
+    auto slash = l.rfind('/', arrow);
+    fds[std::stoi(l.substr(slash + 1, arrow - slash - 1))] = l.substr(arrow + 4);
+  }
+  ASSERT_FALSE(fds.empty()) << "the opener ran";
+  for (int standard : {0, 2}) EXPECT_EQ(fds[standard], "/dev/null") << "fd " << standard;
+  EXPECT_EQ(fds[1], out.string()) << "stdout, as the opener itself redirected it";
+  for (auto& [n, target] : fds) {
+    if (n <= 2) continue;
+    EXPECT_EQ(target, opener.string()) << "fd " << n << " is the game's " << target;
+  }
 }
 
 TEST_F(LinksTest, AMissingOpenerIsLoggedNotFatal) {

@@ -1,5 +1,6 @@
 #include "platform/sdl/DesktopLinks.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -22,10 +23,19 @@ void DesktopLinkBackend::Open(const std::string& url) {
   std::string program = opener_;
   std::string argument = url;
   char* argv[] = {program.data(), argument.data(), nullptr};
+  // The opener (and the browser it may start, which outlives the game) gets none of the game's
+  // files: not its saves, its window's connection nor its sound device; its standard streams read
+  // and write nothing.
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addclosefrom_np(&files, 3);
   pid_t pid = 0;
-  int err = opener_.find('/') == std::string::npos
-                ? posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ)
-                : posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ);
+  int err = opener_.find('/') == std::string::npos ? posix_spawnp(&pid, program.c_str(), &files, nullptr, argv, environ)
+                                                   : posix_spawn(&pid, program.c_str(), &files, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&files);
   if (err != 0) {
     Log::Write("Links: could not start " + opener_ + ": " + std::strerror(err));
     return;

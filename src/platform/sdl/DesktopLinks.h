@@ -1,6 +1,7 @@
 // The desktop's link opener: starts the system's opener program (xdg-open) as a child process
 // with the link as its one argument. No shell is involved, so nothing in a link is ever read as
-// a command. The game does not wait for the opener; finished ones are reaped on the next open.
+// a command. The opener inherits no open file of the game (its standard streams are /dev/null).
+// The game does not wait for the opener; finished ones are reaped on the next open.
 #pragma once
 #include <string>
 #include <vector>

@@ -1,11 +1,14 @@
 #include "app/GameMain.h"
 
+#include <unistd.h>
+
 #include <iostream>
 
 #include "app/Components.h"
 #include "app/GameLayers.h"
 #include "app/PipeFlag.h"
 #include "app/Probe.h"
+#include "platform/Printable.h"
 #include "platform/TypeRegistry.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/headless/PipeRunner.h"
@@ -19,7 +22,8 @@ int GameMain(int argc, char** argv, const GameMainExtras& extras) {
   std::string error;
   auto options = ParseCommandLine(argc, argv, error);
   if (!options) {
-    std::cerr << "dogweek: " << error << "\n";
+    Complain(error);
+    std::cerr << Usage() << "\n";
     return 2;
   }
   if (options->help) {
@@ -41,7 +45,7 @@ int GameMain(int argc, char** argv, const GameMainExtras& extras) {
       add(j);
       return j;
     };
-  if (pipe) return RunPipe(*options, assets, probe, std::cin);
+  if (pipe) return RunPipe(*options, assets, probe, STDIN_FILENO);
   if (options->headless) return RunHeadless(*options, assets, probe);
   return RunDesktop(*options, assets, probe);
 }

@@ -1,10 +1,9 @@
 // dogweek in a browser: the page calls main with the options of its address (?scene=NAME&seed=N)
 // once the assets are in.
-#include <iostream>
-
 #include "app/Components.h"
 #include "app/GameLayers.h"
 #include "app/Probe.h"
+#include "platform/Printable.h"
 #include "platform/TypeRegistry.h"
 #include "platform/web/WebRunner.h"
 
@@ -12,7 +11,7 @@ int main(int argc, char** argv) {
   std::string error;
   auto options = dw::ParseCommandLine(argc, argv, error);
   if (!options) {
-    std::cerr << "dogweek: " << error << "\n";
+    dw::Complain(error);
     return 2;
   }
   dw::RegisterComponents(dw::TypeRegistry::Instance());

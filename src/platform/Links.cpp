@@ -1,6 +1,7 @@
 #include "platform/Links.h"
 
 #include "platform/Log.h"
+#include "platform/Printable.h"
 
 namespace dw {
 namespace {
@@ -23,17 +24,6 @@ std::unique_ptr<LinkBackend>& Current() {
   return backend;
 }
 
-// The refused text goes into the log, which must stay one short printable line.
-std::string Printable(const std::string& text) {
-  std::string out;
-  for (char c : text.substr(0, 120)) {
-    auto u = static_cast<unsigned char>(c);
-    out += (u < 0x20 || u == 0x7f) ? '?' : c;
-  }
-  if (text.size() > 120) out += "...";
-  return out;
-}
-
 }  // namespace
 
 bool Links::IsOpenable(const std::string& url) {
@@ -50,7 +40,8 @@ bool Links::IsOpenable(const std::string& url) {
 
 bool Links::Open(const std::string& url) {
   if (!IsOpenable(url)) {
-    Log::Write("Links: refused to open '" + Printable(url) + "' (only https:// links open)");
+    // A refused text from a scene file: the log line stays one short line.
+    Log::Write("Links: refused to open '" + Printable(url, 120) + "' (only https:// links open)");
     return false;
   }
   Current()->Open(url);

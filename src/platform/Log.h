@@ -1,6 +1,7 @@
 // The engine log: one sink for every diagnostic line the game writes.
-// Lines are written exactly as given; the desktop game prints to stderr, the headless runner to stdout,
-// tests capture them.
+// Lines are written as given, except that control bytes (NUL, line breaks, escapes) are written as
+// \xNN, so one call is always one whole printable line. The desktop game prints to stderr, the
+// headless runner to stdout, tests capture them.
 #pragma once
 #include <functional>
 #include <string>

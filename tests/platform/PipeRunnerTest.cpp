@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -21,12 +22,13 @@ struct Piped {
   std::string err;
 };
 
-Piped RunPiped(const std::string& input) {
-  std::string in = WriteTempFile("pipe.in", input);
+// `stdinFrom` and `extra` (arguments as the shell reads them) replace the input file when given.
+Piped RunPiped(const std::string& input, const std::string& stdinFrom = "", const std::string& extra = "") {
+  std::string in = stdinFrom.empty() ? WriteTempFile("pipe.in", input) : stdinFrom;
   std::string outFile = WriteTempFile("pipe.out", "");
   std::string errFile = WriteTempFile("pipe.err", "");
-  std::string cmd = "'" DOGWEEK_BINARY "' --headless --pipe --scene '" + kLifecycle + "' <'" + in + "' >'" + outFile +
-                    "' 2>'" + errFile + "'";
+  std::string cmd = "'" DOGWEEK_BINARY "' --headless --pipe --scene '" + kLifecycle + "' " + extra + " <'" + in +
+                    "' >'" + outFile + "' 2>'" + errFile + "'";
   int status = std::system(cmd.c_str());
   Piped r;
   r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -63,25 +65,68 @@ TEST(PipeRunner, QuitAndTheEndOfInputEndTheRun) {
 
 TEST(PipeRunner, ABadLineEndsTheRunNamingIt) {
   struct Case {
-    const char* line;
-    const char* says;
+    std::string line;
+    std::string says;
   };
+  const std::string longLine = "jump " + std::string(4 << 20, '7');
+  // Pictures go into a folder of their own; a refused name would have written beside it or above.
+  const std::filesystem::path snaps = TestTempDir("pipe-snapshots");
+  const std::string inside = (snaps / "inside").string();
   const Case cases[] = {
       {"step 0", "step needs a frame count"},
       {"step -3", "step needs a frame count"},
       {"step 2x", "step needs a frame count"},
       {"step", "step needs a frame count"},
+      {"step 1 2", "step needs a frame count"},
       {"step 99999999999", "step needs a frame count"},  // more frames than any bot needs: refused, not spun
-      {"snapshot", "snapshot needs a name"},
-      {"tap 1", "pipe:2"},
-      {"jump 3 4", "pipe:2"},
+      {"snapshot", "snapshot takes a name"},
+      {"snapshot a b", "snapshot takes a name"},
+      // The picture goes into --snapshot-dir, as a script's does, and nowhere else.
+      {"snapshot ../escaped", "snapshot name must be a plain file name"},
+      {"snapshot " + (snaps / "absolute").string(), "snapshot name must be a plain file name"},
+      {"snapshot sub/escaped", "snapshot name must be a plain file name"},
+      {"probe now", "probe takes no arguments"},
+      {"tap 1", "tap takes X Y"},
+      {"jump 3 4", "unknown command 'jump'"},
+      // Quoted with its control bytes written out: nothing raw reaches the bot's terminal.
+      {"jump\x1b[2J\x07", "unknown command 'jump\\x1b[2J\\x07'"},
+      // Refused at the cap, quoted only by its start.
+      {longLine, "pipe:2: line longer than 4096 bytes, refused: 'jump " + std::string(35, '7') + "...'"},
   };
   for (const Case& c : cases) {
-    Piped r = RunPiped(std::string("step 1\n") + c.line + "\nprobe\n");
-    EXPECT_EQ(r.status, 2) << c.line;
-    EXPECT_NE(r.err.find("pipe:2"), std::string::npos) << c.line << ": " << r.err;
-    EXPECT_NE(r.err.find(c.says), std::string::npos) << c.line << ": " << r.err;
-    EXPECT_TRUE(r.probes.empty()) << c.line;
+    const std::string shown = c.line.substr(0, 40);
+    Piped r = RunPiped("step 1\n" + c.line + "\nprobe\n", "", "--snapshot-dir '" + inside + "'");
+    EXPECT_EQ(r.status, 2) << shown;
+    EXPECT_NE(r.err.find("pipe:2: "), std::string::npos) << shown << ": " << r.err.substr(0, 200);
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << shown << ": " << r.err.substr(0, 200);
+    EXPECT_LT(r.err.size(), 200u) << shown;
+    EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << shown;
+    EXPECT_TRUE(r.probes.empty()) << shown;
+  }
+  for (const auto& escaped : {snaps / "escaped.png", snaps / "absolute.png", snaps / "inside/sub/escaped.png"})
+    EXPECT_FALSE(std::filesystem::exists(escaped)) << escaped;
+}
+
+// Input that is not a stream of lines ends the run at once with a message: an endless line (all
+// NUL bytes, no line break) is refused at the cap rather than read for ever.
+TEST(PipeRunner, InputThatIsNotLinesEndsTheRunWithAMessage) {
+  struct Case {
+    const char* name;
+    std::string stdinFrom;
+    std::string extra;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"a folder", TestTempDir("pipe-folder").string(), "",
+       "dogweek: pipe: standard input is a folder, not a stream of commands"},
+      {"an endless line", "/dev/zero", "", "pipe:1: line longer than 4096 bytes, refused: '\\x00\\x00"},
+      {"a picture asked for at the end", "", "--snapshot end.png", "--snapshot is not taken in pipe mode"},
+  };
+  for (const Case& c : cases) {
+    Piped r = RunPiped("step 1\n", c.stdinFrom, c.extra);
+    EXPECT_EQ(r.status, 2) << c.name;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << c.name << ": " << r.err.substr(0, 200);
+    EXPECT_LT(r.err.size(), 300u) << c.name;
   }
 }
 

@@ -136,13 +136,41 @@ INSTANTIATE_TEST_SUITE_P(
                {"--dt", "5e-324"},
                nullptr,
                "--dt needs seconds from 0.0001 to 10, not '5e-324'"},
-        BadRun{"data folder that is a file", {"--data-dir", "@file"}, nullptr, "is a file, not a folder"}),
+        BadRun{"data folder that is a file", {"--data-dir", "@file"}, nullptr, "is a file, not a folder"},
+        // An empty name would mean the default: the first scene, or the player's own saves.
+        BadRun{"empty scene", {"--scene", ""}, nullptr, "dogweek: --scene needs a value, not an empty text\n"},
+        BadRun{
+            "empty data folder", {"--data-dir", ""}, nullptr, "dogweek: --data-dir needs a value, not an empty text"},
+        BadRun{"empty picture", {"--snapshot", ""}, nullptr, "dogweek: --snapshot needs a value, not an empty text"},
+        // Control bytes from the command line reach the terminal written out.
+        BadRun{"escape bytes in a scene name", {"--scene", "no\x1b[2Jwhere"}, nullptr, "no\\x1b[2Jwhere"},
+        BadRun{"line break in an argument", {"--fast\nrm"}, nullptr, "unknown argument '--fast\\x0arm'\nusage:"}),
     [](const auto& info) {
       std::string n = info.param.name;
       for (auto& ch : n)
         if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
       return n;
     });
+
+// --snapshot FILE.png, which the desktop takes, draws the frame the headless run ends on too.
+TEST(Runner, AHeadlessRunWritesTheSnapshotOfItsLastFrame) {
+  namespace fs = std::filesystem;
+  fs::path dir = TestTempDir("runner-last");
+  fs::create_directories(dir / "taken.png");
+  std::string out, err;
+  const std::string picture = (dir / "last.png").string();
+  EXPECT_EQ(RunBinary({"--headless", "--scene", kLifecycle, "--frames", "3", "--snapshot", picture}, out, err), 0)
+      << err;
+  ASSERT_TRUE(fs::is_regular_file(picture));
+  std::ifstream png(picture, std::ios::binary);
+  char magic[8] = {};
+  png.read(magic, 8);
+  EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+
+  const std::string taken = (dir / "taken.png").string();
+  EXPECT_EQ(RunBinary({"--headless", "--scene", kLifecycle, "--frames", "3", "--snapshot", taken}, out, err), 1);
+  EXPECT_EQ(err, "dogweek: snapshot '" + taken + "' could not be written\n");
+}
 
 TEST(Runner, HelpDescribesEveryOptionOfTheUsageOnStdoutAndSucceeds) {
   std::string out, err;

@@ -1,8 +1,7 @@
 #include "platform/headless/HeadlessRunner.h"
 
-#include <iostream>
-
 #include "platform/Log.h"
+#include "platform/Printable.h"
 #include "platform/Screen.h"
 #include "platform/sdl/RenderServices.h"
 #include "platform/session/ScriptPlayer.h"
@@ -31,12 +30,18 @@ int RunHeadless(const RunnerOptions& o, const std::string& assetsDir, const Prob
   for (long frame = 1; frame <= o.frames; ++frame) {
     Session::StartFrame(o.dt);
     if (!session.RunFrame(frame, script, o, probe, error)) {
-      std::cerr << "dogweek: " << error << "\n";
+      Complain(error);
       return 2;
     }
     bool quit = Session::FinishFrame(frame, script, o, probe);
     if (script.SnapshotFailed()) return 1;
     if (quit) break;
+  }
+  // --snapshot: the picture of the frame the run ended on (the last one, or the one that quit),
+  // the same picture the desktop writes for the same scene, script and frame count.
+  if (!o.snapshotFile.empty() && (!RunnerServices::snapshot || !RunnerServices::snapshot(o.snapshotFile))) {
+    Complain("snapshot '" + o.snapshotFile + "' could not be written");
+    return 1;
   }
   return 0;
 }

@@ -1,11 +1,15 @@
 #include "platform/headless/PipeRunner.h"
 
-#include <charconv>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
-#include <iostream>
 
 #include "platform/Log.h"
+#include "platform/Printable.h"
 #include "platform/Screen.h"
+#include "platform/headless/LineReader.h"
+#include "platform/headless/PipeCommand.h"
 #include "platform/sdl/RenderServices.h"
 #include "platform/session/ScriptPlayer.h"
 #include "platform/session/Session.h"
@@ -13,25 +17,27 @@
 namespace dw {
 namespace {
 
-// A bot that asks for more frames than a whole week takes is broken; stop it rather than spin.
-constexpr long kMostFramesPerStep = 10'000'000;
-
-std::string Trimmed(const std::string& s) {
-  auto b = s.find_first_not_of(" \t\r");
-  if (b == std::string::npos) return "";
-  auto e = s.find_last_not_of(" \t\r");
-  return s.substr(b, e - b + 1);
-}
-
 // Snapshots through SDL's software renderer, as the scripted headless run draws them.
 class PipeBackend : public Backend {
  public:
   void Install(World& world) override { world.AddSystem<RenderServices>(world); }
 };
 
+// What a refused line is quoted by: enough to find it in the bot's output, never the whole line.
+constexpr size_t kQuotedBytes = 40;
+
 }  // namespace
 
-int RunPipe(const RunnerOptions& o, const std::string& assetsDir, const ProbeFn& probe, std::istream& in) {
+int RunPipe(const RunnerOptions& o, const std::string& assetsDir, const ProbeFn& probe, int inputFd) {
+  struct stat st {};
+  if (::fstat(inputFd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    Complain("pipe: standard input is a folder, not a stream of commands");
+    return 2;
+  }
+  if (!o.snapshotFile.empty()) {
+    Complain("--snapshot is not taken in pipe mode; send 'snapshot NAME' when the frame is there");
+    return 2;
+  }
   Log::ToStdout();
   Screen::Set(o.screenW, o.screenH);
   ScriptPlayer script;
@@ -40,48 +46,49 @@ int RunPipe(const RunnerOptions& o, const std::string& assetsDir, const ProbeFn&
   PipeBackend backend;
   if (int rc = session.Open(o, assetsDir, true, backend)) return rc;
 
+  LineReader reader([inputFd](char* into, size_t size) { return static_cast<long>(::read(inputFd, into, size)); },
+                    kMaxPipeLineBytes);
   long frame = 0;
   int lineNo = 0;
   std::string error;
   auto fail = [&](const std::string& what) {
-    std::cerr << "dogweek: pipe:" << lineNo << ": " << what << "\n";
+    Complain("pipe:" + std::to_string(lineNo) + ": " + what);
     return 2;
   };
-  for (std::string raw; std::getline(in, raw);) {
+  for (std::string line;;) {
+    LineReader::Result got = reader.Next(line);
+    if (got == LineReader::Result::End) return 0;
     ++lineNo;
-    std::string line = Trimmed(raw.substr(0, raw.find('#')));
-    if (line.empty()) continue;
-    const std::string word = line.substr(0, line.find(' '));
-    if (word == "probe") {
-      Session::PrintProbe(frame, probe);
-    } else if (word == "quit") {
-      return 0;
-    } else if (word == "snapshot") {
-      std::string name = Trimmed(line.substr(word.size()));
-      if (name.empty()) return fail("snapshot needs a name");
-      std::string file = (std::filesystem::path(o.snapshotDir) / (name + ".png")).string();
-      if (!RunnerServices::snapshot || !RunnerServices::snapshot(file))
-        std::cerr << "dogweek: snapshot '" << file << "' could not be written\n";
-    } else if (word == "step") {
-      std::string count = Trimmed(line.substr(word.size()));
-      long n = -1;
-      auto r = std::from_chars(count.data(), count.data() + count.size(), n);
-      if (r.ec != std::errc() || r.ptr != count.data() + count.size() || n < 1 || n > kMostFramesPerStep)
-        return fail("step needs a frame count from 1 to " + std::to_string(kMostFramesPerStep) + ", not '" + count +
-                    "'");
-      for (long i = 0; i < n; ++i) {
+    if (got == LineReader::Result::Failed) return fail("cannot read standard input: " + reader.Why());
+    if (got == LineReader::Result::TooLong)
+      return fail("line longer than " + std::to_string(kMaxPipeLineBytes) + " bytes, refused: '" +
+                  Printable(line, kQuotedBytes) + "'");
+    PipeCommand c;
+    if (std::string why = ParsePipeLine(line, c); !why.empty()) return fail(why);
+    using K = ScriptCommand::Kind;
+    if (c.kind == PipeCommand::Kind::Blank) continue;
+    if (c.kind == PipeCommand::Kind::Step) {
+      for (long i = 0; i < c.frames; ++i) {
         ++frame;
         Session::StartFrame(o.dt);
         if (!session.RunFrame(frame, script, o, probe, error)) return fail(error);
         if (Session::FinishFrame(frame, script, o, probe)) return 0;  // the game asked to quit
       }
+    } else if (c.script.kind == K::Probe) {
+      Session::PrintProbe(frame, probe);
+    } else if (c.script.kind == K::Quit) {
+      return 0;
+    } else if (c.script.kind == K::Snapshot) {
+      std::string file = (std::filesystem::path(o.snapshotDir) / (c.script.text + ".png")).string();
+      if (!RunnerServices::snapshot || !RunnerServices::snapshot(file))
+        Complain("snapshot '" + file + "' could not be written");
     } else {
-      // An input command: the script's own parser checks it, at the next frame to be played.
-      if (!script.Queue(std::to_string(frame + 1) + " " + line, "pipe:" + std::to_string(lineNo), error))
-        return fail(error);
+      // An input command, played at the start of the next frame.
+      c.script.frame = frame + 1;
+      c.script.line = lineNo;
+      script.Queue(std::move(c.script));
     }
   }
-  return 0;
 }
 
 }  // namespace dw

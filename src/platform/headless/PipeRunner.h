@@ -5,9 +5,9 @@
 //   step N   play N frames (input commands given before it act at the start of the first one)
 //   probe    print the probe line of the frame just played, at once
 // `snapshot NAME` and `quit` also act at once. End of input ends the run with status 0; a bad
-// line ends it with status 2 and a message on stderr naming the line.
+// line, one longer than kMaxPipeLineBytes, or input that cannot be read (a folder) ends it with
+// status 2 and a message on stderr naming the line.
 #pragma once
-#include <istream>
 #include <string>
 
 #include "platform/session/CommandLine.h"
@@ -15,6 +15,7 @@
 
 namespace dw {
 
-int RunPipe(const RunnerOptions& options, const std::string& assetsDir, const ProbeFn& probe, std::istream& in);
+// Reads the commands from the file descriptor `inputFd` (stdin in the game).
+int RunPipe(const RunnerOptions& options, const std::string& assetsDir, const ProbeFn& probe, int inputFd);
 
 }  // namespace dw

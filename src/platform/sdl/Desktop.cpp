@@ -13,6 +13,7 @@
 #include "platform/Application.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/Printable.h"
 #include "platform/Renderer.h"
 #include "platform/Screen.h"
 #include "platform/Time.h"
@@ -185,7 +186,7 @@ int RunDesktop(const RunnerOptions& o, const std::string& assetsDir, const Probe
     if (!events.Poll()) break;
     w.UpdateScreen();
     if (!session.RunFrame(frame, script, o, probe, error)) {
-      std::cerr << "dogweek: " << error << "\n";
+      Complain(error);
       return 2;
     }
 
@@ -195,7 +196,7 @@ int RunDesktop(const RunnerOptions& o, const std::string& assetsDir, const Probe
     if (script.SnapshotFailed()) return 1;
     if (fixedStep && frame == o.frames) {
       if (!RunnerServices::snapshot || !RunnerServices::snapshot(o.snapshotFile)) {
-        std::cerr << "dogweek: snapshot '" << o.snapshotFile << "' could not be written\n";
+        Complain("snapshot '" + o.snapshotFile + "' could not be written");
         return 1;
       }
     }

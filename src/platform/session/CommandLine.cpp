@@ -92,21 +92,29 @@ std::optional<RunnerOptions> ParseCommandLine(int argc, char** argv, std::string
       out = argv[++i];
       return true;
     };
+    // A name or path given empty would silently mean the default (the player's own saves, the
+    // first scene): refused, since it is almost always an unset variable in a caller's script.
+    auto text = [&](std::string& out) {
+      if (!value(out)) return false;
+      if (!out.empty()) return true;
+      error = a + " needs a value, not an empty text";
+      return false;
+    };
     std::string v;
     if (a == "--headless") {
       o.headless = true;
     } else if (a == "--scene") {
-      if (!value(o.scene)) return std::nullopt;
+      if (!text(o.scene)) return std::nullopt;
     } else if (a == "--assets") {
-      if (!value(o.assets)) return std::nullopt;
+      if (!text(o.assets)) return std::nullopt;
     } else if (a == "--data-dir") {
-      if (!value(o.dataDir)) return std::nullopt;
+      if (!text(o.dataDir)) return std::nullopt;
     } else if (a == "--script") {
-      if (!value(o.script)) return std::nullopt;
+      if (!text(o.script)) return std::nullopt;
     } else if (a == "--snapshot-dir") {
-      if (!value(o.snapshotDir)) return std::nullopt;
+      if (!text(o.snapshotDir)) return std::nullopt;
     } else if (a == "--snapshot") {
-      if (!value(o.snapshotFile)) return std::nullopt;
+      if (!text(o.snapshotFile)) return std::nullopt;
     } else if (a == "--frames") {
       if (!value(v)) return std::nullopt;
       if (!Number(v, o.frames) || o.frames < 0) {
@@ -146,7 +154,7 @@ std::optional<RunnerOptions> ParseCommandLine(int argc, char** argv, std::string
     } else if (a == "--version") {
       o.version = true;
     } else {
-      error = "unknown argument '" + a + "'\n" + Usage();
+      error = "unknown argument '" + a + "'";
       return std::nullopt;
     }
   }

@@ -14,7 +14,7 @@ struct RunnerOptions {
   std::string dataDir;  // empty: fresh temporary folder (headless) or the user's data folder (desktop)
   std::string script;
   std::string snapshotDir = ".";
-  std::string snapshotFile;  // desktop: --snapshot FILE.png after --frames frames
+  std::string snapshotFile;  // --snapshot FILE.png: the frame that ends the run (refused in pipe mode)
   long frames = 600;
   bool framesGiven = false;
   float dt = 0.016666f;

@@ -1,5 +1,6 @@
 #include "platform/session/Script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -34,6 +35,90 @@ bool ParseLong(const std::string& s, long& out) {
 
 }  // namespace
 
+std::vector<std::string> ScriptWords(std::string_view line) {
+  std::vector<std::string> words;
+  size_t at = 0;
+  auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; };
+  while (at < line.size()) {
+    while (at < line.size() && space(line[at])) ++at;
+    size_t start = at;
+    while (at < line.size() && !space(line[at])) ++at;
+    if (at > start) words.emplace_back(line.substr(start, at - start));
+  }
+  return words;
+}
+
+std::string SnapshotNameError(const std::string& name) {
+  // The picture goes into --snapshot-dir and nowhere else: no folders, no way up, and no byte a
+  // file name cuts at or a terminal acts on.
+  bool plain = !name.empty() && name.find('/') == std::string::npos && name.find("..") == std::string::npos &&
+               std::none_of(name.begin(), name.end(), [](char c) {
+                 auto u = static_cast<unsigned char>(c);
+                 return u < 0x20 || u == 0x7f;
+               });
+  return plain ? "" : "snapshot name must be a plain file name";
+}
+
+std::string ParseScriptCommand(const std::vector<std::string>& words, ScriptCommand& c) {
+  if (words.empty()) return "missing command";
+  const std::string& cmd = words[0];
+  const size_t args = words.size() - 1;
+  auto need = [&](size_t n) { return args == n; };
+  using K = ScriptCommand::Kind;
+  if (cmd == "down" || cmd == "move" || cmd == "tap" || cmd == "down-world" || cmd == "tap-world") {
+    if (!need(2)) return cmd + " takes X Y";
+    std::string why = ParseCoordinate(words[1], c.x);
+    if (why.empty()) why = ParseCoordinate(words[2], c.y);
+    if (!why.empty()) return "bad number in '" + cmd + " " + words[1] + " " + words[2] + "': " + why;
+    c.kind = cmd == "down"         ? K::Down
+             : cmd == "move"       ? K::Move
+             : cmd == "tap"        ? K::Tap
+             : cmd == "down-world" ? K::DownWorld
+                                   : K::TapWorld;
+  } else if (cmd == "up") {
+    if (!need(0)) return "up takes no arguments";
+    c.kind = K::Up;
+  } else if (cmd == "key") {
+    if (!need(1) || words[1] != "escape") return "key takes one key name: escape";
+    c.kind = K::Key;
+    c.text = words[1];
+  } else if (cmd == "click") {
+    if (!need(1)) return "click takes an object path";
+    c.kind = K::Click;
+    c.text = words[1];
+  } else if (cmd == "focus") {
+    if (!need(1) || (words[1] != "lost" && words[1] != "gained")) return "focus takes lost or gained";
+    c.kind = K::Focus;
+    c.text = words[1];
+  } else if (cmd == "screen") {
+    // A phone turned or a window resized mid-run: the size, and optionally its safe area.
+    if (!need(2) && !need(6)) return "screen takes WIDTH HEIGHT [LEFT TOP RIGHT BOTTOM]";
+    long w = 0, h = 0;
+    if (!ParseLong(words[1], w) || !ParseLong(words[2], h) || w < 16 || h < 16 || w > 8192 || h > 8192)
+      return "screen needs a width and a height in pixels (16..8192)";
+    c.width = static_cast<int>(w);
+    c.height = static_cast<int>(h);
+    for (size_t i = 0; i + 3 < words.size(); ++i)
+      if (std::string why = ParseCoordinate(words[3 + i], c.insets[i]); !why.empty())
+        return "bad safe-area inset: " + why;
+    c.kind = K::Screen;
+  } else if (cmd == "probe") {
+    if (!need(0)) return "probe takes no arguments";
+    c.kind = K::Probe;
+  } else if (cmd == "snapshot") {
+    if (!need(1)) return "snapshot takes a name";
+    if (std::string why = SnapshotNameError(words[1]); !why.empty()) return why;
+    c.kind = K::Snapshot;
+    c.text = words[1];
+  } else if (cmd == "quit") {
+    if (!need(0)) return "quit takes no arguments";
+    c.kind = K::Quit;
+  } else {
+    return "unknown command '" + cmd + "'";
+  }
+  return "";
+}
+
 ScriptParse ParseScript(const std::string& text, const std::string& fileName) {
   ScriptParse out;
   std::istringstream in(text);
@@ -48,9 +133,7 @@ ScriptParse ParseScript(const std::string& text, const std::string& fileName) {
   while (std::getline(in, raw)) {
     ++lineNo;
     if (auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
-    std::istringstream ls(raw);
-    std::vector<std::string> words;
-    for (std::string w; ls >> w;) words.push_back(w);
+    std::vector<std::string> words = ScriptWords(raw);
     if (words.empty()) continue;
     ScriptCommand c;
     c.line = lineNo;
@@ -58,66 +141,8 @@ ScriptParse ParseScript(const std::string& text, const std::string& fileName) {
     if (c.frame < lastFrame)
       return fail("frame " + words[0] + " comes after frame " + std::to_string(lastFrame) + " (out of order)");
     lastFrame = c.frame;
-    if (words.size() < 2) return fail("missing command");
-    const std::string& cmd = words[1];
-    size_t args = words.size() - 2;
-    auto need = [&](size_t n) { return args == n; };
-    auto xy = [&]() {
-      std::string why = ParseCoordinate(words[2], c.x);
-      return why.empty() ? ParseCoordinate(words[3], c.y) : why;
-    };
-    using K = ScriptCommand::Kind;
-    if (cmd == "down" || cmd == "move" || cmd == "tap" || cmd == "down-world" || cmd == "tap-world") {
-      if (!need(2)) return fail(cmd + " takes X Y");
-      if (std::string why = xy(); !why.empty())
-        return fail("bad number in '" + cmd + " " + words[2] + " " + words[3] + "': " + why);
-      c.kind = cmd == "down"         ? K::Down
-               : cmd == "move"       ? K::Move
-               : cmd == "tap"        ? K::Tap
-               : cmd == "down-world" ? K::DownWorld
-                                     : K::TapWorld;
-    } else if (cmd == "up") {
-      if (!need(0)) return fail("up takes no arguments");
-      c.kind = K::Up;
-    } else if (cmd == "key") {
-      if (!need(1) || words[2] != "escape") return fail("key takes one key name: escape");
-      c.kind = K::Key;
-      c.text = words[2];
-    } else if (cmd == "click") {
-      if (!need(1)) return fail("click takes an object path");
-      c.kind = K::Click;
-      c.text = words[2];
-    } else if (cmd == "focus") {
-      if (!need(1) || (words[2] != "lost" && words[2] != "gained")) return fail("focus takes lost or gained");
-      c.kind = K::Focus;
-      c.text = words[2];
-    } else if (cmd == "screen") {
-      // A phone turned or a window resized mid-run: the size, and optionally its safe area.
-      if (!need(2) && !need(6)) return fail("screen takes WIDTH HEIGHT [LEFT TOP RIGHT BOTTOM]");
-      long w = 0, h = 0;
-      if (!ParseLong(words[2], w) || !ParseLong(words[3], h) || w < 16 || h < 16 || w > 8192 || h > 8192)
-        return fail("screen needs a width and a height in pixels (16..8192)");
-      c.width = static_cast<int>(w);
-      c.height = static_cast<int>(h);
-      for (size_t i = 0; i + 4 < words.size(); ++i)
-        if (std::string why = ParseCoordinate(words[4 + i], c.insets[i]); !why.empty())
-          return fail("bad safe-area inset: " + why);
-      c.kind = K::Screen;
-    } else if (cmd == "probe") {
-      if (!need(0)) return fail("probe takes no arguments");
-      c.kind = K::Probe;
-    } else if (cmd == "snapshot") {
-      if (!need(1)) return fail("snapshot takes a name");
-      if (words[2].find('/') != std::string::npos || words[2].find("..") != std::string::npos)
-        return fail("snapshot name must be a plain file name");
-      c.kind = K::Snapshot;
-      c.text = words[2];
-    } else if (cmd == "quit") {
-      if (!need(0)) return fail("quit takes no arguments");
-      c.kind = K::Quit;
-    } else {
-      return fail("unknown command '" + cmd + "'");
-    }
+    words.erase(words.begin());
+    if (std::string why = ParseScriptCommand(words, c); !why.empty()) return fail(why);
     out.commands.push_back(std::move(c));
   }
   return out;

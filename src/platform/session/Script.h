@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dw {
@@ -30,5 +31,14 @@ struct ScriptParse {
 inline constexpr size_t kMaxScriptBytes = 8u << 20;
 
 ScriptParse ParseScript(const std::string& text, const std::string& fileName);
+
+// One line's words, split at spaces, tabs and other white space.
+std::vector<std::string> ScriptWords(std::string_view line);
+// One command without its frame number, as words ("tap", "10", "20"): fills `c`'s kind and
+// arguments and returns "", or returns why the command is bad. The pipe mode's lines go through
+// here too, so both read a command the same way.
+std::string ParseScriptCommand(const std::vector<std::string>& words, ScriptCommand& c);
+// "" for a name `snapshot NAME` may write into the snapshot folder, else why not.
+std::string SnapshotNameError(const std::string& name);
 
 }  // namespace dw

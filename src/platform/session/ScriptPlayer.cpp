@@ -1,10 +1,10 @@
 #include "platform/session/ScriptPlayer.h"
 
 #include <filesystem>
-#include <iostream>
 
 #include "platform/FileRead.h"
 #include "platform/Input.h"
+#include "platform/Printable.h"
 #include "platform/Screen.h"
 #include "platform/session/RunnerServices.h"
 
@@ -26,15 +26,9 @@ bool ScriptPlayer::Load(const std::string& file, std::string& error) {
   return true;
 }
 
-bool ScriptPlayer::Queue(const std::string& text, const std::string& label, std::string& error) {
-  ScriptParse parsed = ParseScript(text, label);
-  if (!parsed.error.empty()) {
-    error = parsed.error;
-    return false;
-  }
+void ScriptPlayer::Queue(ScriptCommand command) {
   if (file_.empty()) file_ = "pipe";
-  commands_.insert(commands_.end(), parsed.commands.begin(), parsed.commands.end());
-  return true;
+  commands_.push_back(std::move(command));
 }
 
 bool ScriptPlayer::BeginFrame(long frame, std::string& error) {
@@ -98,7 +92,7 @@ bool ScriptPlayer::EndFrame(const std::function<void()>& probe, const std::strin
     if (c->kind == K::Snapshot) {
       std::string file = (std::filesystem::path(snapshotDir) / (c->text + ".png")).string();
       if (!RunnerServices::snapshot || !RunnerServices::snapshot(file)) {
-        std::cerr << "dogweek: snapshot '" << file << "' could not be written\n";
+        Complain("snapshot '" + file + "' could not be written");
         snapshotFailed_ = true;
       }
     }

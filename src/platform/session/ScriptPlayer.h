@@ -14,9 +14,9 @@ class ScriptPlayer {
   // Reads and parses the file; false with `error` set ("dogweek: ..." is the caller's).
   bool Load(const std::string& file, std::string& error);
 
-  // Adds script lines (frames at or after the next frame to play) while the script plays: the pipe
-  // mode's input. False with `error` set, naming `label`, for a line the parser rejects.
-  bool Queue(const std::string& text, const std::string& label, std::string& error);
+  // Adds a parsed command (its frame at or after the next frame to play) while the script plays:
+  // the pipe mode's input.
+  void Queue(ScriptCommand command);
 
   // Feeds this frame's input commands to Input; call after Input::BeginFrame, before the frame.
   // False with `error` set when a command cannot run (no camera for a world point, no control).

@@ -4,10 +4,10 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <iostream>
 
 #include "platform/Application.h"
 #include "platform/Input.h"
+#include "platform/Printable.h"
 #include "platform/Random.h"
 #include "platform/SceneLoader.h"
 #include "platform/Screen.h"
@@ -35,15 +35,14 @@ bool MakeSnapshotDir(const std::string& dir) {
   if (dir.empty() || fs::is_directory(dir, ec)) return true;
   fs::create_directories(dir, ec);
   if (fs::is_directory(dir)) return true;
-  std::cerr << "dogweek: cannot create the snapshot folder '" << dir << "'" << (ec ? ": " + ec.message() : "") << "\n";
+  Complain("cannot create the snapshot folder '" + dir + "'" + (ec ? ": " + ec.message() : ""));
   return false;
 }
 
 // Said once, before play: the game then plays on, and its saves fail quietly in the log.
 void ReportUnwritableDataDir() {
   if (Storage::CanWriteDataPath()) return;
-  std::cerr << "dogweek: cannot write to the data folder '" << Storage::DataPath()
-            << "'; playing on without saving progress\n";
+  Complain("cannot write to the data folder '" + Storage::DataPath() + "'; playing on without saving progress");
 }
 
 // A scene given as a file that is not there is a missing file, not a missing build-list entry.
@@ -51,11 +50,11 @@ bool SceneFileExists(const std::string& scene) {
   std::error_code ec;
   if (fs::is_regular_file(scene, ec)) return true;
   if (fs::is_directory(scene, ec))
-    std::cerr << "dogweek: scene file '" << scene << "' is a folder, not a file\n";
+    Complain("scene file '" + scene + "' is a folder, not a file");
   else if (fs::exists(scene, ec))
-    std::cerr << "dogweek: scene file '" << scene << "' is not a regular file\n";
+    Complain("scene file '" + scene + "' is not a regular file");
   else
-    std::cerr << "dogweek: scene file '" << scene << "' does not exist\n";
+    Complain("scene file '" + scene + "' does not exist");
   return false;
 }
 
@@ -67,7 +66,7 @@ int Session::Prepare(const RunnerOptions& o, ScriptPlayer& script) {
   Input::ResetStatics();
   std::string error;
   if (!o.script.empty() && !script.Load(o.script, error)) {
-    std::cerr << "dogweek: " << error << "\n";
+    Complain(error);
     return 2;
   }
   if (!MakeSnapshotDir(o.snapshotDir)) return 2;
@@ -78,12 +77,12 @@ int Session::Open(const RunnerOptions& o, const std::string& assetsDir, bool tem
   if (!o.dataDir.empty()) {
     std::error_code ec;
     if (fs::exists(o.dataDir, ec) && !fs::is_directory(o.dataDir, ec)) {
-      std::cerr << "dogweek: --data-dir '" << o.dataDir << "' is a file, not a folder\n";
+      Complain("--data-dir '" + o.dataDir + "' is a file, not a folder");
       return 2;
     }
     Storage::SetDataPath(o.dataDir);
     if (!fs::is_directory(o.dataDir, ec)) {
-      std::cerr << "dogweek: --data-dir '" << o.dataDir << "' cannot be created\n";
+      Complain("--data-dir '" + o.dataDir + "' cannot be created");
       return 2;
     }
   } else if (temporaryData) {
@@ -91,7 +90,7 @@ int Session::Open(const RunnerOptions& o, const std::string& assetsDir, bool tem
     std::vector<char> buf(tmpl.begin(), tmpl.end());
     buf.push_back('\0');
     if (!::mkdtemp(buf.data())) {
-      std::cerr << "dogweek: cannot create a temporary data folder\n";
+      Complain("cannot create a temporary data folder");
       return 2;
     }
     tempDir_ = buf.data();
@@ -123,7 +122,7 @@ int Session::Open(const RunnerOptions& o, const std::string& assetsDir, bool tem
     }
     world_->LoadNow(scene);
   } catch (const std::exception& e) {
-    std::cerr << "dogweek: " << e.what() << "\n";
+    Complain(e.what());
     return 2;
   }
   return 0;

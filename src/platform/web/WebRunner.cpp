@@ -4,7 +4,6 @@
 #include <emscripten/heap.h>
 
 #include <algorithm>
-#include <iostream>
 #include <memory>
 
 #include "platform/Application.h"
@@ -13,6 +12,7 @@
 #include "platform/InputQueue.h"
 #include "platform/Links.h"
 #include "platform/Log.h"
+#include "platform/Printable.h"
 #include "platform/Screen.h"
 #include "platform/Storage.h"
 #include "platform/Ui.h"
@@ -82,7 +82,7 @@ void Step(float dt, bool draw) {
   p.input.Feed();
   std::string error;
   if (!p.session.RunFrame(p.frame, p.script, p.options, p.probe, error)) {
-    std::cerr << "dogweek: " << error << "\n";
+    Complain(error);
     p.stopped = true;
     return;
   }

@@ -2,6 +2,7 @@
 
 #include "menus/MenuCalls.h"
 #include "platform/TypeBuilder.h"
+#include "shell/SceneNames.h"
 
 namespace dw {
 
@@ -15,12 +16,12 @@ void CreditsScene::Started() {
 
 void CreditsScene::GotoOptionsMenu() {
   menu::SelectSound();
-  menu::Load("optionsMenu");
+  menu::Load(SceneNames::optionsMenu);
 }
 
 void CreditsScene::GotoMainMenu() {
   menu::SelectSound();
-  menu::Load("mainMenu");
+  menu::Load(SceneNames::mainMenu);
 }
 
 }  // namespace dw

@@ -6,6 +6,7 @@
 #include "persistence/SaveSystem.h"
 #include "platform/Time.h"
 #include "platform/TypeBuilder.h"
+#include "shell/SceneNames.h"
 #include "time/DayClock.h"
 
 namespace dw {
@@ -37,7 +38,7 @@ void MainMenu::FrameUpdate() {
 void MainMenu::PlayOrContinue() {
   HudGroupObj* hud = HudGroupObj::staticThis.Get();
   if (!hud || hud->playerProgress <= 0) {
-    menu::Load("cutscene1");
+    menu::Load(SceneNames::cutsceneOpening);
     return;
   }
   menu::Load(HudGroupObj::sceneNameHouse);
@@ -54,12 +55,12 @@ void MainMenu::PlayGame() {
 
 void MainMenu::GotoOptionsMenu() {
   menu::SelectSound();
-  menu::Load("optionsMenu");
+  menu::Load(SceneNames::optionsMenu);
 }
 
 void MainMenu::GotoTrainingGame() {
   menu::SelectSound();
-  menu::Load("tricksMinigame");
+  menu::Load(SceneNames::tricksMinigame);
   // The training hands over to the house: it comes back on the stored day and mood (at the
   // after-training evening), not on whatever the training left on the meter.
   SaveSystem::restoreDayAndMood = true;
@@ -67,7 +68,7 @@ void MainMenu::GotoTrainingGame() {
 
 void MainMenu::GotoCreditsMenu() {
   menu::SelectSound();
-  menu::Load("creditsScene");
+  menu::Load(SceneNames::creditsScene);
 }
 
 void MainMenu::StartDay(int dayIndex) {

@@ -5,6 +5,7 @@
 #include "persistence/SaveSystem.h"
 #include "platform/TypeBuilder.h"
 #include "platform/Ui.h"
+#include "shell/SceneNames.h"
 
 namespace dw {
 
@@ -86,18 +87,18 @@ void OptionsMenu::PlayGame() {
 
 void OptionsMenu::BacktoMainMenu() {
   menu::SelectSound();
-  menu::Load("mainMenu");
+  menu::Load(SceneNames::mainMenu);
   SaveSystem::SaveDataOptions();
 }
 
 void OptionsMenu::GotoOptionsMenu() {
   menu::SelectSound();
-  menu::Load("optionsMenu");
+  menu::Load(SceneNames::optionsMenu);
 }
 
 void OptionsMenu::GotoCreditsMenu() {
   menu::SelectSound();
-  menu::Load("creditsScene");
+  menu::Load(SceneNames::creditsScene);
 }
 
 }  // namespace dw

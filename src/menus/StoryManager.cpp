@@ -1,5 +1,6 @@
 #include "menus/StoryManager.h"
 
+#include "menus/StoryPanel.h"
 #include "menus/StoryPanels.h"
 #include "platform/Time.h"
 #include "platform/TypeBuilder.h"

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "menus/StoryPanel.h"
 #include "platform/Behaviour.h"
 #include "platform/Describe.h"
 #include "platform/Enum.h"
@@ -14,9 +13,11 @@
 
 namespace dw {
 
+class StoryPanel;
+
 class StoryManager : public Behaviour {
  public:
-  enum class STATES { INIT = 0, PANEL_INTRO = 1, PANEL_SHOW = 2, ENDING = 3 };
+  DW_NESTED_ENUM(STATES, int, INIT = 0, PANEL_INTRO = 1, PANEL_SHOW = 2, ENDING = 3);
 
   Ref<SceneObject> panelGroup;  // its children are the panels, in showing order
   Ref<SceneObject> nextButton;
@@ -34,13 +35,6 @@ class StoryManager : public Behaviour {
  private:
   void SetState(STATES newState);
   void NextPanel();
-};
-
-template <>
-struct EnumNames<StoryManager::STATES> {
-  using S = StoryManager::STATES;
-  static constexpr std::pair<S, const char*> entries[] = {
-      {S::INIT, "INIT"}, {S::PANEL_INTRO, "PANEL_INTRO"}, {S::PANEL_SHOW, "PANEL_SHOW"}, {S::ENDING, "ENDING"}};
 };
 
 }  // namespace dw

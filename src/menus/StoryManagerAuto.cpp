@@ -1,6 +1,7 @@
 #include "menus/StoryManagerAuto.h"
 
 #include "dog/PlayerDog.h"
+#include "menus/StoryPanel.h"
 #include "menus/StoryPanels.h"
 #include "persistence/SaveSystem.h"
 #include "platform/Time.h"

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "menus/StoryPanel.h"
 #include "platform/Behaviour.h"
 #include "platform/Describe.h"
 #include "platform/Enum.h"
@@ -15,9 +14,11 @@
 
 namespace dw {
 
+class StoryPanel;
+
 class StoryManagerAuto : public Behaviour {
  public:
-  enum class STATES { INIT = 0, PANEL_SHOW = 1, ENDING = 2 };
+  DW_NESTED_ENUM(STATES, int, INIT = 0, PANEL_SHOW = 1, ENDING = 2);
 
   Ref<SceneObject> panelGroup;  // its children are the panels, in showing order
   Ref<SceneObject> nextButton;  // never shown by this sequencer; a press skips a panel
@@ -35,13 +36,6 @@ class StoryManagerAuto : public Behaviour {
 
  private:
   void NextPanel();
-};
-
-template <>
-struct EnumNames<StoryManagerAuto::STATES> {
-  using S = StoryManagerAuto::STATES;
-  static constexpr std::pair<S, const char*> entries[] = {
-      {S::INIT, "INIT"}, {S::PANEL_SHOW, "PANEL_SHOW"}, {S::ENDING, "ENDING"}};
 };
 
 }  // namespace dw

@@ -1,5 +1,6 @@
 #include "menus/StoryPanels.h"
 
+#include "menus/StoryPanel.h"
 #include "platform/Log.h"
 #include "shell/HudGroupObj.h"
 

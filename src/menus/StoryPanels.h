@@ -3,9 +3,12 @@
 #pragma once
 #include <vector>
 
-#include "menus/StoryPanel.h"
 #include "platform/Ref.h"
 #include "platform/SceneObject.h"
+
+namespace dw {
+class StoryPanel;
+}  // namespace dw
 
 namespace dw::story {
 

@@ -8,6 +8,7 @@
 #include "dog/SleepSpots.h"
 #include "npc/GrantLines.h"
 #include "npc/IrisNPC.h"
+#include "npc/PathManager.h"
 #include "npc/TextBubble.h"
 #include "npc/ThoughtBubble.h"
 #include "platform/SceneObject.h"

@@ -9,7 +9,6 @@
 
 #include "dog/ItemType.h"
 #include "npc/NpcWalker.h"
-#include "npc/PathNode.h"
 #include "platform/Behaviour.h"
 #include "platform/Describe.h"
 #include "platform/Enum.h"
@@ -18,6 +17,8 @@
 
 namespace dw {
 
+class PathNode;
+
 class BedSleepObj;
 class DoorObj;
 class TextBubble;
@@ -25,24 +26,11 @@ class ThoughtBubble;
 
 class GrantNPC : public NpcWalker {
  public:
-  enum class STATES {
-    INIT = 0,
-    RESET_DAY = 1,
-    SLEEPING = 2,
-    WAKE_UP = 3,
-    IDLE = 4,
-    WALKING = 5,
-    GOT_CORRECT_ITEM = 6,  // nothing leads here: he has no morning worry
-    FRONT_DOOR_WAIT = 7,
-    FRONT_DOOR_GOODBYE = 8,
-    FRONT_DOOR_LEAVE = 9,
-    GONE_TO_WORK = 10,
-    BACK_HOME_HELLO = 11,
-    BACK_HOME_CHECK_DOG = 12,
-    BEDTIME_PREP = 13,
-    BEDTIME_SLEEPING = 14,
-    GOT_CORRECT_ITEM_AFTER_WORK = 15
-  };
+  DW_NESTED_ENUM(STATES, int, INIT = 0, RESET_DAY = 1, SLEEPING = 2, WAKE_UP = 3, IDLE = 4, WALKING = 5,
+                 GOT_CORRECT_ITEM = 6,  // nothing leads here: he has no morning worry
+                 FRONT_DOOR_WAIT = 7, FRONT_DOOR_GOODBYE = 8, FRONT_DOOR_LEAVE = 9, GONE_TO_WORK = 10,
+                 BACK_HOME_HELLO = 11, BACK_HOME_CHECK_DOG = 12, BEDTIME_PREP = 13, BEDTIME_SLEEPING = 14,
+                 GOT_CORRECT_ITEM_AFTER_WORK = 15);
 
   // Where he stands at the front door, from its node: beside Iris and nearer the viewer, since she
   // stands on the node itself and would hide him, and low enough that her speech bubble, which
@@ -157,27 +145,6 @@ class GrantNPC : public NpcWalker {
   // Iris's own door test, but false once she has left: her target stays on the door after she
   // has gone, and he would otherwise wait for someone who is no longer there.
   bool IrisAtFrontDoor() const;
-};
-
-template <>
-struct EnumNames<GrantNPC::STATES> {
-  static constexpr std::pair<GrantNPC::STATES, const char*> entries[] = {
-      {GrantNPC::STATES::INIT, "INIT"},
-      {GrantNPC::STATES::RESET_DAY, "RESET_DAY"},
-      {GrantNPC::STATES::SLEEPING, "SLEEPING"},
-      {GrantNPC::STATES::WAKE_UP, "WAKE_UP"},
-      {GrantNPC::STATES::IDLE, "IDLE"},
-      {GrantNPC::STATES::WALKING, "WALKING"},
-      {GrantNPC::STATES::GOT_CORRECT_ITEM, "GOT_CORRECT_ITEM"},
-      {GrantNPC::STATES::FRONT_DOOR_WAIT, "FRONT_DOOR_WAIT"},
-      {GrantNPC::STATES::FRONT_DOOR_GOODBYE, "FRONT_DOOR_GOODBYE"},
-      {GrantNPC::STATES::FRONT_DOOR_LEAVE, "FRONT_DOOR_LEAVE"},
-      {GrantNPC::STATES::GONE_TO_WORK, "GONE_TO_WORK"},
-      {GrantNPC::STATES::BACK_HOME_HELLO, "BACK_HOME_HELLO"},
-      {GrantNPC::STATES::BACK_HOME_CHECK_DOG, "BACK_HOME_CHECK_DOG"},
-      {GrantNPC::STATES::BEDTIME_PREP, "BEDTIME_PREP"},
-      {GrantNPC::STATES::BEDTIME_SLEEPING, "BEDTIME_SLEEPING"},
-      {GrantNPC::STATES::GOT_CORRECT_ITEM_AFTER_WORK, "GOT_CORRECT_ITEM_AFTER_WORK"}};
 };
 
 }  // namespace dw

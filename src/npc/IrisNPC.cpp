@@ -8,6 +8,7 @@
 #include "dog/SleepSpots.h"
 #include "npc/GrantNPC.h"
 #include "npc/IrisLines.h"
+#include "npc/PathManager.h"
 #include "npc/TextBubble.h"
 #include "npc/ThoughtBubble.h"
 #include "persistence/SaveSystem.h"
@@ -17,6 +18,7 @@
 #include "platform/TypeBuilder.h"
 #include "platform/World.h"
 #include "shell/HudGroupObj.h"
+#include "shell/SceneNames.h"
 #include "time/DayClock.h"
 #include "time/EmotionHUDObj.h"
 
@@ -581,9 +583,9 @@ bool IrisNPC::DogIsCloseHappy() const {
   return Vec2::Distance(dog->Object().Position().XY(), Object().Position().XY()) < closeRangeEmotionDist;
 }
 
-void IrisNPC::StartTrainingLevel() { LeaveForScene("tricksMinigame"); }
+void IrisNPC::StartTrainingLevel() { LeaveForScene(SceneNames::tricksMinigame); }
 
-void IrisNPC::StartCaveLevel() { LeaveForScene("tricksCave"); }
+void IrisNPC::StartCaveLevel() { LeaveForScene(SceneNames::tricksCave); }
 
 void IrisNPC::LeaveForScene(const std::string& sceneName) {
   if (sceneRequested_) return;  // one request; the load replaces the scene before the next frame

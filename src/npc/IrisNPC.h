@@ -32,32 +32,12 @@ class ThoughtBubble;
 
 class IrisNPC : public NpcWalker {
  public:
-  enum class STATES {
-    INIT = 0,
-    RESET_DAY = 1,
-    SLEEPING = 2,
-    WAKE_UP = 3,
-    IDLE = 4,
-    WALKING = 5,
-    GOT_CORRECT_ITEM = 6,
-    GOT_FLOWERS = 7,
-    PUT_FLOWERS_IN_VASE = 8,
-    FRONT_DOOR_WAIT = 9,
-    FRONT_DOOR_GOODBYE = 10,
-    FRONT_DOOR_LEAVE = 11,
-    GONE_TO_WORK = 12,
-    BACK_HOME_HELLO = 13,
-    BACK_HOME_CHECK_DOG = 14,
-    BEDTIME_PREP = 15,
-    BEDTIME_SLEEPING = 16,
-    TRAINING_PREP = 17,
-    CAVE_PREP = 18,
-    BACKYARD_TEXT = 19,
-    BACKYARD_TEXT2 = 20,
-    NEIGHBORHOOD_TEXT = 21,
-    NEIGHBORHOOD_TEXT2 = 22,
-    GOT_CORRECT_ITEM_AFTER_WORK = 23
-  };
+  DW_NESTED_ENUM(STATES, int, INIT = 0, RESET_DAY = 1, SLEEPING = 2, WAKE_UP = 3, IDLE = 4, WALKING = 5,
+                 GOT_CORRECT_ITEM = 6, GOT_FLOWERS = 7, PUT_FLOWERS_IN_VASE = 8, FRONT_DOOR_WAIT = 9,
+                 FRONT_DOOR_GOODBYE = 10, FRONT_DOOR_LEAVE = 11, GONE_TO_WORK = 12, BACK_HOME_HELLO = 13,
+                 BACK_HOME_CHECK_DOG = 14, BEDTIME_PREP = 15, BEDTIME_SLEEPING = 16, TRAINING_PREP = 17, CAVE_PREP = 18,
+                 BACKYARD_TEXT = 19, BACKYARD_TEXT2 = 20, NEIGHBORHOOD_TEXT = 21, NEIGHBORHOOD_TEXT2 = 22,
+                 GOT_CORRECT_ITEM_AFTER_WORK = 23);
 
   // ---- scene wiring ----
   Ref<BedSleepObj> myBed;  // she sleeps at its position and gets up at its exitPos
@@ -209,35 +189,6 @@ class IrisNPC : public NpcWalker {
 
   bool sceneRequested_ = false;               // a training or rescue scene has been asked for
   ITEM_TYPE thoughtShown_ = ITEM_TYPE::NONE;  // the item her thought bubble was last given
-};
-
-template <>
-struct EnumNames<IrisNPC::STATES> {
-  static constexpr std::pair<IrisNPC::STATES, const char*> entries[] = {
-      {IrisNPC::STATES::INIT, "INIT"},
-      {IrisNPC::STATES::RESET_DAY, "RESET_DAY"},
-      {IrisNPC::STATES::SLEEPING, "SLEEPING"},
-      {IrisNPC::STATES::WAKE_UP, "WAKE_UP"},
-      {IrisNPC::STATES::IDLE, "IDLE"},
-      {IrisNPC::STATES::WALKING, "WALKING"},
-      {IrisNPC::STATES::GOT_CORRECT_ITEM, "GOT_CORRECT_ITEM"},
-      {IrisNPC::STATES::GOT_FLOWERS, "GOT_FLOWERS"},
-      {IrisNPC::STATES::PUT_FLOWERS_IN_VASE, "PUT_FLOWERS_IN_VASE"},
-      {IrisNPC::STATES::FRONT_DOOR_WAIT, "FRONT_DOOR_WAIT"},
-      {IrisNPC::STATES::FRONT_DOOR_GOODBYE, "FRONT_DOOR_GOODBYE"},
-      {IrisNPC::STATES::FRONT_DOOR_LEAVE, "FRONT_DOOR_LEAVE"},
-      {IrisNPC::STATES::GONE_TO_WORK, "GONE_TO_WORK"},
-      {IrisNPC::STATES::BACK_HOME_HELLO, "BACK_HOME_HELLO"},
-      {IrisNPC::STATES::BACK_HOME_CHECK_DOG, "BACK_HOME_CHECK_DOG"},
-      {IrisNPC::STATES::BEDTIME_PREP, "BEDTIME_PREP"},
-      {IrisNPC::STATES::BEDTIME_SLEEPING, "BEDTIME_SLEEPING"},
-      {IrisNPC::STATES::TRAINING_PREP, "TRAINING_PREP"},
-      {IrisNPC::STATES::CAVE_PREP, "CAVE_PREP"},
-      {IrisNPC::STATES::BACKYARD_TEXT, "BACKYARD_TEXT"},
-      {IrisNPC::STATES::BACKYARD_TEXT2, "BACKYARD_TEXT2"},
-      {IrisNPC::STATES::NEIGHBORHOOD_TEXT, "NEIGHBORHOOD_TEXT"},
-      {IrisNPC::STATES::NEIGHBORHOOD_TEXT2, "NEIGHBORHOOD_TEXT2"},
-      {IrisNPC::STATES::GOT_CORRECT_ITEM_AFTER_WORK, "GOT_CORRECT_ITEM_AFTER_WORK"}};
 };
 
 }  // namespace dw

@@ -1,5 +1,7 @@
 #include "npc/NpcWalker.h"
 
+#include "npc/PathManager.h"
+#include "npc/PathNode.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"

@@ -5,8 +5,6 @@
 #pragma once
 #include <vector>
 
-#include "npc/PathManager.h"
-#include "npc/PathNode.h"
 #include "platform/Animation.h"
 #include "platform/Behaviour.h"
 #include "platform/Describe.h"
@@ -14,6 +12,9 @@
 #include "platform/Ref.h"
 
 namespace dw {
+
+class PathManager;
+class PathNode;
 
 class NpcWalker : public Behaviour {
  public:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "npc/PathNode.h"
 #include "platform/Log.h"
 #include "platform/TypeBuilder.h"
 

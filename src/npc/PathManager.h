@@ -4,7 +4,6 @@
 #pragma once
 #include <vector>
 
-#include "npc/PathNode.h"
 #include "platform/Behaviour.h"
 #include "platform/Describe.h"
 #include "platform/Math.h"
@@ -12,6 +11,8 @@
 #include "platform/SceneObject.h"
 
 namespace dw {
+
+class PathNode;
 
 class PathManager : public Behaviour {
  public:

@@ -1,5 +1,7 @@
 #include "shell/LoadWatcher.h"
 
+#include "npc/GrantNPC.h"
+#include "npc/IrisNPC.h"
 #include "platform/TypeBuilder.h"
 
 namespace dw {

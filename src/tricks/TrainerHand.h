@@ -20,7 +20,7 @@ class TrickGroup;
 
 class TrainerHand : public Behaviour {
  public:
-  enum class STATES { INIT = 0, WAIT = 1, PLAY = 2, END = 3 };
+  DW_NESTED_ENUM(STATES, int, INIT = 0, WAIT = 1, PLAY = 2, END = 3);
   using TRICKS = TrickGame::TRICKS;
 
   static constexpr float waitTime = 1.0f;  // the pause before each trick
@@ -48,13 +48,6 @@ class TrainerHand : public Behaviour {
   void SetState(STATES newState);
   void PlayTrickAnim();
   bool TrickIndexInList() const;
-};
-
-template <>
-struct EnumNames<TrainerHand::STATES> {
-  using S = TrainerHand::STATES;
-  static constexpr std::pair<S, const char*> entries[] = {
-      {S::INIT, "INIT"}, {S::WAIT, "WAIT"}, {S::PLAY, "PLAY"}, {S::END, "END"}};
 };
 
 }  // namespace dw

@@ -16,6 +16,7 @@
 #include "platform/Enum.h"
 #include "platform/Ref.h"
 #include "platform/SceneObject.h"
+#include "shell/SceneNames.h"
 
 namespace dw {
 
@@ -29,15 +30,15 @@ class TrickGame : public Behaviour {
  public:
   // A trick; 0..4 index the per-trick tables (animations, command sounds). NONE: nothing is
   // waiting for an answer.
-  enum class TRICKS { JUMP = 0, SIT = 1, CRAWL = 2, ROLL = 3, BARK = 4, NONE = 100 };
+  DW_NESTED_ENUM(TRICKS, int, JUMP = 0, SIT = 1, CRAWL = 2, ROLL = 3, BARK = 4, NONE = 100);
   static constexpr int trickCount = 5;
-  enum class STATES { INIT = 0, STARTING = 1, PLAY = 2, RECAP = 3, ENDING = 4 };
+  DW_NESTED_ENUM(STATES, int, INIT = 0, STARTING = 1, PLAY = 2, RECAP = 3, ENDING = 4);
 
   // The cave version shows each group's animation this long before it moves on by itself.
   static constexpr float caveAnimationTime = 2.0f;
   // A group earns praise when more than this share of its tricks were answered right.
   static constexpr float praiseShare = 0.4f;
-  static inline const std::string sceneNameCaveEnd = "cutscene3";
+  static inline const std::string sceneNameCaveEnd = SceneNames::cutsceneClosing;
 
   Ref<TrickDog> trickDog;
   Ref<TrainerHand> trainerHand;
@@ -95,19 +96,6 @@ class TrickGame : public Behaviour {
   void WrongTrick();
   const std::vector<std::string>& IntroLines() const { return caveVersion ? introStringsCave : introStrings; }
   Ref<SceneObject> CurrentAnimation() const;
-};
-
-template <>
-struct EnumNames<TrickGame::TRICKS> {
-  using T = TrickGame::TRICKS;
-  static constexpr std::pair<T, const char*> entries[] = {{T::JUMP, "JUMP"}, {T::SIT, "SIT"},   {T::CRAWL, "CRAWL"},
-                                                          {T::ROLL, "ROLL"}, {T::BARK, "BARK"}, {T::NONE, "NONE"}};
-};
-template <>
-struct EnumNames<TrickGame::STATES> {
-  using S = TrickGame::STATES;
-  static constexpr std::pair<S, const char*> entries[] = {
-      {S::INIT, "INIT"}, {S::STARTING, "STARTING"}, {S::PLAY, "PLAY"}, {S::RECAP, "RECAP"}, {S::ENDING, "ENDING"}};
 };
 
 }  // namespace dw

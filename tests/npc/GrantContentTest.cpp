@@ -12,6 +12,8 @@
 #include "dog/PickupObj.h"
 #include "dog/SleepSpots.h"
 #include "npc/GrantNPC.h"
+#include "npc/PathManager.h"
+#include "npc/PathNode.h"
 #include "npc/TextBubble.h"
 #include "npc/ThoughtBubble.h"
 #include "platform/Animation.h"

@@ -5,6 +5,7 @@
 
 #include "PathWalkerTest.h"
 #include "app/GameMain.h"
+#include "npc/PathNode.h"
 #include "platform/Input.h"
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"

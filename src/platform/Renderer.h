@@ -60,7 +60,7 @@ class Renderer {
   // Limits later drawing to r (nullptr: the whole output). The world pass clips to the camera's
   // letter-boxed view so sprites never spill into the bars.
   virtual void SetClip(const PixelRect* r) { (void)r; }
-  // A picture not drawn this frame (just off the screen) that may be soon, as it is given: a
+  // A picture not drawn this frame (within half a view of the screen) that may be soon: a
   // backend may make it ready meanwhile, so the frame that first shows it does not wait for it.
   virtual void Expect(const PictureDraw& d) { (void)d; }
 };

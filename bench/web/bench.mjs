@@ -88,9 +88,12 @@ async function open(path) {
   return { context, page, cdp, errors };
 }
 
+// The game marks the frame its loading cover lifts from (the first whole frame); a page without
+// the mark is timed by its first drawImage with the cover away.
 async function firstDraw(page) {
-  await page.waitForFunction(() => window.__bench.firstDraw > 0, null, { timeout: 120000, polling: 50 });
-  return page.evaluate(() => window.__bench.firstDraw);
+  const mark = () => (window.dogweek && window.dogweek.firstFrame) || window.__bench.firstDraw;
+  await page.waitForFunction(mark, null, { timeout: 120000, polling: 50 });
+  return page.evaluate(mark);
 }
 
 // Intervals between animation frames over `seconds`, as milliseconds.

@@ -29,6 +29,7 @@ EM_JS(void, dw_js_screen, (float* out), {
   for (var i = 0; i < 6; i++) HEAPF32[(out >> 2) + i] = s[i];
 });
 EM_JS(void, dw_js_ended, (), { DW.ended(); });
+EM_JS(void, dw_js_frame_done, (int incomplete), { DW.frameDone(incomplete); });
 // clang-format on
 
 namespace dw {
@@ -72,6 +73,14 @@ void UpdateScreen() {
   Screen::SetInsets({s[2], s[3], s[4], s[5]});
 }
 
+// Draws the world; the page keeps its loading cover up while a picture drawn is not decoded yet.
+void Draw(Page& p) {
+  p.renderer.BeginFrame();
+  DrawFrame(p.session.GetWorld(), p.renderer);
+  p.renderer.Flush();
+  dw_js_frame_done(p.renderer.Incomplete() ? 1 : 0);
+}
+
 // One frame; `draw` false for the frames run while the page is going away.
 void Step(float dt, bool draw) {
   Page& p = *page;
@@ -86,7 +95,7 @@ void Step(float dt, bool draw) {
     p.stopped = true;
     return;
   }
-  if (draw) DrawFrame(p.session.GetWorld(), p.renderer);
+  if (draw) Draw(p);
   if (Session::FinishFrame(p.frame, p.script, p.options, p.probe)) {
     // A page cannot close its own tab: the game ends and the page says how to start again.
     p.stopped = true;
@@ -97,6 +106,13 @@ void Step(float dt, bool draw) {
 
 void AnimationFrame() {
   double now = emscripten_get_now();
+  // A frame that lacked a picture is held under the cover, the game standing still, until the
+  // page has decoded what it draws: a scene is never seen with its pictures popping in.
+  if (page->frame > 0 && page->renderer.Incomplete() && !page->stopped) {
+    page->last = now;
+    Draw(*page);
+    return;
+  }
   float dt = page->frame == 0 ? page->options.dt : static_cast<float>((now - page->last) / 1000.0);
   page->last = now;
   Step(std::clamp(dt, 0.0f, kMaxFrameSeconds), true);

@@ -16,8 +16,6 @@ var DW = (function () {
   var canvas = document.getElementById("game");
   var ctx = canvas.getContext("2d");
   var safe = document.getElementById("safe");
-  var images = {};      // name -> HTMLImageElement, loaded before the game starts
-  var broken = {};      // name -> true when the browser could not decode it
   var reported = {};    // pictures already logged as missing or broken
   var placeholders = 0; // placeholder pictures drawn since the start
   var clipped = false;
@@ -106,8 +104,11 @@ var DW = (function () {
     if (tinted.size > 96) tinted.delete(tinted.keys().next().value);
     return c;
   }
+  // False when the picture is still being decoded (pictures.js): nothing is drawn for it yet.
   function drawPicture(name, su, sv, sw, sh, x, y, w, h, rot, px, py, flipX, flipY, r, g, b, a) {
-    var img = images[name];
+    var state = Pictures.state(name);
+    if (state === "loading") return false;
+    var img = state === "ready" ? Pictures.image(name) : null;
     ctx.save();
     ctx.globalAlpha = Math.max(0, Math.min(1, a));
     // Turn about the pivot, then mirror inside the rectangle, as the desktop renderer does.
@@ -115,11 +116,11 @@ var DW = (function () {
     if (rot) ctx.rotate(rot * Math.PI / 180);
     ctx.translate(-px * w + w / 2, -py * h + h / 2);
     if (flipX || flipY) ctx.scale(flipX ? -1 : 1, flipY ? -1 : 1);
-    if (!img || broken[name]) {
-      report(name, img ? "the picture could not be decoded" : "no such picture");
+    if (!img) {
+      report(name, state === "broken" ? "the picture could not be decoded" : "no such picture");
       placeholder(-w / 2, -h / 2, w, h);
       ctx.restore();
-      return;
+      return true;
     }
     // The whole picture's size on screen, of which the source rectangle is the part shown.
     var fw = w / sw, fh = h / sh;
@@ -132,6 +133,7 @@ var DW = (function () {
     var src = (r < 0.999 || g < 0.999 || b < 0.999) ? tint(img, name, fw, fh, r, g, b) : img;
     ctx.drawImage(src, -w / 2 - su * fw, -h / 2 - sv * fh, fw, fh);
     ctx.restore();
+    return true;
   }
 
   // ---- text ----------------------------------------------------------------------------------
@@ -441,6 +443,33 @@ var DW = (function () {
     window.addEventListener("resize", resize);
   }
 
+  // After each frame the engine drew: the loading cover stays (or comes back) while the frame
+  // lacked a picture not decoded yet, and lifts once a frame is whole.
+  var covered = true, firstFrame = 0;
+  function frameDone(incomplete) {
+    var box = document.getElementById("loading");
+    if (incomplete) {
+      document.getElementById("fill").style.width = Math.round(50 + 50 * Pictures.progress()) + "%";
+      if (!covered) {
+        covered = true;
+        box.style.transition = "none";
+        box.style.display = "flex";
+        box.style.opacity = "1";
+      }
+      return;
+    }
+    if (!covered) return;
+    covered = false;
+    if (!firstFrame) {
+      firstFrame = performance.now();
+      if (window.dogweek) window.dogweek.firstFrame = firstFrame;
+      Pictures.prefetchRest();
+    }
+    box.style.transition = "";
+    box.style.opacity = "0";
+    setTimeout(function () { if (!covered) box.style.display = "none"; }, 200);
+  }
+
   // The game has quit: a page cannot close itself, so it says how to play again.
   function ended() {
     var box = document.getElementById("loading");
@@ -451,10 +480,10 @@ var DW = (function () {
   }
 
   return {
-    ended: ended, screen: screen, clear: clear, fillRect: fillRect, setClip: setClip, drawPicture: drawPicture,
+    ended: ended, frameDone: frameDone, screen: screen, clear: clear, fillRect: fillRect, setClip: setClip, drawPicture: drawPicture,
     drawText: drawText, measureText: measureText, audioPlay: audioPlay, audioStop: audioStop,
     audioVolume: audioVolume, audioOnce: audioOnce, audioPlaying: audioPlaying, listen: listen,
-    images: images, broken: broken, placeholders: function () { return placeholders; }, sounding: sounding,
+    placeholders: function () { return placeholders; }, sounding: sounding,
     ratio: function () { return canvas.width / Math.max(1, canvas.getBoundingClientRect().width); },
   };
 })();
@@ -464,11 +493,11 @@ var Module = (function () {
   var fill = document.getElementById("fill");
   var loadingBox = document.getElementById("loading");
   var message = document.getElementById("message");
-  var parts = { art: 0, artTotal: 1, engine: 0, font: 0 };
+  var parts = { engine: 0, font: 0 };
   var engineReady = false, assetsReady = false, started = false;
 
   function progress() {
-    var done = parts.art / parts.artTotal * 0.6 + parts.font * 0.1 + parts.engine * 0.3;
+    var done = Pictures.progress() * 0.4 + parts.font * 0.1 + parts.engine * 0.5;
     fill.style.width = Math.round(Math.min(1, done) * 100) + "%";
   }
   function fail(text) {
@@ -490,25 +519,16 @@ var Module = (function () {
       fail("the game could not start (see the console)");
       return;
     }
-    loadingBox.style.opacity = "0";
-    setTimeout(function () { loadingBox.style.display = "none"; }, 350);
+    // The cover lifts with the first whole frame (DW.frameDone).
     window.dogweek.ready = true;
   }
 
+  // Only the list of pictures is read before the start: each is fetched when first drawn.
   fetch(siteUrl("assets.json")).then(function (r) { return r.json(); }).then(function (list) {
-    parts.artTotal = Math.max(1, list.art.length);
-    var pending = list.art.map(function (name) {
-      return new Promise(function (done) {
-        var img = new Image();
-        img.onload = function () { parts.art++; progress(); done(); };
-        img.onerror = function () { DW.broken[name] = true; parts.art++; progress(); done(); };
-        img.src = siteUrl("art/" + name);
-        DW.images[name] = img;
-      });
-    });
+    Pictures.setKnown(list.art);
     var font = document.fonts ? document.fonts.load('24px "DejaVu Sans"').then(function () { parts.font = 1; progress(); })
                               : Promise.resolve();
-    return Promise.all(pending.concat([font]));
+    return font;
   }).then(function () {
     assetsReady = true;
     start();

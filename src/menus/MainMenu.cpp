@@ -24,6 +24,8 @@ void MainMenu::Describe(TypeBuilder<MainMenu>& t) {
 }
 
 void MainMenu::Started() {
+  // A request left by a training given up on its way back here: only the next button decides.
+  SaveSystem::restoreDayAndMood = false;
   SaveSystem::LoadDataOptions();
   SaveSystem::LoadDataPlayer();
   if (!OptionsMenu::musicVolumeOn && HudGroupObj::staticThis) HudGroupObj::staticThis->StopMusic();

@@ -110,6 +110,12 @@ TEST_F(MenuTest, ATrainingFromTheTitleComesBackOnTheStoredDayAndMood) {
   Launch();
   EXPECT_EQ(Day(), 1);
   EXPECT_EQ(Mood(), 48);
+
+  // A training given up on the way back to the title leaves no request for the next game.
+  Part<MainMenu>("Menu").GotoTrainingGame();
+  Step(3);
+  Go("mainMenu");
+  EXPECT_FALSE(SaveSystem::restoreDayAndMood);
 }
 
 // Every save of the day and mood also writes the player file, which is what the title reads: a

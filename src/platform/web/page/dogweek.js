@@ -535,6 +535,15 @@ var Module = (function () {
   }).catch(function (e) { fail("cannot load the game's files: " + e); });
 
   if ("serviceWorker" in navigator && window.isSecureContext) {
+    // A new version of the site replaces the offline copy while this load runs the old one (the old
+    // worker served it): the page reloads once so that the new version is what plays.
+    var hadWorker = !!navigator.serviceWorker.controller, reloading = false;
+    navigator.serviceWorker.addEventListener("controllerchange", function () {
+      if (hadWorker && !reloading) {
+        reloading = true;
+        location.reload();
+      }
+    });
     window.addEventListener("load", function () { navigator.serviceWorker.register("sw.js").catch(function () {}); });
   }
 

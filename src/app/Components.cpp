@@ -44,6 +44,7 @@
 #include "shell/AmbientRequest.h"
 #include "shell/DayLivePicker.h"
 #include "shell/HelpPanel.h"
+#include "shell/HouseholdMarkers.h"
 #include "shell/HudGroupObj.h"
 #include "shell/LoadWatcher.h"
 #include "shell/MusicRequest.h"
@@ -98,6 +99,7 @@ void RegisterComponents(TypeRegistry& r) {
   // Game: controller, registry, transitions (shell)
   r.Register<HudGroupObj>("HudGroupObj");
   r.Register<HelpPanel>("HelpPanel");
+  r.Register<HouseholdMarkers>("HouseholdMarkers");
   r.Register<LoadWatcher>("LoadWatcher");
   r.Register<ShowInEditor>("ShowInEditor");
   r.Register<DayLivePicker>("DayLivePicker");

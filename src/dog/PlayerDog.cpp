@@ -423,6 +423,19 @@ void PlayerDog::SetAfterTraining() {
 
 void PlayerDog::HackResetStartPos() { Object().SetPosition(startPos); }
 
+void PlayerDog::GoTo(Vec2 point) {
+  if (currentState == STATES::JUST_DROPPED || currentState == STATES::SLEEPING_STARTED) return;
+  SceneObject& self = Object();
+  if (currentState == STATES::SLEEPING) {
+    self.SetPosition(lastSafePos);
+    SetState(STATES::IDLE);
+    justWoke_ = true;
+  }
+  Vec3 pos = self.Position();
+  targetMovePos = {point.x, point.y, pos.z};
+  WalkTowards(pos, point - pos.XY(), Vec3::Distance(targetMovePos, pos));
+}
+
 void PlayerDog::FinishLoading(Ref<SceneObject> loadInPos) {
   SceneObject& self = Object();
   for (auto& item : transferItemList)

@@ -89,6 +89,8 @@ class PlayerDog : public Behaviour {
   const std::vector<Vec2>& Route() const { return route_; }
   bool IsSleeping() const { return currentState == STATES::SLEEPING; }
   void HackResetStartPos();
+  // A walk to a world point as a press there would start it (a marker's button asks for one).
+  void GoTo(Vec2 point);
 
  private:
   void SetState(STATES newState);

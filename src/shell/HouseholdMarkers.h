@@ -22,10 +22,10 @@ class HouseholdMarkers : public Behaviour {
   Ref<SceneObject> irisMarker;
   Ref<SceneObject> grantMarker;
 
-  static constexpr float edgeInset = 84;   // reference pixels from the screen's edge to a badge's middle
+  static constexpr float edgeInset = 84;     // reference pixels from the screen's edge to a badge's middle
   static constexpr float topInset = 230;     // below the clock and mood panels
   static constexpr float bottomInset = 160;  // above the pause button
-  static constexpr float arrowReach = 56;  // reference pixels from a badge's middle to its arrow's
+  static constexpr float arrowReach = 56;    // reference pixels from a badge's middle to its arrow's
   static constexpr float headHeight = 1.4f;  // world units from a character's feet to where the marker points
 
   static void Describe(TypeBuilder<HouseholdMarkers>& t);

@@ -1,7 +1,5 @@
 // The badges for Iris and Grant out of view: shown at the screen's edge on their side, with the
 // picture of their thought, gone when they are in view, and a press on one walks the dog to them.
-#include "shell/HouseholdMarkers.h"
-
 #include <gtest/gtest.h>
 
 #include "Fixture.h"
@@ -12,6 +10,7 @@
 #include "platform/Screen.h"
 #include "platform/Ui.h"
 #include "platform/UiLayout.h"
+#include "shell/HouseholdMarkers.h"
 #include "shell/HudGroupObj.h"
 
 namespace dw::test {

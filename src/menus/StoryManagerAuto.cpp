@@ -4,6 +4,7 @@
 #include "menus/StoryPanel.h"
 #include "menus/StoryPanels.h"
 #include "persistence/SaveSystem.h"
+#include "platform/Input.h"
 #include "platform/Time.h"
 #include "platform/TypeBuilder.h"
 #include "platform/World.h"
@@ -39,6 +40,12 @@ void StoryManagerAuto::FrameUpdate() {
       if (panelIndex < 0 || panelIndex >= static_cast<int>(panels.size())) break;
       const Ref<StoryPanel>& p = panels[static_cast<size_t>(panelIndex)];
       if (!p) break;
+      // A tap on the picture moves on for a reader quicker than the timing; one that came with
+      // the panel (the press that started the story) does not skip it unseen.
+      if (Input::PointerPressed() && !Input::PressTakenByUi() && currentStateTime > tapGuard) {
+        NextPanel();
+        break;
+      }
       if (p->AnimEmpty() ? currentStateTime > p->panelTime : p->AnimDone()) NextPanel();
       break;
     }

@@ -120,6 +120,28 @@ TEST_F(StoryTest, TimedPanelsStayForTheirTimeOrUntilTheirAnimationHasNearlyPlaye
   EXPECT_EQ(Scene(), "house");
 }
 
+TEST_F(StoryTest, ATapMovesATimedStoryOnButNotInThePanelsFirstMoment) {
+  WriteStory("StoryManagerAuto", {{5.0f, false, true}, {5.0f, false, true}, {5.0f, false, true}});
+  ASSERT_NO_FATAL_FAILURE(Open());
+  auto tap = [&] {
+    Input::BeginFrame();
+    Input::PointerDown({640, 360});
+    Input::PointerUp();
+    Time::BeginFrame(0.1f);
+    world->Frame();
+  };
+  Step(1, 0.1f);
+  tap();  // 0.2 s on: too soon
+  EXPECT_EQ(ShownPanel(), 0);
+  Step(3, 0.1f);
+  tap();
+  EXPECT_EQ(ShownPanel(), 1) << "a tap after the first moment moves on";
+  Step(10, 0.1f);
+  EXPECT_EQ(ShownPanel(), 1) << "without a tap the panel keeps its time";
+  Step(45, 0.1f);
+  EXPECT_EQ(ShownPanel(), 2) << "and then moves on by itself";
+}
+
 TEST_F(StoryTest, TimedStoryHidesTheHudHoldsTheClockAndKeepsItsLastPictureForTheLoad) {
   WriteStory("StoryManagerAuto", {{1.0f, false, true}, {1.0f, false, true}});
   ASSERT_NO_FATAL_FAILURE(Open());

@@ -11,6 +11,7 @@
 #include "platform/Audio.h"
 #include "platform/Enum.h"
 #include "platform/Links.h"
+#include "platform/UiFocus.h"
 #include "platform/World.h"
 #include "shell/HudGroupObj.h"
 #include "time/DayClock.h"
@@ -108,6 +109,8 @@ nlohmann::json GameProbe() {
   j["sounds"] = RecentSounds();
   j["paused"] = hud && hud->pauseMenu ? json(hud->pauseMenu->Object().ActiveSelf()) : json(nullptr);
   j["help"] = hud && hud->helpPanel ? json(hud->helpPanel->ActiveSelf()) : json(nullptr);
+  // The control the keyboard's focus is on, by object path (empty when none).
+  j["focus"] = UiFocus::FocusedPath();
   // Trick game (tricks): its state, the group being played and the trick waiting for an answer.
   j["tricks"] = nullptr;
   if (auto& game = TrickGame::staticThis)

@@ -9,10 +9,12 @@
 #include "npc/IrisNPC.h"
 #include "platform/Camera.h"
 #include "platform/Input.h"
+#include "platform/Keys.h"
 #include "platform/Layers.h"
 #include "platform/Physics.h"
 #include "platform/Time.h"
 #include "platform/TypeBuilder.h"
+#include "platform/UiFocus.h"
 #include "platform/World.h"
 #include "shell/HudGroupObj.h"
 #include "shell/SceneNames.h"
@@ -72,12 +74,19 @@ void PlayerDog::FrameUpdate() {
   self.SetPosition(pos);
 
   justWoke_ = false;
-  // A press that went to a button (pause, help) is not an order for the dog.
-  const bool held = Input::PointerHeld() && !Input::PressTakenByUi();
-  const bool released = Input::PointerReleased();
+  // A press that went to a button (pause, help) is not an order for the dog. The keys are a press
+  // too: a direction held is a press held a little ahead of the dog, PRESS (Space or Enter, when no
+  // control has the focus) a press on the dog itself, so keys bark, drop, wake and walk as taps do.
+  const KeyOrder keys = ReadKeys(pos.XY());
+  const bool held = (Input::PointerHeld() && !Input::PressTakenByUi()) || keys.held;
+  const bool keyLetGo = keyHeld_ && !keys.held;
+  const bool released = Input::PointerReleased() || keyLetGo;
+  keyHeld_ = keys.held;
+  // A walk by keys lasts while they are held: the point held ahead is not a goal to reach.
+  if (keyLetGo && currentState == STATES::WALKING) SetState(STATES::IDLE);
   if (held && currentState != STATES::JUST_DROPPED && currentState != STATES::SLEEPING_STARTED) {
-    Vec2 pointer;
-    if (PointerWorld(pointer)) {
+    Vec2 pointer = keys.at;
+    if (keys.held || PointerWorld(pointer)) {
       if (currentState == STATES::SLEEPING) {
         // Getting up and setting off are one press: the walk below starts from where it stands.
         self.SetPosition(lastSafePos);
@@ -89,7 +98,7 @@ void PlayerDog::FrameUpdate() {
       Vec2 dir = pointer - pos.XY();
       float dist = Vec3::Distance(targetMovePos, pos);
       if (justWoke_) {
-        WalkTowards(pos, dir, dist);  // neither a bark nor a drop: the press woke the dog
+        Walk(keys.held, pos, dir, dist);  // neither a bark nor a drop: the press woke the dog
       } else if (dist < barkRadius && !HasMouthItem() && !mouseIsDown &&
                  (currentState == STATES::IDLE || currentState == STATES::WALKING)) {
         SetState(STATES::BARK);
@@ -98,7 +107,7 @@ void PlayerDog::FrameUpdate() {
         TryPickupDrop();
         SetState(STATES::JUST_DROPPED);
       } else {
-        WalkTowards(pos, dir, dist);
+        Walk(keys.held, pos, dir, dist);
       }
     }
     mouseIsDown = true;
@@ -237,6 +246,22 @@ void PlayerDog::WalkTowards(Vec3 pos, Vec2 dir, float dist) {
   targetMovePos = {route_.front().x, route_.front().y, pos.z};
   walkTime = way.length / walkSpeed;
   SetState(STATES::WALKING);
+}
+
+// A direction key steers rather than names a goal: the dog heads that way and the walls stop or
+// slide it, with no way round planned, so what it brushes past on the way it picks up.
+void PlayerDog::Walk(bool byKey, Vec3 pos, Vec2 dir, float dist) {
+  if (!byKey) {
+    WalkTowards(pos, dir, dist);
+    return;
+  }
+  route_.clear();
+  tappedItem_.Reset();
+  startMovePos = pos;
+  goalPos = targetMovePos;
+  walkTime = dist / walkSpeed;
+  if (currentState != STATES::WALKING) SetState(STATES::WALKING);
+  currentStateTime = 0;  // held: the walk goes on as long as the key
 }
 
 void PlayerDog::WalkStraightClipped(Vec3 pos, Vec2 dir, float dist) {
@@ -477,6 +502,25 @@ void PlayerDog::FinishLoading(Ref<SceneObject> loadInPos) {
 }
 
 // ---- helpers --------------------------------------------------------------------------------
+
+PlayerDog::KeyOrder PlayerDog::ReadKeys(Vec2 dog) {
+  KeyOrder order;
+  if (Time::Scale() <= 0) return order;  // paused, or a panel up: the keys are the menu's
+  UiFocus::ArrowsWalk();
+  Vec2 dir{};
+  if (Keys::Down(Key::UP) || Keys::Down(Key::WALK_UP)) dir.y += 1;
+  if (Keys::Down(Key::DOWN) || Keys::Down(Key::WALK_DOWN)) dir.y -= 1;
+  if (Keys::Down(Key::LEFT) || Keys::Down(Key::WALK_LEFT)) dir.x -= 1;
+  if (Keys::Down(Key::RIGHT) || Keys::Down(Key::WALK_RIGHT)) dir.x += 1;
+  if (dir.x != 0 || dir.y != 0) {
+    order.held = true;
+    order.at = dog + dir.Normalized() * keyReach;
+  } else if (Keys::Pressed(Key::PRESS) && !UiFocus::TookPress()) {
+    order.held = true;
+    order.at = dog;
+  }
+  return order;
+}
 
 bool PlayerDog::PointerWorld(Vec2& out) {
   auto cam = Camera::Main();

@@ -33,6 +33,9 @@ class PlayerDog : public Behaviour {
   // mouth item down (once armed), and a walk shorter than minWalkDistance is not started.
   static constexpr float barkRadius = 1.0f;
   static constexpr float dropRadius = 1.5f;
+  // A walking key holds the press this far ahead of the dog: past minWalkDistance, short enough
+  // to turn at once.
+  static constexpr float keyReach = 2.0f;
   static constexpr float minWalkDistance = 1.0f;
   static constexpr float arriveRadius = 0.05f;
   static constexpr float barkTime = 1.0f;
@@ -99,6 +102,8 @@ class PlayerDog : public Behaviour {
   // walls and furniture (to the nearest reachable spot when it cannot be reached); a short walk
   // is no walk.
   void WalkTowards(Vec3 pos, Vec2 dir, float dist);
+  // WalkTowards for a press; for a key held, a straight step that way (the walls stop it).
+  void Walk(bool byKey, Vec3 pos, Vec2 dir, float dist);
   // Without a grid (a scene without walls): straight, pulled back to the first wall on the way.
   void WalkStraightClipped(Vec3 pos, Vec2 dir, float dist);
   // The grid of where the dog fits, rebuilt when the scene's walls changed; false without one.
@@ -118,6 +123,13 @@ class PlayerDog : public Behaviour {
   bool IsCopy() const { return staticThis.Get() != this; }
   // The world point (x, y) under the pointer, through the main camera; false without a camera.
   static bool PointerWorld(Vec2& out);
+  // The keys' order this frame: held, at a world point, as a held pointer would be.
+  struct KeyOrder {
+    bool held = false;
+    Vec2 at{};
+  };
+  static KeyOrder ReadKeys(Vec2 dog);
+  bool keyHeld_ = false;  // the keys held the dog's press last frame: letting go is a release
   void PlaceKeepingDepth(Vec2 xy);
   bool justWoke_ = false;  // woken in this frame's update; its physics step follows
   Vec2 facing_{0, -1};

@@ -9,6 +9,7 @@
 #include "platform/Random.h"
 #include "platform/Screen.h"
 #include "platform/Time.h"
+#include "platform/UiFocus.h"
 
 namespace dw {
 
@@ -22,6 +23,7 @@ void ResetEngineStatics() {
   Layers::ResetStatics();
   Application::ResetStatics();
   Links::ResetStatics();
+  UiFocus::ResetStatics();
 }
 
 }  // namespace dw

@@ -4,6 +4,7 @@
 // pointer held for that one frame and is released at the next, so every press is seen as held
 // by exactly one frame update.
 #pragma once
+#include "platform/Keys.h"
 #include "platform/Math.h"
 
 namespace dw {
@@ -24,6 +25,7 @@ class Input {
   // Backend side.
   static void BeginFrame() {
     pressed_ = released_ = escape_ = focusLost_ = uiTook_ = false;
+    Keys::BeginFrame();
     if (releaseLatched_) {
       releaseLatched_ = false;
       held_ = false;
@@ -49,6 +51,7 @@ class Input {
   static void Escape() { escape_ = true; }
   static void SetFocus(bool has) {
     if (!has && hasFocus_) focusLost_ = true;
+    if (!has) Keys::ReleaseAll();
     hasFocus_ = has;
   }
   static void MarkPressTakenByUi() { uiTook_ = true; }
@@ -56,6 +59,7 @@ class Input {
     held_ = pressed_ = released_ = escape_ = focusLost_ = uiTook_ = releaseLatched_ = false;
     hasFocus_ = true;
     position_ = {};
+    Keys::ResetStatics();
   }
 
  private:

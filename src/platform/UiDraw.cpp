@@ -6,6 +6,7 @@
 
 #include "platform/Camera.h"
 #include "platform/Renderer.h"
+#include "platform/UiFocus.h"
 #include "platform/UiLayout.h"
 #include "platform/World.h"
 
@@ -150,6 +151,7 @@ void DrawUi(World& world, Renderer& r) {
       }
     }
   }
+  UiFocus::Draw(r);
 }
 
 }  // namespace dw

@@ -4,6 +4,7 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/PhysicsSystem.h"
+#include "platform/UiFocus.h"
 #include "platform/UiLayout.h"
 
 namespace dw {
@@ -54,6 +55,7 @@ std::optional<UiSystem::Hit> UiSystem::HitTest(Vec2 p) {
 }
 
 void UiSystem::BeforeUpdate() {
+  UiFocus::Update();
   if (Input::PointerPressed()) {
     pressed_.Reset();
     ownsPress_ = false;

@@ -1,8 +1,10 @@
 #include "tricks/TrickGame.h"
 
+#include "platform/Keys.h"
 #include "platform/Time.h"
 #include "platform/TypeBuilder.h"
 #include "platform/Ui.h"
+#include "platform/UiFocus.h"
 #include "platform/World.h"
 #include "shell/HudGroupObj.h"
 #include "time/EmotionHUDObj.h"
@@ -124,6 +126,11 @@ void TrickGame::SetState(STATES newState) {
 
 void TrickGame::FrameUpdate() {
   currentStateTime += Time::Delta();
+  // Keys 1-5 press the trick buttons in their order, when a finger could.
+  static const char* const kTrickOps[trickCount] = {"JumpButtonPressed", "SitButtonPressed", "CrawlButtonPressed",
+                                                    "RollButtonPressed", "BarkButtonPressed"};
+  for (int i = 0; i < trickCount; ++i)
+    if (Keys::Pressed(static_cast<Key>(static_cast<int>(Key::TRICK_1) + i))) UiFocus::ClickReachable(kTrickOps[i]);
   switch (currentState) {
     case STATES::INIT:
       if (HudGroupObj::staticThis) HudGroupObj::staticThis->ToggleTrickMenu(true);

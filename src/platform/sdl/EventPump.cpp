@@ -64,15 +64,58 @@ void EventPump::Feed(const SDL_Event& e) {
       if (e.key.repeat) break;
       SDL_Keycode k = e.key.keysym.sym;
       if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) Input::Escape();
-      if (k == SDLK_F11 || ((k == SDLK_RETURN || k == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT)))
+      if (k == SDLK_F11 || ((k == SDLK_RETURN || k == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT))) {
         ToggleFullscreen();
+        break;
+      }
+      if (auto key = GameKey(e.key.keysym)) Keys::Press(*key);
       break;
     }
+    case SDL_KEYUP:
+      if (auto key = GameKey(e.key.keysym)) Keys::Release(*key);
+      // Shift let go before Tab: either Tab is up.
+      if (e.key.keysym.sym == SDLK_TAB) {
+        Keys::Release(Key::NEXT);
+        Keys::Release(Key::PREVIOUS);
+      }
+      break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::SetFocus(false);
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Input::SetFocus(true);
       break;
     default: break;
+  }
+}
+
+// Letters by their place on the keyboard (WASD on any layout), the rest by their meaning.
+std::optional<Key> EventPump::GameKey(const SDL_Keysym& k) {
+  switch (k.scancode) {
+    case SDL_SCANCODE_W: return Key::WALK_UP;
+    case SDL_SCANCODE_A: return Key::WALK_LEFT;
+    case SDL_SCANCODE_S: return Key::WALK_DOWN;
+    case SDL_SCANCODE_D: return Key::WALK_RIGHT;
+    default: break;
+  }
+  switch (k.sym) {
+    case SDLK_UP: return Key::UP;
+    case SDLK_DOWN: return Key::DOWN;
+    case SDLK_LEFT: return Key::LEFT;
+    case SDLK_RIGHT: return Key::RIGHT;
+    case SDLK_SPACE:
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::PRESS;
+    case SDLK_TAB: return (k.mod & KMOD_SHIFT) ? Key::PREVIOUS : Key::NEXT;
+    case SDLK_1:
+    case SDLK_KP_1: return Key::TRICK_1;
+    case SDLK_2:
+    case SDLK_KP_2: return Key::TRICK_2;
+    case SDLK_3:
+    case SDLK_KP_3: return Key::TRICK_3;
+    case SDLK_4:
+    case SDLK_KP_4: return Key::TRICK_4;
+    case SDLK_5:
+    case SDLK_KP_5: return Key::TRICK_5;
+    default: return std::nullopt;
   }
 }
 

@@ -7,6 +7,9 @@
 #pragma once
 #include <SDL.h>
 
+#include <optional>
+
+#include "platform/Keys.h"
 #include "platform/Math.h"
 
 namespace dw {
@@ -24,6 +27,7 @@ class EventPump {
   bool FrameAllowed();
 
  private:
+  static std::optional<Key> GameKey(const SDL_Keysym& k);
   Vec2 Pixels(int x, int y) const;
   Vec2 Normalized(float x, float y) const;
   void ToggleFullscreen() const;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "platform/Keys.h"
 #include "platform/ParseNumber.h"
 
 namespace dw {
@@ -78,9 +79,10 @@ std::string ParseScriptCommand(const std::vector<std::string>& words, ScriptComm
   } else if (cmd == "up") {
     if (!need(0)) return "up takes no arguments";
     c.kind = K::Up;
-  } else if (cmd == "key") {
-    if (!need(1) || words[1] != "escape") return "key takes one key name: escape";
-    c.kind = K::Key;
+  } else if (cmd == "key" || cmd == "key-down" || cmd == "key-up") {
+    const bool named = need(1) && (KeyNamed(words[1]) || (cmd == "key" && words[1] == "escape"));
+    if (!named) return cmd + " takes one key name: " + (cmd == "key" ? "escape " : "") + std::string(kKeyNames);
+    c.kind = cmd == "key" ? K::Key : cmd == "key-down" ? K::KeyDown : K::KeyUp;
     c.text = words[1];
   } else if (cmd == "click") {
     if (!need(1)) return "click takes an object path";

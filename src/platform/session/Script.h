@@ -12,7 +12,23 @@
 namespace dw {
 
 struct ScriptCommand {
-  enum class Kind { Down, Move, Up, Tap, DownWorld, TapWorld, Key, Click, Focus, Screen, Probe, Snapshot, Quit };
+  enum class Kind {
+    Down,
+    Move,
+    Up,
+    Tap,
+    DownWorld,
+    TapWorld,
+    Key,
+    KeyDown,
+    KeyUp,
+    Click,
+    Focus,
+    Screen,
+    Probe,
+    Snapshot,
+    Quit
+  };
   long frame = 0;
   Kind kind = Kind::Probe;
   float x = 0, y = 0;

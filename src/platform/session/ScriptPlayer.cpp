@@ -37,6 +37,8 @@ bool ScriptPlayer::BeginFrame(long frame, std::string& error) {
     Input::PointerUp();
     releaseNext_ = false;
   }
+  for (Key k : keysToRelease_) Keys::Release(k);
+  keysToRelease_.clear();
   for (; next_ < commands_.size() && commands_[next_].frame == frame; ++next_) {
     const ScriptCommand& c = commands_[next_];
     using K = ScriptCommand::Kind;
@@ -70,7 +72,18 @@ bool ScriptPlayer::BeginFrame(long frame, std::string& error) {
         releaseNext_ = true;
         break;
       }
-      case K::Key: Input::Escape(); break;
+      case K::Key:
+        if (auto k = KeyNamed(c.text)) {
+          Keys::Press(*k);
+          keysToRelease_.push_back(*k);
+        } else {
+          Input::Escape();
+        }
+        break;
+      case K::KeyDown:
+      case K::KeyUp:
+        if (auto k = KeyNamed(c.text)) c.kind == K::KeyDown ? Keys::Press(*k) : Keys::Release(*k);
+        break;
       case K::Focus: Input::SetFocus(c.text == "gained"); break;
       case K::Screen:
         Screen::Set(c.width, c.height);

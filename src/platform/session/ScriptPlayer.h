@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Keys.h"
 #include "platform/session/Script.h"
 
 namespace dw {
@@ -32,6 +33,7 @@ class ScriptPlayer {
   std::vector<ScriptCommand> commands_;
   size_t next_ = 0;
   bool releaseNext_ = false;
+  std::vector<Key> keysToRelease_;  // `key NAME`: down for one frame, up at the next
   bool snapshotFailed_ = false;
   std::vector<const ScriptCommand*> after_;
 };

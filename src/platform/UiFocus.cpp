@@ -101,7 +101,7 @@ void UiFocus::Draw(Renderer& r) {
     r.FillRect({b.x, b.y + t, t, b.h - 2 * t}, c);
     r.FillRect({b.x + b.w - t, b.y + t, t, b.h - 2 * t}, c);
   };
-  const float t = 3;
+  const float t = 4;
   PixelRect outer{rect->x - 2 * t, rect->y - 2 * t, rect->w + 4 * t, rect->h + 4 * t};
   frame(outer, t, Color{0.05f, 0.05f, 0.1f, 1});
   PixelRect inner{rect->x - t, rect->y - t, rect->w + 2 * t, rect->h + 2 * t};

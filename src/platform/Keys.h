@@ -8,8 +8,25 @@
 
 namespace dw {
 
-enum class Key { UP, DOWN, LEFT, RIGHT, WALK_UP, WALK_DOWN, WALK_LEFT, WALK_RIGHT, PRESS, NEXT, PREVIOUS,
-                 TRICK_1, TRICK_2, TRICK_3, TRICK_4, TRICK_5, COUNT };
+enum class Key {
+  UP,
+  DOWN,
+  LEFT,
+  RIGHT,
+  WALK_UP,
+  WALK_DOWN,
+  WALK_LEFT,
+  WALK_RIGHT,
+  PRESS,
+  NEXT,
+  PREVIOUS,
+  TRICK_1,
+  TRICK_2,
+  TRICK_3,
+  TRICK_4,
+  TRICK_5,
+  COUNT
+};
 
 // The runner's key names: "up", "down", "left", "right", "w", "a", "s", "d", "space", "enter",
 // "tab", "shift-tab", "1".."5" (Space and Enter are one key to the game, PRESS).

@@ -39,8 +39,7 @@ void UiFocus::Update() {
   tookPress_ = false;
   if (Input::PointerPressed()) shown_ = false;  // back to the pointer: no ring until a key moves it
   const bool arrows = arrowsWalkFrame_ < Time::Frame() - 1;
-  const int step = Keys::Pressed(Key::NEXT) || (arrows && (Keys::Pressed(Key::DOWN) || Keys::Pressed(Key::RIGHT)))
-                       ? 1
+  const int step = Keys::Pressed(Key::NEXT) || (arrows && (Keys::Pressed(Key::DOWN) || Keys::Pressed(Key::RIGHT))) ? 1
                    : Keys::Pressed(Key::PREVIOUS) || (arrows && (Keys::Pressed(Key::UP) || Keys::Pressed(Key::LEFT)))
                        ? -1
                        : 0;

@@ -1,6 +1,7 @@
 #include "npc/GrantNPC.h"
 
 #include <algorithm>
+#include <array>
 
 #include "dog/DoorObj.h"
 #include "dog/PickupObj.h"
@@ -29,13 +30,16 @@ using Music = HudGroupObj::MUSIC_TYPE;
 // Where he waits out the day, beside the front door node and off camera.
 constexpr Vec3 kAwayOffset{-20, 2, 0};
 constexpr float kGetUpTime = 2;      // WAKE_UP
-constexpr float kMomentTime = 2;     // goodbye, homecoming and bedtime moments
 constexpr float kLeaveWalkTime = 3;  // the walk out of the door
 constexpr float kLineTime = 2;
 constexpr int kAfterWorkMood = 2;
 constexpr int kAnyItemMood = 1;
 
 HudGroupObj* Hud() { return HudGroupObj::staticThis ? HudGroupObj::staticThis.Get() : nullptr; }
+
+void Play(Clip clip) {
+  if (HudGroupObj* hud = Hud()) hud->PlaySound(clip, 1.0f);
+}
 
 const std::string& Line(const GrantLines::Table& table, size_t i) {
   return table[i < table.size() ? i : table.size() - 1];
@@ -44,16 +48,9 @@ const std::string& Line(const GrantLines::Table& table, size_t i) {
 
 void GrantNPC::Describe(TypeBuilder<GrantNPC>& t) {
   DescribeWalking(t);
-  t.Field("myBed", &GrantNPC::myBed)
-      .Field("frontDoor", &GrantNPC::frontDoor)
-      .Field("frontDoorPathNode", &GrantNPC::frontDoorPathNode)
-      .Field("bedPathNode", &GrantNPC::bedPathNode)
-      .Field("thoughtBubble", &GrantNPC::thoughtBubble)
-      .Field("textBubble", &GrantNPC::textBubble)
-      .Field("worryList", &GrantNPC::worryList)
-      .Field("worryListAfterWork", &GrantNPC::worryListAfterWork)
-      .Field("talkTimeMax", &GrantNPC::talkTimeMax)
-      .Field("correctItemTime", &GrantNPC::correctItemTime);
+  DescribeHome(t);
+  DescribeBubblesAndWorries(t);
+  t.Field<float>("talkTimeMax", &GrantNPC::talkTimeMax).Field("correctItemTime", &GrantNPC::correctItemTime);
 }
 
 // ---- lifecycle --------------------------------------------------------------------------------
@@ -72,19 +69,26 @@ void GrantNPC::FrameUpdate() {
   ApplyDepthRule();
   currentStateTime += Time::Delta();
   const float t = currentStateTime;
+  auto set = [this](STATES state) { SetState(state); };
+  // Back on the leg he was on when the dog came: same target, a fresh leg timer.
+  const std::array<TimedState<STATES>, 1> ownMoments{
+      {{STATES::GOT_CORRECT_ITEM_AFTER_WORK, correctItemTime, STATES::WALKING}}};
+  if (FollowTimetable(kHouseholdMoments<STATES>, currentState, t, set) ||
+      FollowTimetable(ownMoments, currentState, t, set))
+    return;
   switch (currentState) {
     case STATES::INIT:
       if (textBubble) textBubble->IrisBubble = false;
       SetState(STATES::SLEEPING);
-      if (myBed) Object().SetPosition(myBed->Object().Position());
+      PlaceAtBed();
       break;
     case STATES::RESET_DAY: SetState(STATES::SLEEPING); break;
     case STATES::SLEEPING:
       if (!Hud()) break;
-      if (myBed) Object().SetPosition(myBed->Object().Position());
+      PlaceAtBed();
       if (DayClock::NPC_WakeUpTimeGrant()) {
         SetState(STATES::WAKE_UP);
-        if (myBed && myBed->exitPos) Object().SetPosition(myBed->exitPos->Position());
+        PlaceAtBedExit();
       }
       break;
     case STATES::WAKE_UP:
@@ -116,9 +120,6 @@ void GrantNPC::FrameUpdate() {
       StepToDoorSpot();
       DoorCount();
       break;
-    case STATES::FRONT_DOOR_GOODBYE:
-      if (t > kMomentTime) SetState(STATES::FRONT_DOOR_LEAVE);
-      break;
     case STATES::FRONT_DOOR_LEAVE:
       LeaveStep();
       if (t > kLeaveWalkTime) SetState(STATES::GONE_TO_WORK);
@@ -127,22 +128,8 @@ void GrantNPC::FrameUpdate() {
       if (HudGroupObj* hud = Hud(); hud && hud->dayClock && hud->dayClock->calenderDayNum == DayClock::lastDay) break;
       if (DayClock::NPC_BackHomeFromWork()) SetState(STATES::BACK_HOME_HELLO);
       break;
-    case STATES::BACK_HOME_HELLO:
-      if (t > kMomentTime) SetState(STATES::BACK_HOME_CHECK_DOG);
-      break;
-    case STATES::BACK_HOME_CHECK_DOG:
-      if (t > kMomentTime) SetState(STATES::IDLE);
-      break;
-    case STATES::BEDTIME_PREP:
-      if (t > kMomentTime) SetState(STATES::BEDTIME_SLEEPING);
-      break;
-    case STATES::BEDTIME_SLEEPING:
-      if (myBed) Object().SetPosition(myBed->Object().Position());
-      break;
-    case STATES::GOT_CORRECT_ITEM_AFTER_WORK:
-      // Back on the leg he was on when the dog came: same target, a fresh leg timer.
-      if (t > correctItemTime) SetState(STATES::WALKING);
-      break;
+    case STATES::BEDTIME_SLEEPING: PlaceAtBed(); break;
+    default: break;  // the timed moments above
   }
 }
 
@@ -181,108 +168,35 @@ void GrantNPC::EnterState(STATES newState) {
       correctItemFound = true;
       FollowDay();
       break;
-    case STATES::SLEEPING:
-      HideThought();
-      if (DayClock::NPC_TimeForBedIris()) PlayEffect(static_cast<int>(Clip::IRIS_SLEEP));
-      LieDown();
-      break;
-    case STATES::WAKE_UP: PlayEffect(static_cast<int>(Clip::IRIS_WAKEUP)); break;
+    case STATES::SLEEPING: FallAsleep(); break;
+    case STATES::WAKE_UP: Play(Clip::IRIS_WAKEUP); break;
     case STATES::IDLE: StandStill(); break;
     case STATES::WALKING: SetWalkingFlag(true); break;
     case STATES::FRONT_DOOR_WAIT:
       talkTimer = talkTimeMax;  // the first count comes at once
       StandStill();
       break;
-    case STATES::FRONT_DOOR_LEAVE:
-      SetWalkingFlag(true);
-      if (frontDoor) frontDoor->Object().SetActive(false);
-      break;
-    case STATES::GONE_TO_WORK: {
-      if (HudGroupObj* hud = Hud()) hud->GoneToWork();
-      if (frontDoorPathNode) {
-        Vec3 door = frontDoorPathNode->Position();
-        // A dog left outside the door would be shut out of the house for the day.
-        if (auto& dog = PlayerDog::staticThis; dog && dog->Object().Position().x < door.x)
-          dog->Object().SetPosition(door);
-        Object().SetPosition(door + kAwayOffset);
-      }
-      if (frontDoor) frontDoor->Object().SetActive(true);
-      hasLeftForWork = true;
-      StandStill();
-      break;
-    }
-    case STATES::BACK_HOME_HELLO:
-      if (HudGroupObj* hud = Hud()) hud->HomeFromWork();
-      if (frontDoorPathNode) Object().SetPosition(frontDoorPathNode->Position() + doorSpotOffset);
-      SetWalkingFlag(false);
-      if (frontDoor) frontDoor->Object().SetActive(true);
-      break;
+    case STATES::FRONT_DOOR_LEAVE: StepOutOfDoor(); break;
+    case STATES::GONE_TO_WORK: GoAway(kAwayOffset); break;
+    case STATES::BACK_HOME_HELLO: ComeHome(doorSpotOffset); break;
     case STATES::BACK_HOME_CHECK_DOG: SetWalkingFlag(false); break;
     case STATES::BEDTIME_PREP:
-      StandStill();
-      SetAnimFlag("pajamas", true);
-      HideThought();
+      PutOnPajamas();
       correctItemFoundAfterWork = true;
       break;
-    case STATES::BEDTIME_SLEEPING:
-      HideThought();
-      SetWalkingFlag(false);
-      LieDown();
-      break;
+    case STATES::BEDTIME_SLEEPING: SleepTheNight(); break;
     case STATES::GOT_CORRECT_ITEM_AFTER_WORK:
-      PlayEffect(static_cast<int>(Clip::THOUGHT_DISAPPEAR));
-      HideThought();
-      StandStill();
+      ThoughtSettled();
       correctItemFoundAfterWork = true;
       break;
   }
-}
-
-void GrantNPC::GetUp() {
-  if (auto sprite = Object().Get<Sprite>()) sprite->sortingOrder = PickupObj::defaultingSorting;
-  SetAnimFlag("isSleeping", false);
-  SetAnimFlag("pajamas", false);
-}
-
-void GrantNPC::LieDown() {
-  if (auto sprite = Object().Get<Sprite>()) sprite->sortingOrder = PickupObj::onTopSorting;
-  moveVec = {};
-  SetAnimFlag("isSleeping", true);
-}
-
-void GrantNPC::HideThought() {
-  if (thoughtBubble) thoughtBubble->Object().SetActive(false);
-}
-
-void GrantNPC::Say(const std::string& line, float seconds) {
-  if (textBubble) textBubble->SetText(line, seconds);
-}
-
-void GrantNPC::PlayEffect(int clipType) {
-  if (HudGroupObj* hud = Hud()) hud->PlaySound(static_cast<Clip>(clipType), 1.0f);
-}
-
-void GrantNPC::SetAnimFlag(const char* name, bool value) {
-  if (animator) animator->SetFlag(name, value);
-}
-
-int GrantNPC::DayIndex() const {
-  HudGroupObj* hud = Hud();
-  return hud && hud->dayClock ? hud->dayClock->calenderDayNum : 0;
 }
 
 void GrantNPC::StartNewDayProgress() { correctItemFoundAfterWork = false; }
 
 void GrantNPC::FollowDay() {
   worryItem = ITEM_TYPE::NONE;
-  worryItemAfterWork = AfterWorkItemForToday();
-}
-
-ITEM_TYPE GrantNPC::AfterWorkItemForToday() const {
-  // A list shorter than the week means no evening worry on the days it does not reach.
-  int day = DayIndex();
-  if (day < 0 || static_cast<size_t>(day) >= worryListAfterWork.size()) return ITEM_TYPE::NONE;
-  return worryListAfterWork[static_cast<size_t>(day)];
+  worryItemAfterWork = WorryOfDay(worryListAfterWork);
 }
 
 // ---- operations for the controller and Iris -----------------------------------------------------
@@ -306,36 +220,7 @@ void GrantNPC::SetAfterTraining() {
 }
 
 void GrantNPC::FinishLoadingFromNeighborhood() {
-  HudGroupObj* hud = Hud();
-  auto music = [hud](Music m) {
-    if (hud) hud->PlayMusic(m);
-  };
-  if (DayClock::NPC_TimeForBedIris()) {
-    music(Music::NIGHT_TIME);
-    SetAnimFlag("isSleeping", false);
-    hasLeftForWork = timeForBed = correctItemFound = true;
-    SetState(STATES::IDLE);
-    SetState(STATES::SLEEPING);
-    if (myBed) Object().SetPosition(myBed->Object().Position());
-  } else if (DayClock::NPC_BackHomeFromWorkLoadCheck()) {
-    music(Music::DAY_TIME);
-    SetAnimFlag("isSleeping", false);
-    hasLeftForWork = correctItemFound = true;
-    SetState(STATES::IDLE);
-    SetState(STATES::BACK_HOME_HELLO);
-  } else if (DayClock::NPC_LateMustLeaveTimeIris()) {
-    music(Music::GET_READY_FOR_WORK);
-    SetAnimFlag("isSleeping", false);
-    hasLeftForWork = true;
-    SetState(STATES::IDLE);
-    SetState(STATES::GONE_TO_WORK);
-  } else if (DayClock::NPC_WakeUpTimeIris()) {
-    music(Music::DAY_TIME);
-    SetAnimFlag("isSleeping", false);
-    SetState(STATES::IDLE);
-    SetState(STATES::WAKE_UP);
-    if (myBed && myBed->exitPos) Object().SetPosition(myBed->exitPos->Position());
-  }
+  ResumeTheDay<STATES>([this](STATES state) { SetState(state); }, correctItemFound);
 }
 
 // ---- worry and bedtime ------------------------------------------------------------------------
@@ -346,38 +231,27 @@ void GrantNPC::CheckWorryThoughtAfterWork() {
   if (!DayClock::NPC_WorriedTimeGrantAfterWork() || correctItemFoundAfterWork) return;
   if (thoughtBubble->Object().ActiveSelf()) return;
   if (!World::Exists() || World::Current().ActiveSceneName() != HudGroupObj::sceneNameHouse) return;
-  PlayEffect(static_cast<int>(Clip::THOUGHT_APPEAR));
-  thoughtBubble->Object().SetActive(true);
-  thoughtBubble->SetItemType(worryItemAfterWork);
+  ShowThought(worryItemAfterWork);
 }
 
 void GrantNPC::CheckForBedtime() {
-  if (!DayClock::NPC_TimeForBedIris() || !hasLeftForWork || timeForBed) return;
-  timeForBed = true;
-  HideThought();
-  correctItemFoundAfterWork = true;
+  if (BedtimeComes()) correctItemFoundAfterWork = true;
 }
 
 // ---- the dog bumps into him -------------------------------------------------------------------
 
 void GrantNPC::CollisionEntered(const Contact& other) {
-  if (!other.object) return;
-  auto dog = other.object->Get<PlayerDog>();
+  auto dog = DogBringing(other);
   if (!dog) return;
-  if (textBubble && textBubble->Object().ActiveSelf()) return;  // one line at a time
-  if (!dog->pickupMouthObj) return;
   FollowDay();
   const ITEM_TYPE k = dog->pickupMouthObj->itemType;
   const int kind = static_cast<int>(k);
-  auto mood = [](int amount) {
-    if (HudGroupObj* hud = Hud(); hud && hud->emotionObj) hud->emotionObj->AddEmotion(amount);
-  };
 
   if (hasLeftForWork && timeForBed) return;
   // A worry settled today stays settled: the same thing brought again (a day-live copy is back
   // after the dog's trip outside) is only a thing brought.
   if (hasLeftForWork && k == worryItemAfterWork && k != ITEM_TYPE::NONE && !correctItemFoundAfterWork) {
-    mood(kAfterWorkMood);
+    AddMood(kAfterWorkMood);
     int day = DayIndex();
     // Saturday has no thank-you line; he takes the item all the same.
     if (day >= 0 && static_cast<size_t>(day) < GrantLines::textCorrectItemAfterWork.size())
@@ -389,7 +263,7 @@ void GrantNPC::CollisionEntered(const Contact& other) {
   }
   if (hasLeftForWork) {
     if (kind < 0 || static_cast<size_t>(kind) >= GrantLines::anyItemText.size()) return;
-    mood(kAnyItemMood);
+    AddMood(kAnyItemMood);
     if (k == ITEM_TYPE::KNIFE) {
       Say(Line(GrantLines::knifeItemText, static_cast<size_t>(knifeTextIndex)), kLineTime);
       if (static_cast<size_t>(knifeTextIndex) + 1 < GrantLines::knifeItemText.size()) ++knifeTextIndex;
@@ -417,16 +291,11 @@ void GrantNPC::GetNextPathNode() {
 }
 
 void GrantNPC::GetNextNodeWalking() {
-  SetState(STATES::WALKING);
-  GetNextPathNode();
-  BeginLeg();
-  SetState(STATES::WALKING);
+  WalkNextLeg([this] { SetState(STATES::WALKING); }, [this] { GetNextPathNode(); });
 }
 
 void GrantNPC::ResumeWalking() {
-  SetState(STATES::WALKING);
-  AimAtClosestNode();
-  GetNextNodeWalking();
+  ResumeWalkingFrom([this] { SetState(STATES::WALKING); }, [this] { GetNextPathNode(); });
 }
 
 void GrantNPC::ArrivalDecision() {
@@ -469,11 +338,8 @@ void GrantNPC::StepToDoorSpot() {
 }
 
 void GrantNPC::DoorCount() {
-  talkTimer += Time::Delta();
-  if (!(talkTimer > talkTimeMax)) return;
   const int counts = static_cast<int>(GrantLines::textMustGoToWork.size());
-  if (mustGoToWorkIndex >= counts) return;
-  talkTimer = 0;
+  if (!DoorCountDue(counts)) return;
   ++mustGoToWorkIndex;
   if (mustGoToWorkIndex >= counts) SetState(STATES::FRONT_DOOR_GOODBYE);
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "dog/ItemType.h"
-#include "npc/NpcWalker.h"
+#include "npc/HouseholdMember.h"
 #include "platform/Behaviour.h"
 #include "platform/Describe.h"
 #include "platform/Enum.h"
@@ -19,12 +19,7 @@ namespace dw {
 
 class PathNode;
 
-class BedSleepObj;
-class DoorObj;
-class TextBubble;
-class ThoughtBubble;
-
-class GrantNPC : public NpcWalker {
+class GrantNPC : public HouseholdMember {
  public:
   DW_NESTED_ENUM(STATES, int, INIT = 0, RESET_DAY = 1, SLEEPING = 2, WAKE_UP = 3, IDLE = 4, WALKING = 5,
                  GOT_CORRECT_ITEM = 6,  // nothing leads here: he has no morning worry
@@ -37,15 +32,9 @@ class GrantNPC : public NpcWalker {
   // sits beside her head, clears his.
   static constexpr Vec3 doorSpotOffset{1.4f, -1.1f, 0};
 
-  // ---- scene wiring (the walking fields live in NpcWalker) ----
-  Ref<BedSleepObj> myBed;
-  Ref<DoorObj> frontDoor;
-  Ref<PathNode> frontDoorPathNode;  // must be set: the door and the away spot are measured from it
-  Ref<PathNode> bedPathNode;
-  Ref<ThoughtBubble> thoughtBubble;
-  Ref<TextBubble> textBubble;
-  std::vector<ITEM_TYPE> worryList;           // kept for the scenes; he has no morning worry
-  std::vector<ITEM_TYPE> worryListAfterWork;  // his evening worry by day index; NONE = none
+  // The scene wiring and the walking fields live in HouseholdMember and NpcWalker; his
+  // frontDoorPathNode must be set (the door and the away spot are measured from it), and his
+  // worryList is kept for the scenes only: he has no morning worry.
 
   // ---- state ----
   STATES currentState = STATES::INIT;
@@ -54,23 +43,17 @@ class GrantNPC : public NpcWalker {
   ITEM_TYPE worryItem = ITEM_TYPE::NONE;  // stays NONE
   ITEM_TYPE worryItemAfterWork = ITEM_TYPE::NONE;
   static inline float closeRangeEmotionDist = 20;
-  float talkTimer = 0;
-  float talkTimeMax = 4;  // seconds between the counts while he waits at the door
   float correctItemTime = 3;
   int cantPlayTextIndex = 0;
   int knifeTextIndex = 0;
   int correctItemTextIndex = 0;  // the day index of the last evening item; kept for inspection
   int playTextIndex = 0;
-  int mustGoToWorkIndex = 0;  // counts at the door today
   int mustGoToWorkBadIndex = 0;
   int goodbyeIndex = 0, helloBackHomeIndex = 0, helloGoodDogIndex = 0, helloNoDogIndex = 0, timeForBedIndex = 0;
-  bool hasLeftForWork = false;   // he has been away today
   bool correctItemFound = true;  // no morning worry to settle
   // What his day has settled, kept across scene changes as Iris's is: a fresh Grant in a reloaded
   // house neither worries again about nor pays again for the item he was given; a new day clears it.
   static inline bool correctItemFoundAfterWork = false;  // the evening worry is settled
-  bool timeForBed = false;
-  bool startCalled = false;
 
   // The live Grant; the controller's sleep test reads the state the last one had.
   static inline Ref<GrantNPC> staticThis;
@@ -94,7 +77,6 @@ class GrantNPC : public NpcWalker {
   // Only the night's sleep counts: the morning lie-in is not the end of the day.
   bool IsSleeping() const { return currentState == STATES::BEDTIME_SLEEPING; }
   bool GoneToWork() const { return currentState == STATES::GONE_TO_WORK; }
-  bool StartCalled() const { return startCalled; }
   bool StandingAtFrontDoor() const {
     return currentState == STATES::FRONT_DOOR_WAIT || currentState == STATES::FRONT_DOOR_GOODBYE ||
            currentState == STATES::FRONT_DOOR_LEAVE;
@@ -115,17 +97,9 @@ class GrantNPC : public NpcWalker {
   void SetState(STATES newState);
   void ExitState(STATES oldState);
   void EnterState(STATES newState);
-  void GetUp();
-  void LieDown();
-  void HideThought();
-  void Say(const std::string& line, float seconds);
-  void PlayEffect(int clipType);
-  void SetAnimFlag(const char* name, bool value);
-  int DayIndex() const;
   // The worry item follows the day whenever it is set (a continue or a chosen day sets it in the
   // level restore, frames after he started).
   void FollowDay();
-  ITEM_TYPE AfterWorkItemForToday() const;
 
   // walking, with his rules for choosing the next node and for what a finished leg means
   void GetNextPathNode();

@@ -1,5 +1,7 @@
 #include "npc/IrisNPC.h"
 
+#include <array>
+
 #include "dog/DelayedRemove.h"
 #include "dog/DoorObj.h"
 #include "dog/FlowerVase.h"
@@ -51,10 +53,6 @@ void StopMusic() {
   if (HudGroupObj* h = Hud()) h->StopMusic();
 }
 
-void AddEmotion(int amount) {
-  if (HudGroupObj* h = Hud(); h && h->emotionObj) h->emotionObj->AddEmotion(amount);
-}
-
 bool InEndingScene() {
   return World::Exists() && World::Current().ActiveSceneName() == HudGroupObj::sceneNameNeighborhoodEnding;
 }
@@ -65,19 +63,13 @@ bool IsFlowers(ITEM_TYPE k) { return k == ITEM_TYPE::FLOWERS1 || k == ITEM_TYPE:
 
 void IrisNPC::Describe(TypeBuilder<IrisNPC>& t) {
   DescribeWalking(t);
-  t.Field("myBed", &IrisNPC::myBed)
-      .Field("frontDoor", &IrisNPC::frontDoor)
-      .Field("frontDoorPathNode", &IrisNPC::frontDoorPathNode)
-      .Field("bedPathNode", &IrisNPC::bedPathNode)
-      .Field("cavePathNode", &IrisNPC::cavePathNode)
+  DescribeHome(t);
+  t.Field("cavePathNode", &IrisNPC::cavePathNode)
       .Field("flowersVase", &IrisNPC::flowersVase)
       .Field("whistleObj", &IrisNPC::whistleObj)
-      .Field("delayedRemove", &IrisNPC::delayedRemove)
-      .Field("thoughtBubble", &IrisNPC::thoughtBubble)
-      .Field("textBubble", &IrisNPC::textBubble)
-      .Field("worryList", &IrisNPC::worryList)
-      .Field("worryListAfterWork", &IrisNPC::worryListAfterWork)
-      .Field("caveEndingWalk", &IrisNPC::caveEndingWalk);
+      .Field("delayedRemove", &IrisNPC::delayedRemove);
+  DescribeBubblesAndWorries(t);
+  t.Field("caveEndingWalk", &IrisNPC::caveEndingWalk);
 }
 
 void IrisNPC::ResetStatics() {
@@ -164,11 +156,7 @@ void IrisNPC::EnterState(STATES newState) {
       StartNewDayProgress();
       FollowDay();
       break;
-    case STATES::SLEEPING:
-      HideThought();
-      if (DayClock::NPC_TimeForBedIris()) Play(Clip::IRIS_SLEEP);
-      LieDown();
-      break;
+    case STATES::SLEEPING: FallAsleep(); break;
     case STATES::WAKE_UP:
       Play(Clip::IRIS_WAKEUP);
       // The night track from the evening before gives way to the day as soon as she is up.
@@ -179,9 +167,7 @@ void IrisNPC::EnterState(STATES newState) {
     case STATES::TRAINING_PREP: StandStill(); break;
     case STATES::WALKING: SetWalkingFlag(true); break;
     case STATES::GOT_CORRECT_ITEM:
-      Play(Clip::THOUGHT_DISAPPEAR);
-      HideThought();
-      StandStill();
+      ThoughtSettled();
       correctItemFound = true;
       break;
     case STATES::PUT_FLOWERS_IN_VASE:
@@ -200,38 +186,22 @@ void IrisNPC::EnterState(STATES newState) {
       StandStill();
       break;
     case STATES::FRONT_DOOR_GOODBYE:
-      if (DogIsCloseHappy()) AddEmotion(emotionGoodAdd);
+      if (DogIsCloseHappy()) AddMood(emotionGoodAdd);
       Say(IrisLines::NextWrapping(IrisLines::textGoodbye, goodbyeIndex), 2);
       break;
-    case STATES::FRONT_DOOR_LEAVE:
-      SetWalkingFlag(true);
-      if (frontDoor) frontDoor->Object().SetActive(false);
-      break;
+    case STATES::FRONT_DOOR_LEAVE: StepOutOfDoor(); break;
     case STATES::GONE_TO_WORK: {
       PlayMusic(Music::DAY_TIME);
-      if (HudGroupObj* h = Hud()) h->GoneToWork();
-      auto& dog = PlayerDog::staticThis;
-      if (frontDoorPathNode) {
-        Vec3 door = frontDoorPathNode->Position();
-        // Nobody stays outside the front door: the dog is let back in.
-        if (dog && dog->Object().Position().x < door.x) dog->Object().SetPosition(door);
-        Object().SetPosition(door + Vec3{-20, 0, 0});
-      }
+      GoAway(Vec3{-20, 0, 0});
       HideThought();
       correctItemFound = true;
-      hasLeftForWork = true;
       lateForWork = false;
-      if (frontDoor) frontDoor->Object().SetActive(true);
-      StandStill();
-      if (dog && dog->currentState == PlayerDog::STATES::SLEEPING)
+      if (auto& dog = PlayerDog::staticThis; dog && dog->currentState == PlayerDog::STATES::SLEEPING)
         if (DayClock* c = Clock()) c->DogSleepingTimeSet();
       break;
     }
     case STATES::BACK_HOME_HELLO:
-      if (HudGroupObj* h = Hud()) h->HomeFromWork();
-      if (frontDoorPathNode) Object().SetPosition(frontDoorPathNode->Position());
-      SetWalkingFlag(false);
-      if (frontDoor) frontDoor->Object().SetActive(true);
+      ComeHome(Vec3{});
       if (!InEndingScene())
         if (auto* line = IrisLines::At(IrisLines::textHelloBackHome, DayIndex())) Say(*line, 2);
       ++helloBackHomeIndex;
@@ -240,7 +210,7 @@ void IrisNPC::EnterState(STATES newState) {
       SetWalkingFlag(false);
       if (DogIsCloseHappy()) {
         // A second homecoming the same day (the dog went out and came back) is not paid again.
-        if (!greetedHomeToday) AddEmotion(emotionGoodAdd);
+        if (!greetedHomeToday) AddMood(emotionGoodAdd);
         greetedHomeToday = true;
         Say(IrisLines::NextWrapping(IrisLines::textHelloGoodDog, helloGoodDogIndex), 2);
       } else {
@@ -248,17 +218,11 @@ void IrisNPC::EnterState(STATES newState) {
       }
       break;
     case STATES::BEDTIME_PREP:
-      StandStill();
-      SetAnimFlag("pajamas", true);
-      HideThought();
+      PutOnPajamas();
       correctItemFoundAfterWork = true;
       Say(IrisLines::NextWrapping(IrisLines::textTimeForBed, timeForBedIndex), 2);
       break;
-    case STATES::BEDTIME_SLEEPING:
-      HideThought();
-      SetWalkingFlag(false);
-      LieDown();
-      break;
+    case STATES::BEDTIME_SLEEPING: SleepTheNight(); break;
     case STATES::CAVE_PREP:
       StopMusic();
       StandStill();
@@ -268,9 +232,7 @@ void IrisNPC::EnterState(STATES newState) {
     case STATES::BACKYARD_TEXT2:
     case STATES::NEIGHBORHOOD_TEXT2: break;
     case STATES::GOT_CORRECT_ITEM_AFTER_WORK:
-      Play(Clip::THOUGHT_DISAPPEAR);
-      HideThought();
-      StandStill();
+      ThoughtSettled();
       correctItemFoundAfterWork = true;
       break;
   }
@@ -278,6 +240,17 @@ void IrisNPC::EnterState(STATES newState) {
 
 void IrisNPC::StateWork() {
   const float t = currentStateTime;
+  auto set = [this](STATES state) { SetState(state); };
+  const std::array<TimedState<STATES>, 4> ownMoments{{
+      // Back on the leg she was walking; only its timer starts again.
+      {STATES::GOT_CORRECT_ITEM_AFTER_WORK, correctItemTime, STATES::WALKING},
+      {STATES::GOT_FLOWERS, gotFlowersTime, STATES::PUT_FLOWERS_IN_VASE},
+      {STATES::BACKYARD_TEXT, 3, STATES::BACKYARD_TEXT2},
+      {STATES::NEIGHBORHOOD_TEXT, 3, STATES::NEIGHBORHOOD_TEXT2},
+  }};
+  if (FollowTimetable(kHouseholdMoments<STATES>, currentState, t, set) ||
+      FollowTimetable(ownMoments, currentState, t, set))
+    return;
   switch (currentState) {
     case STATES::INIT:
       SetState(STATES::SLEEPING);
@@ -334,16 +307,10 @@ void IrisNPC::StateWork() {
         }
       }
       break;
-    case STATES::GOT_FLOWERS:
-      if (t > gotFlowersTime) SetState(STATES::PUT_FLOWERS_IN_VASE);
-      break;
     case STATES::PUT_FLOWERS_IN_VASE:
       if (t > gotFlowersTime) ResumeWalking();
       break;
     case STATES::FRONT_DOOR_WAIT: DoorTalk(); break;
-    case STATES::FRONT_DOOR_GOODBYE:
-      if (t > 2) SetState(STATES::FRONT_DOOR_LEAVE);
-      break;
     case STATES::FRONT_DOOR_LEAVE:
       LeaveStep();
       if (t > 3) {
@@ -355,36 +322,18 @@ void IrisNPC::StateWork() {
       if (DayIndex() == DayClock::lastDay) break;  // Friday: the evening story takes over
       if (DayClock::NPC_BackHomeFromWork()) SetState(STATES::BACK_HOME_HELLO);
       break;
-    case STATES::BACK_HOME_HELLO:
-      if (t > 2) SetState(STATES::BACK_HOME_CHECK_DOG);
-      break;
-    case STATES::BACK_HOME_CHECK_DOG:
-      if (t > 2) SetState(STATES::IDLE);
-      break;
-    case STATES::BEDTIME_PREP:
-      if (t > 2) SetState(STATES::BEDTIME_SLEEPING);
-      break;
     case STATES::BEDTIME_SLEEPING: PlaceAtBed(); break;
     case STATES::TRAINING_PREP:
       if (t > 3) StartTrainingLevel();
       break;
     case STATES::CAVE_PREP: CaveCountdown(); break;
-    case STATES::BACKYARD_TEXT:
-      if (t > 3) SetState(STATES::BACKYARD_TEXT2);
-      break;
     case STATES::BACKYARD_TEXT2:
       if (t > 2) ResumeWalking();
-      break;
-    case STATES::NEIGHBORHOOD_TEXT:
-      if (t > 3) SetState(STATES::NEIGHBORHOOD_TEXT2);
       break;
     case STATES::NEIGHBORHOOD_TEXT2:
       if (t > 2) ResumeWalking();
       break;
-    case STATES::GOT_CORRECT_ITEM_AFTER_WORK:
-      // Back on the leg she was walking; only its timer starts again.
-      if (t > correctItemTime) SetState(STATES::WALKING);
-      break;
+    default: break;  // the timed moments above
   }
 }
 
@@ -392,7 +341,7 @@ void IrisNPC::Arrive() {
   using A = PathNode::ATTR;
   const A attr = targetNode ? targetNode->specialAttribute : A::NONE;
   if (attr == A::CAVE) {
-    AddEmotion(emotionBadSubBig);
+    AddMood(emotionBadSubBig);
     if (caveWaitIndex < static_cast<int>(IrisLines::textCaveWait.size()))
       Say(IrisLines::textCaveWait[static_cast<size_t>(caveWaitIndex)], 2);
     ++caveWaitIndex;
@@ -422,12 +371,8 @@ void IrisNPC::Arrive() {
 }
 
 void IrisNPC::DoorTalk() {
-  talkTimer += Time::Delta();
-  if (talkTimer <= talkTimeMax) return;
   const int lines = static_cast<int>(IrisLines::textMustGoToWork.size());
-  if (mustGoToWorkIndex >= lines) return;
-  talkTimer = 0;
-  if (mustGoToWorkIndex < 0) mustGoToWorkIndex = 0;
+  if (!DoorCountDue(lines)) return;
   Say(IrisLines::textMustGoToWork[static_cast<size_t>(mustGoToWorkIndex)], 2);
   ++mustGoToWorkIndex;
   auto& grant = GrantNPC::staticThis;
@@ -470,26 +415,18 @@ void IrisNPC::GetNextPathNode() {
 }
 
 void IrisNPC::GetNextNodeWalking() {
-  SetState(STATES::WALKING);
-  GetNextPathNode();
-  BeginLeg();
-  SetState(STATES::WALKING);
+  WalkNextLeg([this] { SetState(STATES::WALKING); }, [this] { GetNextPathNode(); });
 }
 
 void IrisNPC::ResumeWalking() {
-  SetState(STATES::WALKING);
-  AimAtClosestNode();
-  GetNextNodeWalking();
+  ResumeWalkingFrom([this] { SetState(STATES::WALKING); }, [this] { GetNextPathNode(); });
 }
 
 // ---- reactions ------------------------------------------------------------------------------
 
 void IrisNPC::CollisionEntered(const Contact& contact) {
-  if (!contact.object) return;
-  auto dog = contact.object->Get<PlayerDog>();
-  if (!dog || !dog->pickupMouthObj) return;
-  if (currentState == STATES::SLEEPING || caveEndingWalk) return;
-  if (textBubble && textBubble->Object().ActiveSelf()) return;
+  auto dog = DogBringing(contact);
+  if (!dog || currentState == STATES::SLEEPING || caveEndingWalk) return;
 
   FollowDay();
   const ITEM_TYPE k = dog->pickupMouthObj->itemType;
@@ -497,19 +434,19 @@ void IrisNPC::CollisionEntered(const Contact& contact) {
   // A worry settled today stays settled: the same thing brought again (a day-live copy is back
   // after the dog's trip outside) is only a thing brought.
   if (hasLeftForWork && !timeForBed && k == worryItemAfterWork && !correctItemFoundAfterWork) {
-    AddEmotion(emotionGoodAdd);
+    AddMood(emotionGoodAdd);
     if (auto* line = IrisLines::At(IrisLines::textCorrectItemAfterWork, day)) Say(*line, correctItemTime);
     correctItemTextIndex = day;
     dog->NPCTakesMouthItem();
     SetState(STATES::GOT_CORRECT_ITEM_AFTER_WORK);
   } else if (IsFlowers(k) && hasLeftForWork && !timeForTraining) {
-    AddEmotion(emotionGoodAdd);
+    AddMood(emotionGoodAdd);
     Say(IrisLines::getFlowersText, gotFlowersTime);
     lastItemType = k;
     dog->NPCTakesMouthItem();
     SetState(STATES::GOT_FLOWERS);
   } else if (k == ITEM_TYPE::WHISTLE && hasLeftForWork && !timeForTraining) {
-    AddEmotion(emotionGoodAdd);
+    AddMood(emotionGoodAdd);
     Say(IrisLines::trainingText, correctItemTime);
     timeForTraining = true;
     dog->NPCTakesMouthItem();
@@ -522,16 +459,16 @@ void IrisNPC::CollisionEntered(const Contact& contact) {
       Say(IrisLines::NextStopping(IrisLines::knifeItemText, knifeTextIndex), 2);
     else
       Say(IrisLines::anyItemText[static_cast<size_t>(kind)], 2);
-    AddEmotion(1);
+    AddMood(1);
     if (textBubble) textBubble->JustSound();
   } else if (k == worryItem && !correctItemFound) {
-    AddEmotion(emotionGoodAdd);
+    AddMood(emotionGoodAdd);
     if (auto* line = IrisLines::At(IrisLines::textCorrectItem, day)) Say(*line, correctItemTime);
     correctItemTextIndex = day;
     dog->NPCTakesMouthItem();
     SetState(STATES::GOT_CORRECT_ITEM);
   } else {
-    AddEmotion(-emotionBadSub);
+    AddMood(-emotionBadSub);
     Say(IrisLines::NextWrapping(IrisLines::textResponseCantPlay, cantPlayTextIndex), 2);
   }
 }
@@ -553,10 +490,8 @@ void IrisNPC::CheckWorryThoughtAfterWork() {
 }
 
 void IrisNPC::CheckForBedtime() {
-  if (!DayClock::NPC_TimeForBedIris() || !hasLeftForWork || timeForBed) return;
-  timeForBed = true;
+  if (!BedtimeComes()) return;
   ClearVisitedNodes();
-  HideThought();
   correctItemFoundAfterWork = true;
   Say(IrisLines::NextWrapping(IrisLines::textTimeForBed, timeForBedIndex), 3);
 }
@@ -572,7 +507,7 @@ void IrisNPC::CheckForLate() {
   if (!DayClock::NPC_LateMustLeaveTimeIris() || hasLeftForWork || correctItemFound || lateForWork) return;
   PlayMusic(Music::GET_READY_FOR_WORK);
   lateForWork = true;
-  AddEmotion(-emotionBadSubBig);
+  AddMood(-emotionBadSubBig);
   const std::string& line = IrisLines::NextWrapping(IrisLines::textLateForWork, lateForWorkIndex);
   if (!InEndingScene()) Say(line, 3);
 }
@@ -615,35 +550,7 @@ void IrisNPC::SetAfterTraining() {
 }
 
 void IrisNPC::FinishLoadingFromNeighborhood() {
-  if (DayClock::NPC_TimeForBedIris()) {
-    PlayMusic(Music::NIGHT_TIME);
-    SetAnimFlag("isSleeping", false);
-    hasLeftForWork = true;
-    timeForBed = true;
-    correctItemFound = true;
-    SetState(STATES::IDLE);
-    SetState(STATES::SLEEPING);
-    PlaceAtBed();
-  } else if (DayClock::NPC_BackHomeFromWorkLoadCheck()) {
-    PlayMusic(Music::DAY_TIME);
-    SetAnimFlag("isSleeping", false);
-    hasLeftForWork = true;
-    correctItemFound = true;
-    SetState(STATES::IDLE);
-    SetState(STATES::BACK_HOME_HELLO);
-  } else if (DayClock::NPC_LateMustLeaveTimeIris()) {
-    PlayMusic(Music::GET_READY_FOR_WORK);
-    SetAnimFlag("isSleeping", false);
-    hasLeftForWork = true;
-    SetState(STATES::IDLE);
-    SetState(STATES::GONE_TO_WORK);
-  } else if (DayClock::NPC_WakeUpTimeIris()) {
-    PlayMusic(Music::DAY_TIME);
-    SetAnimFlag("isSleeping", false);
-    SetState(STATES::IDLE);
-    SetState(STATES::WAKE_UP);
-    PlaceAtBedExit();
-  }
+  ResumeTheDay<STATES>([this](STATES state) { SetState(state); }, correctItemFound);
 }
 
 void IrisNPC::FinishLoadingFromNeighborhoodEnding() {
@@ -654,81 +561,11 @@ void IrisNPC::FinishLoadingFromNeighborhoodEnding() {
   SetState(STATES::IDLE);
 }
 
-// ---- probe ------------------------------------------------------------------------------------
-
-std::string IrisNPC::ShownLine() const {
-  if (!textBubble || !textBubble->Object().ActiveSelf() || !textBubble->textObj) return "";
-  return textBubble->textObj->text;
-}
-
-ITEM_TYPE IrisNPC::ShownThought() const {
-  if (!thoughtBubble || !thoughtBubble->Object().ActiveSelf()) return ITEM_TYPE::NONE;
-  return thoughtShown_;
-}
-
 // ---- helpers ----------------------------------------------------------------------------------
-
-int IrisNPC::DayIndex() const {
-  DayClock* c = Clock();
-  return c ? c->calenderDayNum : 0;
-}
 
 void IrisNPC::FollowDay() {
   worryItem = WorryOfDay(worryList);
   worryItemAfterWork = WorryOfDay(worryListAfterWork);
-}
-
-ITEM_TYPE IrisNPC::WorryOfDay(const std::vector<ITEM_TYPE>& list) const {
-  int day = DayIndex();
-  if (day < 0 || day >= static_cast<int>(list.size())) return ITEM_TYPE::NONE;
-  return list[static_cast<size_t>(day)];
-}
-
-void IrisNPC::Say(const std::string& line, float seconds) {
-  if (textBubble) textBubble->SetText(line, seconds);
-}
-
-void IrisNPC::ShowThought(ITEM_TYPE item) {
-  Play(Clip::THOUGHT_APPEAR);
-  thoughtBubble->Object().SetActive(true);
-  thoughtShown_ = item;
-  thoughtBubble->SetItemType(item);
-}
-
-void IrisNPC::HideThought() {
-  if (thoughtBubble) thoughtBubble->Object().SetActive(false);
-}
-
-void IrisNPC::LieDown() {
-  SetSorting(PickupObj::onTopSorting);
-  moveVec = {};
-  SetAnimFlag("isSleeping", true);
-}
-
-void IrisNPC::GetUp() {
-  SetSorting(PickupObj::defaultingSorting);
-  SetAnimFlag("isSleeping", false);
-  SetAnimFlag("pajamas", false);
-}
-
-void IrisNPC::SetAnimFlag(const char* name, bool value) {
-  if (animator) animator->SetFlag(name, value);
-}
-
-void IrisNPC::SetSorting(int order) {
-  if (auto sprite = Object().Get<Sprite>()) sprite->sortingOrder = order;
-}
-
-void IrisNPC::PlaceAt(const Ref<SceneObject>& where) {
-  if (where) Object().SetPosition(where->Position());
-}
-
-void IrisNPC::PlaceAtBed() {
-  if (myBed) PlaceAt(myBed->ObjectRef());
-}
-
-void IrisNPC::PlaceAtBedExit() {
-  if (myBed) PlaceAt(myBed->exitPos);
 }
 
 }  // namespace dw

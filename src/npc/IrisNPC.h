@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "dog/ItemType.h"
-#include "npc/NpcWalker.h"
+#include "npc/HouseholdMember.h"
 #include "npc/PathNode.h"
 #include "platform/Behaviour.h"
 #include "platform/Describe.h"
@@ -23,14 +23,10 @@
 
 namespace dw {
 
-class BedSleepObj;
 class DelayedRemove;
-class DoorObj;
 class FlowerVase;
-class TextBubble;
-class ThoughtBubble;
 
-class IrisNPC : public NpcWalker {
+class IrisNPC : public HouseholdMember {
  public:
   DW_NESTED_ENUM(STATES, int, INIT = 0, RESET_DAY = 1, SLEEPING = 2, WAKE_UP = 3, IDLE = 4, WALKING = 5,
                  GOT_CORRECT_ITEM = 6, GOT_FLOWERS = 7, PUT_FLOWERS_IN_VASE = 8, FRONT_DOOR_WAIT = 9,
@@ -39,20 +35,12 @@ class IrisNPC : public NpcWalker {
                  BACKYARD_TEXT = 19, BACKYARD_TEXT2 = 20, NEIGHBORHOOD_TEXT = 21, NEIGHBORHOOD_TEXT2 = 22,
                  GOT_CORRECT_ITEM_AFTER_WORK = 23);
 
-  // ---- scene wiring ----
-  Ref<BedSleepObj> myBed;  // she sleeps at its position and gets up at its exitPos
-  Ref<DoorObj> frontDoor;  // its object is hidden while she walks out
-  Ref<PathNode> frontDoorPathNode;
-  Ref<PathNode> bedPathNode;
+  // ---- scene wiring (bed, door, bubbles and worry lists are in HouseholdMember) ----
   Ref<PathNode> cavePathNode;
   Ref<FlowerVase> flowersVase;
   Ref<SceneObject> whistleObj;
   Ref<DelayedRemove> delayedRemove;  // may be none
-  Ref<ThoughtBubble> thoughtBubble;
-  Ref<TextBubble> textBubble;
-  std::vector<ITEM_TYPE> worryList;           // morning worry by day index
-  std::vector<ITEM_TYPE> worryListAfterWork;  // evening worry by day index; NONE = none that day
-  bool caveEndingWalk = false;                // this Iris plays the ending walk to the cave
+  bool caveEndingWalk = false;       // this Iris plays the ending walk to the cave
 
   // ---- state ----
   STATES currentState = STATES::INIT;
@@ -61,12 +49,9 @@ class IrisNPC : public NpcWalker {
   ITEM_TYPE worryItem = ITEM_TYPE::NONE;
   ITEM_TYPE worryItemAfterWork = ITEM_TYPE::NONE;
   ITEM_TYPE lastItemType = ITEM_TYPE::NONE;  // the flowers last received
-  bool hasLeftForWork = false;               // she has been to work today; stays true through the evening
   bool lateForWork = false;                  // the late reaction has happened and she has not yet left
-  bool timeForBed = false;
   bool timeForTraining = false;
   bool doneTraining = false;
-  bool startCalled = false;
 
   // The day's settled events, kept across scene changes (see the file comment).
   static inline bool correctItemFound = false;             // the morning worry is settled
@@ -79,8 +64,6 @@ class IrisNPC : public NpcWalker {
   int emotionGoodAdd = 5;
   int emotionBadSub = 1;
   int emotionBadSubBig = 10;  // the late penalty, and the gain on reaching the cave
-  float talkTimer = 0;
-  float talkTimeMax = 4;
   float gotFlowersTime = 2;
   float correctItemTime = 3;
 
@@ -89,7 +72,6 @@ class IrisNPC : public NpcWalker {
   int knifeTextIndex = 0;
   int correctItemTextIndex = 0;
   int playTextIndex = 0;
-  int mustGoToWorkIndex = 0;
   int lateForWorkIndex = 0;
   int goodbyeIndex = 0;
   int helloBackHomeIndex = 0;
@@ -132,7 +114,6 @@ class IrisNPC : public NpcWalker {
   bool NeedsBackyard2() const { return currentState == STATES::BACKYARD_TEXT2; }
   bool NeedsNeighborhood() const { return currentState == STATES::NEIGHBORHOOD_TEXT; }
   bool NeedsNeighborhood2() const { return currentState == STATES::NEIGHBORHOOD_TEXT2; }
-  bool StartCalled() const { return startCalled; }
 
   // ---- told by the controller ----
   void StartSleeping();
@@ -140,10 +121,6 @@ class IrisNPC : public NpcWalker {
   void SetAfterTraining();
   void FinishLoadingFromNeighborhood();
   void FinishLoadingFromNeighborhoodEnding();
-
-  // What her bubbles show now (for the probe): the line up, or "" / the item kind thought of.
-  std::string ShownLine() const;
-  ITEM_TYPE ShownThought() const;
 
  private:
   void SetState(STATES newState);
@@ -170,25 +147,11 @@ class IrisNPC : public NpcWalker {
   void StartCaveLevel();
   void LeaveForScene(const std::string& sceneName);
 
-  // helpers
-  int DayIndex() const;
   // The worry items follow the day whenever it is set: a continue or a chosen day sets it in the
   // level restore, frames after she started, and a reaction must never judge by another day's.
   void FollowDay();
-  ITEM_TYPE WorryOfDay(const std::vector<ITEM_TYPE>& list) const;
-  void Say(const std::string& line, float seconds);
-  void ShowThought(ITEM_TYPE item);
-  void HideThought();
-  void LieDown();
-  void GetUp();
-  void SetAnimFlag(const char* name, bool value);
-  void SetSorting(int order);
-  void PlaceAt(const Ref<SceneObject>& where);
-  void PlaceAtBed();
-  void PlaceAtBedExit();
 
-  bool sceneRequested_ = false;               // a training or rescue scene has been asked for
-  ITEM_TYPE thoughtShown_ = ITEM_TYPE::NONE;  // the item her thought bubble was last given
+  bool sceneRequested_ = false;  // a training or rescue scene has been asked for
 };
 
 }  // namespace dw

@@ -136,22 +136,9 @@ void GrantNPC::FrameUpdate() {
 // ---- states -----------------------------------------------------------------------------------
 
 void GrantNPC::SetState(STATES newState) {
-  ExitState(currentState);
-  currentState = newState;
-  currentStateTime = 0;
-  EnterState(newState);
-}
-
-void GrantNPC::ExitState(STATES oldState) {
-  switch (oldState) {
-    case STATES::SLEEPING: GetUp(); break;
-    case STATES::BEDTIME_SLEEPING:
-      GetUp();
-      timeForBed = false;
-      break;
-    case STATES::BEDTIME_PREP: SetAnimFlag("pajamas", false); break;
-    default: break;
-  }
+  ChangeState(
+      currentState, newState, [this](STATES oldState) { LeaveHouseholdState(oldState); },
+      [this](STATES state) { EnterState(state); });
 }
 
 void GrantNPC::EnterState(STATES newState) {

@@ -37,8 +37,7 @@ class GrantNPC : public HouseholdMember {
   // worryList is kept for the scenes only: he has no morning worry.
 
   // ---- state ----
-  STATES currentState = STATES::INIT;
-  float currentStateTime = 0;
+  STATES currentState = STATES::INIT;  // currentStateTime is in HouseholdMember
   // Today's worries, read from the list for the day the clock shows now (see FollowDay).
   ITEM_TYPE worryItem = ITEM_TYPE::NONE;  // stays NONE
   ITEM_TYPE worryItemAfterWork = ITEM_TYPE::NONE;
@@ -95,7 +94,6 @@ class GrantNPC : public HouseholdMember {
 
  private:
   void SetState(STATES newState);
-  void ExitState(STATES oldState);
   void EnterState(STATES newState);
   // The worry item follows the day whenever it is set (a continue or a chosen day sets it in the
   // level restore, frames after he started).

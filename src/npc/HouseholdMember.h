@@ -45,6 +45,7 @@ class HouseholdMember : public NpcWalker {
   std::vector<ITEM_TYPE> worryListAfterWork;  // evening worry by day index; NONE = none that day
 
   // ---- the day ----
+  float currentStateTime = 0;   // seconds in the character's current state
   bool hasLeftForWork = false;  // away today already; stays true through the evening
   bool timeForBed = false;
   bool startCalled = false;
@@ -130,6 +131,21 @@ class HouseholdMember : public NpcWalker {
   void ComeHome(Vec3 spotOffset);
   // Leaving SLEEPING or BEDTIME_SLEEPING.
   void GetUp();
+  // The one way a character changes state: leave the old one, start the clock, enter the new.
+  template <class States, class Leave, class Enter>
+  void ChangeState(States& current, States next, Leave leave, Enter enter) {
+    leave(current);
+    current = next;
+    currentStateTime = 0;
+    enter(next);
+  }
+  // Leaving a state: up from the bed (the night's sleep also ends the bedtime), out of pajamas.
+  template <class States>
+  void LeaveHouseholdState(States oldState) {
+    if (oldState == States::SLEEPING || oldState == States::BEDTIME_SLEEPING) GetUp();
+    if (oldState == States::BEDTIME_SLEEPING) timeForBed = false;
+    if (oldState == States::BEDTIME_PREP) SetAnimFlag("pajamas", false);
+  }
 
   // The evening turns to bedtime once, after the day away: true the frame it does.
   bool BedtimeComes();

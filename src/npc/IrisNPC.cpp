@@ -124,23 +124,14 @@ void IrisNPC::FrameUpdate() {
 // ---- states ---------------------------------------------------------------------------------
 
 void IrisNPC::SetState(STATES newState) {
-  LeaveState(currentState);
-  currentState = newState;
-  currentStateTime = 0;
-  EnterState(newState);
+  ChangeState(
+      currentState, newState, [this](STATES oldState) { LeaveState(oldState); },
+      [this](STATES state) { EnterState(state); });
 }
 
 void IrisNPC::LeaveState(STATES oldState) {
-  switch (oldState) {
-    case STATES::SLEEPING: GetUp(); break;
-    case STATES::BEDTIME_SLEEPING:
-      GetUp();
-      timeForBed = false;
-      timeForTraining = false;
-      break;
-    case STATES::BEDTIME_PREP: SetAnimFlag("pajamas", false); break;
-    default: break;
-  }
+  LeaveHouseholdState(oldState);
+  if (oldState == STATES::BEDTIME_SLEEPING) timeForTraining = false;
 }
 
 void IrisNPC::EnterState(STATES newState) {

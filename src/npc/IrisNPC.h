@@ -43,8 +43,7 @@ class IrisNPC : public HouseholdMember {
   bool caveEndingWalk = false;       // this Iris plays the ending walk to the cave
 
   // ---- state ----
-  STATES currentState = STATES::INIT;
-  float currentStateTime = 0;
+  STATES currentState = STATES::INIT;  // currentStateTime is in HouseholdMember
   // Today's worries, read from the lists for the day the clock shows now (see FollowDay).
   ITEM_TYPE worryItem = ITEM_TYPE::NONE;
   ITEM_TYPE worryItemAfterWork = ITEM_TYPE::NONE;

@@ -84,9 +84,7 @@ void GrantNPC::FrameUpdate() {
       break;
     case STATES::RESET_DAY: SetState(STATES::SLEEPING); break;
     case STATES::SLEEPING:
-      if (!Hud()) break;
-      PlaceAtBed();
-      if (DayClock::NPC_WakeUpTimeGrant()) {
+      if (RisesFromBed(DayClock::NPC_WakeUpTimeGrant())) {
         SetState(STATES::WAKE_UP);
         PlaceAtBedExit();
       }

@@ -77,6 +77,12 @@ ITEM_TYPE HouseholdMember::WorryOfDay(const std::vector<ITEM_TYPE>& list) const 
   return list[static_cast<size_t>(day)];
 }
 
+bool HouseholdMember::RisesFromBed(bool upTime) {
+  if (!Hud()) return false;
+  PlaceAtBed();
+  return upTime;
+}
+
 bool HouseholdMember::BedtimeComes() {
   if (!DayClock::NPC_TimeForBedIris() || !hasLeftForWork || timeForBed) return false;
   timeForBed = true;

@@ -147,6 +147,9 @@ class HouseholdMember : public NpcWalker {
     if (oldState == States::BEDTIME_PREP) SetAnimFlag("pajamas", false);
   }
 
+  // One frame of the morning lie-in (SLEEPING): kept on the bed; true when upTime says it is time
+  // to get up (never before the HUD, and with it the clock, is there).
+  bool RisesFromBed(bool upTime);
   // The evening turns to bedtime once, after the day away: true the frame it does.
   bool BedtimeComes();
   // The wait at the front door: true on each frame a count is due (of counts in all).

@@ -254,9 +254,7 @@ void IrisNPC::StateWork() {
       break;
     case STATES::RESET_DAY: SetState(STATES::SLEEPING); break;
     case STATES::SLEEPING:
-      if (!Hud()) break;
-      PlaceAtBed();
-      if (DayClock::NPC_WakeUpTimeIris()) {
+      if (RisesFromBed(DayClock::NPC_WakeUpTimeIris())) {
         if (DayClock* c = Clock()) c->RegularTimeSet();
         SetState(STATES::WAKE_UP);
         PlaceAtBedExit();

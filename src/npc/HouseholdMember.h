@@ -12,6 +12,7 @@
 #include "npc/NpcWalker.h"
 #include "platform/Behaviour.h"
 #include "platform/Describe.h"
+#include "platform/Enum.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
 
@@ -198,7 +199,7 @@ class HouseholdMember : public NpcWalker {
 
  private:
   // Where the day stands, with the music for it already playing and the character off the bed.
-  enum class Return { NOTHING, BEDTIME, HOME, AWAY, UP };
+  DW_NESTED_ENUM(Return, int, NOTHING = 0, BEDTIME = 1, HOME = 2, AWAY = 3, UP = 4);
   Return ReturnFromOutside();
   void LieDown();
   void SetSorting(int order);

@@ -10,14 +10,16 @@ namespace dw {
 
 class InputQueue {
  public:
-  enum class Kind { DOWN, MOVE, UP, ESCAPE, FOCUS_LOST, FOCUS_GAINED };
+  enum class Kind { DOWN, MOVE, UP, ESCAPE, FOCUS_LOST, FOCUS_GAINED, KEY_DOWN, KEY_UP };
   struct Event {
     Kind kind;
     Vec2 at{};
+    Key key = Key::PRESS;  // KEY_DOWN, KEY_UP
   };
   static constexpr size_t kMaxQueued = 256;  // a stalled page drops the oldest moves, not memory
 
-  void Push(Kind kind, Vec2 at = {}) {
+  void PushKey(bool down, Key key) { Push(down ? Kind::KEY_DOWN : Kind::KEY_UP, {}, key); }
+  void Push(Kind kind, Vec2 at = {}, Key key = Key::PRESS) {
     if (events_.size() >= kMaxQueued) {
       for (auto it = events_.begin(); it != events_.end(); ++it)
         if (it->kind == Kind::MOVE) {
@@ -26,7 +28,7 @@ class InputQueue {
         }
       if (events_.size() >= kMaxQueued) return;
     }
-    events_.push_back({kind, at});
+    events_.push_back({kind, at, key});
   }
 
   // Call after Input::BeginFrame.
@@ -50,6 +52,8 @@ class InputQueue {
         case Kind::ESCAPE: Input::Escape(); break;
         case Kind::FOCUS_LOST: Input::SetFocus(false); break;
         case Kind::FOCUS_GAINED: Input::SetFocus(true); break;
+        case Kind::KEY_DOWN: Keys::Press(e.key); break;
+        case Kind::KEY_UP: Keys::Release(e.key); break;
       }
       events_.pop_front();
     }

@@ -67,6 +67,23 @@ TEST_F(InputQueueTest, KeysAndFocusArriveWithTheFrameTheyBelongTo) {
   EXPECT_TRUE(Input::HasFocus());
 }
 
+TEST_F(InputQueueTest, AGameKeyTappedBetweenFramesCountsOnceAndAHeldOneStaysDown) {
+  q.PushKey(true, Key::PRESS);
+  q.PushKey(false, Key::PRESS);
+  q.PushKey(true, Key::LEFT);
+  Frame();
+  EXPECT_TRUE(Keys::Pressed(Key::PRESS)) << "a tap between frames is still a press";
+  EXPECT_FALSE(Keys::Held(Key::PRESS));
+  EXPECT_TRUE(Keys::Down(Key::LEFT));
+  Frame();
+  EXPECT_FALSE(Keys::Pressed(Key::PRESS));
+  EXPECT_FALSE(Keys::Pressed(Key::LEFT)) << "pressed once, then only held";
+  EXPECT_TRUE(Keys::Held(Key::LEFT));
+  q.Push(K::FOCUS_LOST);
+  Frame();
+  EXPECT_FALSE(Keys::Held(Key::LEFT)) << "the page away lets go of every key";
+}
+
 TEST_F(InputQueueTest, AFullQueueDropsMovesFirstThenNewEvents) {
   q.Push(K::DOWN, {0, 0});
   for (size_t i = 0; i < InputQueue::kMaxQueued + 50; ++i) q.Push(K::MOVE, {static_cast<float>(i), 0});

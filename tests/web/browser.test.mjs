@@ -220,6 +220,51 @@ async function controlsOnPixel7() {
 }
 await controlsOnPixel7();
 
+// ---- the keyboard in the browser -------------------------------------------------------------------
+// Tab moves the focus through the menu's controls in the probe's order; in the house a held arrow
+// walks the dog and letting go stops it; Escape pauses, Tab reaches the pause menu's buttons and
+// Enter presses the focused one.
+async function keysInTheBrowser() {
+  const device = devices.find((d) => d.name === "desktop");
+  const n = "keys";
+  const context = await browser.newContext({ viewport: device.viewport, deviceScaleFactor: 1 });
+  const page = await context.newPage();
+  await page.goto(base);
+  await waitFor(page, () => window.dogweek && window.dogweek.ready && window.dogweek.probe(), null, 30000);
+  await waitFor(page, () => window.dogweek.probe().scene === "mainMenu", null, 10000);
+  const reachable = (p) => p.controls.filter((c) => c.interactable && c.reach > 0 && !c.underLayer).map((c) => c.path);
+  const order = reachable(await probe(page));
+  const seen = [];
+  for (let i = 0; i < order.length; ++i) {
+    await page.keyboard.press("Tab");
+    await sleep(150);
+    seen.push((await probe(page)).focus);
+  }
+  check(n, "Tab walks the menu's controls in order", JSON.stringify(seen) === JSON.stringify(order),
+        `${seen.join(", ")} vs ${order.join(", ")}`);
+  await throughToTheHouse(page, device);
+  const before = (await probe(page)).dog;
+  if (check(n, "the keys reach the house", before !== null)) {
+    await page.keyboard.down("ArrowRight");
+    await sleep(600);
+    await page.keyboard.up("ArrowRight");
+    await sleep(300);
+    const after = (await probe(page)).dog;
+    check(n, "a held arrow walks the dog and letting go stops it", after.x > before.x + 0.5 && after.state === "IDLE",
+          `${before.x.toFixed(2)} -> ${after.x.toFixed(2)}, ${after.state}`);
+    await page.keyboard.press("Escape");
+    const paused = await waitFor(page, () => window.dogweek.probe().paused, null, 3000);
+    check(n, "Escape pauses", paused);
+    const menu = reachable(await probe(page));
+    await page.keyboard.press("Tab");
+    await sleep(150);
+    check(n, "Tab reaches the pause menu", menu.includes((await probe(page)).focus), (await probe(page)).focus);
+    await page.screenshot({ path: join(shots, "keys-paused-focus.png") });
+  }
+  await context.close();
+}
+await keysInTheBrowser();
+
 await browser.close();
 server.close();
 writeFileSync(join(shots, "result.txt"), failures.length ? failures.join("\n") + "\n" : "all passed\n");

@@ -154,6 +154,12 @@ EMSCRIPTEN_KEEPALIVE void dw_web_escape() {
   if (dw::page) dw::page->input.Push(dw::InputQueue::Kind::ESCAPE);
 }
 
+// The page's game keys, by their index in Key (the page maps the browser's key codes).
+EMSCRIPTEN_KEEPALIVE void dw_web_key(int down, int key) {
+  if (!dw::page || key < 0 || key >= static_cast<int>(dw::Key::COUNT)) return;
+  dw::page->input.PushKey(down != 0, static_cast<dw::Key>(key));
+}
+
 // Hidden pages get no animation frames, so the loss of focus is played at once: the game pauses
 // before the page stops.
 EMSCRIPTEN_KEEPALIVE void dw_web_focus(int has) {

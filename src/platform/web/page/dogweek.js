@@ -8,6 +8,40 @@
 // The URL of a file of the build. A published site (scripts/web dist) names its files after their
 // contents and lists the names in window.DOGWEEK_SITE, loaded before this script; the folder
 // scripts/web builds has them as built.
+// The game's keys (src/platform/Keys.h, by their place in Key): arrows and WASD walk, Space and
+// Enter press, Tab and Shift+Tab move the focus, 1-5 answer the tricks. Letters go by their place
+// on the keyboard (e.code), so WASD works on any layout.
+function listenToGameKeys(engine) {
+  var byCode = {
+    ArrowUp: 0, ArrowDown: 1, ArrowLeft: 2, ArrowRight: 3, KeyW: 4, KeyS: 5, KeyA: 6, KeyD: 7,
+    Space: 8, Enter: 8, NumpadEnter: 8, Digit1: 11, Digit2: 12, Digit3: 13, Digit4: 14, Digit5: 15,
+    Numpad1: 11, Numpad2: 12, Numpad3: 13, Numpad4: 14, Numpad5: 15
+  };
+  var tabHeld = null;
+  function gameKey(e) {
+    if (e.code === "Tab") return e.shiftKey ? 10 : 9;
+    return byCode.hasOwnProperty(e.code) ? byCode[e.code] : null;
+  }
+  window.addEventListener("keydown", function (e) {
+    if (e.ctrlKey || e.metaKey || e.altKey) return;
+    var k = gameKey(e);
+    if (k === null) return;
+    e.preventDefault();  // no scrolling by the arrows or Space, no leaving the game by Tab
+    if (e.repeat) return;
+    if (k === 9 || k === 10) tabHeld = k;
+    engine._dw_web_key(1, k);
+  });
+  window.addEventListener("keyup", function (e) {
+    var k = e.code === "Tab" ? tabHeld : gameKey(e);
+    if (k === null) return;
+    engine._dw_web_key(0, k);
+  });
+  // Keys let go while the page was away would stay held.
+  window.addEventListener("blur", function () {
+    for (var k = 0; k < 16; ++k) engine._dw_web_key(0, k);
+  });
+}
+
 function siteUrl(name) {
   return (window.DOGWEEK_SITE && window.DOGWEEK_SITE[name]) || name;
 }
@@ -422,6 +456,7 @@ var DW = (function () {
         e.preventDefault();
       }
     });
+    listenToGameKeys(engine);
     // A phone's back gesture leaves a page; here it is the game's Escape, as on the desktop.
     history.pushState({ dogweek: true }, "");
     window.addEventListener("popstate", function () {

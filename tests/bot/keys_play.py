@@ -10,6 +10,7 @@ usage: keys_play.py DOGWEEK_BINARY [--seed N] [--quiet]
 """
 import os
 import shutil
+import subprocess
 import sys
 import tempfile
 
@@ -68,6 +69,49 @@ def check_menu_order(bot):
     bot.expect(back == order[-1], f'Shift+Tab steps back from {order[0]} to {order[-1]}, not {back}')
 
 
+TRICK_KEYS = {'JUMP': '1', 'SIT': '2', 'CRAWL': '3', 'ROLL': '4', 'BARK': '5'}
+
+
+class TrickScene(Game):
+    def __init__(self, binary, data_dir, seed):
+        self.proc = subprocess.Popen(
+            [binary, '--headless', '--pipe', '--scene', 'tricksMinigame', '--data-dir', data_dir, '--seed', str(seed)],
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1)
+        self.log = []
+        self.p = None
+        self.frames = 0
+
+
+def tricks_by_keys(binary, quiet):
+    """The trick game answered by keys 1-5, its text moved on by Tab and Enter, to its recap."""
+    data = tempfile.mkdtemp(prefix='dogweek-keys-tricks-')
+    g = TrickScene(binary, data, 1)
+    bot = KeyBot(g, quiet)
+    answered, asked = set(), None
+    try:
+        g.step(3)
+        for _ in range(1500):
+            p = bot.look(4)
+            t = p.get('tricks')
+            if not t:
+                continue
+            if t['state'] == 'RECAP':
+                break
+            if t['state'] in ('STARTING', 'ENDING'):
+                bot.click('Tricks/Canvas/Ui/TextBox/Next')
+            elif t['state'] == 'PLAY' and t['trick'] != 'NONE' and asked != (t['group'], t['trick'], p['frame'] // 60):
+                asked = (t['group'], t['trick'], p['frame'] // 60)
+                g.send(f'key {TRICK_KEYS[t["trick"]]}')
+                answered.add((t['group'], t['trick']))
+        bot.expect(g.p['tricks'] and g.p['tricks']['state'] == 'RECAP',
+                   f'keys 1-5 play the trick game to its recap ({len(answered)} tricks asked)')
+    except BotFailed as e:
+        bot.failures.append(str(e))
+    g.close()
+    shutil.rmtree(data, ignore_errors=True)
+    return bot.failures
+
+
 def main(argv):
     binary = argv[1]
     seed = int(argv[argv.index('--seed') + 1]) if '--seed' in argv else 1
@@ -106,6 +150,7 @@ def main(argv):
         bot.note(f'STOPPED: {e}')
     g.close()
     shutil.rmtree(data, ignore_errors=True)
+    bot.failures += tricks_by_keys(binary, '--quiet' in argv)
     for f in bot.failures:
         print('FAILED:', f)
     return 1 if bot.failures else 0

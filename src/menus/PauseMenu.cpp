@@ -1,6 +1,7 @@
 #include "menus/PauseMenu.h"
 
 #include "persistence/SaveSystem.h"
+#include "platform/Application.h"
 #include "platform/Time.h"
 #include "platform/TypeBuilder.h"
 #include "platform/World.h"
@@ -12,7 +13,12 @@
 namespace dw {
 
 void PauseMenu::Describe(TypeBuilder<PauseMenu>& t) {
+  t.Field("quitButton", &PauseMenu::quitButton);
   t.Op("UnpauseGame", &PauseMenu::UnpauseGame).Op("GotoMainMenu", &PauseMenu::GotoMainMenu);
+}
+
+void PauseMenu::Enabled() {
+  if (quitButton && !Application::QuitAllowed()) quitButton->SetActive(false);
 }
 
 void PauseMenu::UnpauseGame() {

@@ -115,8 +115,21 @@ bool RecordStorage::WriteReplacing(const std::string& path, const std::vector<ui
   return store_->Set(path, Encode(bytes));
 }
 
-std::optional<std::vector<uint8_t>> RecordStorage::Read(const std::string& path, size_t maxBytes) {
-  return Load(path, maxBytes);
+FileReadResult RecordStorage::ReadFile(const std::string& path, size_t maxBytes) {
+  FileReadResult r;
+  // Decoded whole (no record decodes to more bytes than its text), then held to the cap.
+  auto bytes = Load(path, kUnbounded);
+  if (!bytes) {
+    r.status = FileReadStatus::Missing;
+    r.why = "not found";
+  } else if (bytes->size() > maxBytes) {
+    r.status = FileReadStatus::TooLarge;
+    r.why = "larger than " + std::to_string(maxBytes) + " bytes";
+  } else {
+    r.status = FileReadStatus::Ok;
+    r.bytes = std::move(*bytes);
+  }
+  return r;
 }
 
 long long RecordStorage::Length(const std::string& path) {

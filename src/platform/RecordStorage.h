@@ -41,7 +41,8 @@ class RecordStorage : public StorageBackend {
 
   bool Exists(const std::string& path) override { return Load(path, kUnbounded).has_value(); }
   bool WriteReplacing(const std::string& path, const std::vector<uint8_t>& bytes) override;
-  std::optional<std::vector<uint8_t>> Read(const std::string& path, size_t maxBytes) override;
+  // A damaged record is Missing, as Exists says: never half-read, never judged by the save reader.
+  FileReadResult ReadFile(const std::string& path, size_t maxBytes) override;
   long long Length(const std::string& path) override;
   bool Delete(const std::string& path) override;
 

@@ -26,6 +26,7 @@ std::string Storage::DefaultDataPath() {
 }
 
 bool Storage::CanWriteDataPath() {
+  if (backend_) return true;
   if (dataPath_.empty()) return false;
   std::string tmpl = dataPath_ + "/.write-test-XXXXXX";
   std::vector<char> buf(tmpl.begin(), tmpl.end());
@@ -85,13 +86,15 @@ bool Storage::WriteReplacing(const std::string& path, const std::vector<uint8_t>
 }
 
 std::optional<std::vector<uint8_t>> Storage::Read(const std::string& path, size_t maxBytes) {
-  if (backend_) return backend_->Read(path, maxBytes);
   FileReadResult r = ReadFile(path, maxBytes);
   if (!r) return std::nullopt;
   return std::move(r.bytes);
 }
 
-FileReadResult Storage::ReadFile(const std::string& path, size_t maxBytes) { return ReadBoundedFile(path, maxBytes); }
+FileReadResult Storage::ReadFile(const std::string& path, size_t maxBytes) {
+  if (backend_) return backend_->ReadFile(path, maxBytes);
+  return ReadBoundedFile(path, maxBytes);
+}
 
 long long Storage::Length(const std::string& path) {
   if (backend_) return backend_->Length(path);

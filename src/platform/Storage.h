@@ -23,7 +23,8 @@ class StorageBackend {
   virtual ~StorageBackend() = default;
   virtual bool Exists(const std::string& path) = 0;
   virtual bool WriteReplacing(const std::string& path, const std::vector<uint8_t>& bytes) = 0;
-  virtual std::optional<std::vector<uint8_t>> Read(const std::string& path, size_t maxBytes) = 0;
+  // A file at most maxBytes long, or the reason it was not read (Missing, TooLarge, ...).
+  virtual FileReadResult ReadFile(const std::string& path, size_t maxBytes) = 0;
   virtual long long Length(const std::string& path) = 0;
   virtual bool Delete(const std::string& path) = 0;
 };
@@ -36,7 +37,8 @@ class Storage {
   static const std::string& DataPath() { return dataPath_; }
   static void SetDataPath(std::string path);  // creates the folder when missing
   static std::string DefaultDataPath();
-  // Whether a file can be created in the data folder now (tried with a scratch file).
+  // Whether a file can be created in the data folder now (tried with a scratch file; a backend
+  // reports its own refusals as it writes).
   static bool CanWriteDataPath();
 
   // True for anything at the path, so that a folder or device in a save file's place is

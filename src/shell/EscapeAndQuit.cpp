@@ -23,7 +23,7 @@ void HudGroupObj::Back() {
     pauseMenu->UnpauseGame();
   } else if (InPlay()) {
     PauseGame();
-  } else {
+  } else if (Application::QuitAllowed()) {
     AskToQuit();
   }
 }

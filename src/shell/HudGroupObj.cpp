@@ -144,6 +144,7 @@ void HudGroupObj::SetState(STATES newState) {
 void HudGroupObj::FrameUpdate() {
   if (IsCopy()) return;
   PauseOnFocusLoss();
+  SaveWhenHidden();
   AudioFrameUpdate();
   currentStateTime += Time::Delta();
   switch (currentState) {
@@ -267,9 +268,19 @@ void HudGroupObj::PauseGame() {
 void HudGroupObj::PauseOnFocusLoss() {
   if (!Input::FocusLost() || Time::Scale() == 0.0f) return;  // already still: pausing would resume
   // Only where the player could press a pause button to come back from it.
-  bool button = (pauseButtonReg && pauseButtonReg->ActiveInHierarchy()) ||
-                (pauseButtonTrick && pauseButtonTrick->ActiveInHierarchy());
-  if (button) PauseGame();
+  if (InPlay()) PauseGame();
+}
+
+// A hidden page may be ended without another frame: it keeps what leaving for the menu keeps, once
+// per hiding. Only in play: mid-load the scene still shows what its file is about to replace.
+void HudGroupObj::SaveWhenHidden() {
+  if (!Application::Hidden()) {
+    savedWhileHidden_ = false;
+    return;
+  }
+  if (savedWhileHidden_ || currentState != STATES::READY) return;
+  savedWhileHidden_ = true;
+  SaveSystem::SaveDataOnLeaving();
 }
 
 void HudGroupObj::PauseGameTime() { Time::SetScale(0); }

@@ -118,7 +118,8 @@ class HudGroupObj : public Behaviour {
   // ---- Escape, back and quitting (EscapeAndQuit.cpp) ----
   // What Escape (and a phone's back gesture) does, from the top layer down: the quit question is
   // answered "stay", the help panel closes, the pause menu resumes; in play it opens the pause
-  // menu; on a menu or a story it asks before quitting. Never quits by itself.
+  // menu; on a menu or a story it asks before quitting (where quitting is allowed: a page cannot
+  // close its tab, so there it does nothing). Never quits by itself.
   void Back();
   // Whether the player is in play, where a pause button is on show.
   bool InPlay() const;
@@ -169,6 +170,8 @@ class HudGroupObj : public Behaviour {
   bool EndOfDayCheck();
   // A player who switches away or takes a call comes back to a paused game.
   void PauseOnFocusLoss();
+  void SaveWhenHidden();
+  bool savedWhileHidden_ = false;  // this hiding's save is written
   // The arrival door's exit point after a door crossing (none otherwise); clears the crossing.
   Ref<SceneObject> TakeArrivalPoint();
   // LOADING work, done once.

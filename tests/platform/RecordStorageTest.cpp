@@ -93,6 +93,9 @@ TEST_F(RecordStorageTest, TheSaveSystemsCallsGoToTheStore) {
   EXPECT_EQ(Storage::Length(p), 3);
   EXPECT_EQ(*Storage::Read(p), Bytes({7, 8, 9}));
   EXPECT_FALSE(Storage::Read(p, 2)) << "a record above the cap is refused like a long file";
+  EXPECT_EQ(Storage::ReadFile(p, 2).status, FileReadStatus::TooLarge) << "and the save reader hears why";
+  EXPECT_EQ(Storage::ReadFile(p).bytes, Bytes({7, 8, 9})) << "the save reader reads the store, not the disk";
+  EXPECT_EQ(Storage::ReadFile("/dogweek/data_2.dat").status, FileReadStatus::Missing);
   EXPECT_EQ(store->Values().size(), 1u) << "one record per file, no temporary left behind";
 
   store->refuseWrites = true;  // a full store keeps the old record
@@ -103,6 +106,7 @@ TEST_F(RecordStorageTest, TheSaveSystemsCallsGoToTheStore) {
   EXPECT_FALSE(Storage::Exists(p));
   EXPECT_EQ(Storage::Length(p), -1);
   EXPECT_FALSE(Storage::Read(p));
+  EXPECT_EQ(Storage::ReadFile(p).status, FileReadStatus::Missing);
 
   EXPECT_TRUE(Storage::Delete(p));
   EXPECT_TRUE(store->Values().empty());

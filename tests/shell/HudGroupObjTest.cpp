@@ -672,6 +672,54 @@ TEST_F(ShellTest, QuitDuringTheChangeOfDayEndsAtOnce) {
   EXPECT_FALSE(Storage::Exists(SaveSystem::PlayerFilePath()));
 }
 
+// A page cannot close its own tab: there Escape on a menu asks nothing and the pause menu offers no
+// Quit; in play it pauses as anywhere.
+TEST_F(ShellTest, OnAPageEscapeOnAMenuAsksNothingAndThePauseMenuHasNoQuit) {
+  Application::SetQuitAllowed(false);
+  StartReady(R"(, { "name": "QuitButton" })");
+  Hud().pauseMenu->quitButton = world->Find("QuitButton");
+  auto escape = [&] {
+    Input::BeginFrame();
+    Input::Escape();
+    Time::BeginFrame(1.0f / 60);
+    world->Frame();
+  };
+  escape();
+  EXPECT_TRUE(Shown("Hud/Container/Pause"));
+  EXPECT_FALSE(Shown("QuitButton"));
+  escape();
+  EXPECT_FALSE(Shown("Hud/Container/Pause"));
+  Obj("Hud/Container/PauseReg").SetActive(false);
+  escape();
+  EXPECT_FALSE(Shown("Hud/QuitAsk"));
+  Step(3);
+  Application::SetQuitAllowed(true);
+  EXPECT_FALSE(Application::QuitRequested());
+}
+
+// A hidden page may be ended without another frame: the level file is written once per hiding, as
+// leaving for the menu writes it, and only in play.
+TEST_F(ShellTest, AHiddenPageWritesTheLevelFileOncePerHidingInPlay) {
+  StartReady();
+  const int before = log.CountStartingWith(" SaveData path ");
+  Application::SetHidden(true);
+  Step(3);
+  EXPECT_EQ(log.CountStartingWith(" SaveData path "), before + 1);
+  Application::SetHidden(false);
+  Step();
+  Application::SetHidden(true);
+  Step();
+  EXPECT_EQ(log.CountStartingWith(" SaveData path "), before + 2) << "hidden again, written again";
+  Application::SetHidden(false);
+
+  HudGroupObj::currentState = S::LOADING;  // mid-load the scene still shows what its file replaces
+  const int loading = log.CountStartingWith(" SaveData path ");
+  Application::SetHidden(true);
+  Hud().FrameUpdate();
+  EXPECT_EQ(log.CountStartingWith(" SaveData path "), loading);
+  Application::SetHidden(false);
+}
+
 // ---- HUD modes ------------------------------------------------------------------------------------
 
 TEST_F(ShellTest, TrickLayoutSwapsPauseButtonsAndHidesTheClock) {

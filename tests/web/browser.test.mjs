@@ -1,7 +1,9 @@
 // The browser build played in Debian's chromium: on a phone held sideways and upright (touch) and
 // on a desktop window, load the page, tap through to the house, tap the floor and see the dog
-// walk, check the picture (not blank, no placeholder), reload and see the saved game read back,
-// and no errors on the console. Usage: node browser.test.mjs SITE_DIR SCREENSHOT_DIR
+// walk, check the picture (not blank, no placeholder), pause and resume by Escape and by the back
+// gesture, bring Iris her shoes, hide and kill the tab, and see Continue bring back the day, the
+// mood and the items, after a reload too; then damaged records, full or switched-off storage and
+// two tabs at once; and no errors on the console. Usage: node browser.test.mjs SITE_DIR SCREENSHOT_DIR
 // (scripts/test.d/web-browser runs it; playwright-core comes from npm, chromium from Debian).
 import { execFileSync } from "node:child_process";
 import { createReadStream, existsSync, mkdirSync, statSync, writeFileSync } from "node:fs";
@@ -42,11 +44,12 @@ const base = `http://127.0.0.1:${server.address().port}/`;
 const executablePath = execFileSync("sh", ["-c", "command -v chromium"]).toString().trim();
 const browser = await chromium.launch({ executablePath, args: ["--no-sandbox", "--autoplay-policy=no-user-gesture-required"] });
 
-// Device pixels 2400x1080 and 1080x2400 (a 20:9 phone at ratio 3), and a 1280x720 desktop window.
+// A Pixel 7 held sideways and upright (2400x1080 device pixels at ratio 2.625), and a 1280x720
+// desktop window.
 const devices = [
-  { name: "phone-landscape", viewport: { width: 800, height: 360 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+  { name: "phone-landscape", viewport: { width: 915, height: 412 }, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true },
   // Upright, as a phone whose browser cannot decode Ogg Vorbis: the page decodes the sound itself.
-  { name: "phone-portrait", viewport: { width: 360, height: 800 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
+  { name: "phone-portrait", viewport: { width: 412, height: 915 }, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true,
     noOggVorbis: true },
   { name: "desktop", viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1, isMobile: false, hasTouch: false },
 ];
@@ -62,7 +65,6 @@ function check(device, what, ok, detail = "") {
   }
   return ok;
 }
-
 // A browser that neither offers nor decodes Ogg Vorbis (as older Safari).
 function withoutOggVorbis() {
   const canPlay = HTMLMediaElement.prototype.canPlayType;
@@ -75,36 +77,154 @@ function withoutOggVorbis() {
   };
 }
 
+// What the test is doing, for a run that stalls.
+const begun = Date.now();
+const say = (what) => console.log(`[${((Date.now() - begun) / 1000).toFixed(0)} s] ${what}`);
+// ---- playing by taps, as a player does ----------------------------------------------------------
+
+// Taps toward a world point until the dog stands near it: the point itself when it is on the
+// screen, else the farthest point toward it that is (the view follows the dog). A press close to
+// the dog would bark or put down what it carries, so a near point is pressed past it. Each press
+// is left to end its walk before the next.
+async function walkTo(page, device, x, y, near = 1.2, ms = 15000, done = () => false) {
+  const until = Date.now() + ms;
+  const vp = page.viewportSize();
+  while (Date.now() < until) {
+    const p = await probe(page), d = p.dog;
+    if (!d) return false;
+    const dist = Math.hypot(x - d.x, y - d.y);
+    if (dist < near || done(p)) return true;
+    const reach = Math.max(dist, 2.2);
+    const gx = d.x + (x - d.x) / dist * reach, gy = d.y + (y - d.y) / dist * reach;
+    const [to, from] = await page.evaluate(([x, y, dx, dy]) => [window.dogweek.worldToScreen(x, y),
+                                                                 window.dogweek.worldToScreen(dx, dy)], [gx, gy, d.x, d.y]);
+    // Clear of the HUD along the edges.
+    const lo = [vp.width * 0.12, vp.height * 0.18], hi = [vp.width * 0.88, vp.height * 0.85];
+    let t = 1;
+    for (let k = 0; k < 2; k++) {
+      const delta = to[k] - from[k];
+      if (to[k] < lo[k]) t = Math.min(t, (lo[k] - from[k]) / delta);
+      if (to[k] > hi[k]) t = Math.min(t, (hi[k] - from[k]) / delta);
+    }
+    t = Math.max(0, t);
+    await tap(page, device, from[0] + (to[0] - from[0]) * t, from[1] + (to[1] - from[1]) * t);
+    await sleep(200);
+    await waitFor(page, () => window.dogweek.probe().dog.state !== "WALKING", null, 4000);
+  }
+  return false;
+}
+
+const itemTypes = (p) => (p.items || []).map((i) => i.type);
+
+// Monday's worry: the shoes from beside the den sofa to Iris once she thinks of them (7:30).
+// The way round the walls is the one the runner's Iris test walks.
+async function deliverShoes(page, device) {
+  for (const [x, y] of [[6, -0.2], [6, -4]]) await walkTo(page, device, x, y);
+  const shoes = (await probe(page)).items.find((i) => i.type === "SHOES");
+  if (!shoes) return "no shoes in the house";
+  const carried = (p) => p.dog.mouth === "SHOES";
+  await walkTo(page, device, shoes.x, shoes.y, 0.3, 15000, carried);
+  if (!(await waitFor(page, () => window.dogweek.probe().dog.mouth === "SHOES", null, 4000))) return "the dog did not pick the shoes up";
+  for (const [x, y] of [[6, -4], [6, 0], [30, 0.2]]) await walkTo(page, device, x, y);
+  if (!(await waitFor(page, () => window.dogweek.probe().iris.thought === "SHOES", null, 60000))) return "Iris never thought of her shoes";
+  const until = Date.now() + 40000;
+  while (Date.now() < until) {
+    const p = await probe(page);
+    if (!itemTypes(p).includes("SHOES") && p.dog.mouth !== "SHOES") return "";
+    const given = (q) => !itemTypes(q).includes("SHOES") && q.dog.mouth !== "SHOES";
+    if (p.iris && p.iris.present) await walkTo(page, device, p.iris.x, p.iris.y, 0.1, 3000, given);
+  }
+  return "the shoes never reached Iris";
+}
+
+// What a player sees of the progress kept: the day, the mood and the items lying about.
+const kept = (p) => ({ day: p.day, mood: p.mood, shoes: itemTypes(p).includes("SHOES") });
+
+async function started(page) {
+  return waitFor(page, () => window.dogweek && window.dogweek.ready && window.dogweek.probe(), null, 30000);
+}
+
+// From the title, the menu's Play (a continue where there is progress) until the dog is free in
+// the house; the scenes passed on the way.
+async function continueGame(page, device) {
+  const scenes = new Set();
+  const until = Date.now() + 20000;
+  while (Date.now() < until) {
+    const p = await probe(page);
+    scenes.add(p.scene);
+    if (p.scene === "house" && p.hud === "READY") return { scenes, probe: p };
+    if (p.scene === "mainMenu") {
+      const play = (await page.evaluate(() => window.dogweek.controls())).find((c) => /Menu\/Play$/.test(c.path));
+      if (play) await tap(page, device, play.x + play.w / 2, play.y + play.h / 2);
+    }
+    await sleep(300);
+  }
+  return { scenes, probe: await probe(page) };
+}
+
+function checkKept(n, what, run, want) {
+  check(n, `${what}: Continue leads to the house, not the opening story`,
+        run.probe.scene === "house" && !run.scenes.has("cutscene1"), [...run.scenes].join(" > "));
+  check(n, `${what}: the same day, mood and items`, JSON.stringify(kept(run.probe)) === JSON.stringify(want),
+        `${JSON.stringify(kept(run.probe))}, want ${JSON.stringify(want)}`);
+  check(n, `${what}: no first-time help again`, run.probe.help === false);
+}
+
+// Phones hide a tab without a word and may kill it later: hiding as the browser reports it.
+async function hide(page) {
+  await page.evaluate(() => {
+    Object.defineProperty(document, "hidden", { configurable: true, get: () => true });
+    Object.defineProperty(document, "visibilityState", { configurable: true, get: () => "hidden" });
+    document.dispatchEvent(new Event("visibilitychange"));
+  });
+}
+// A killed tab hears nothing more: the game gets none of the page's last events, then it closes.
+async function kill(page) {
+  await page.evaluate(() => {
+    Module._dw_web_close = () => {};
+    Module._dw_web_focus = () => {};
+  });
+  await page.close();
+}
+
+function watch(page) {
+  const out = { errors: [], logs: [] };
+  page.on("console", (m) => {
+    if (m.type() === "error") out.errors.push(m.text());
+    out.logs.push(m.text());
+  });
+  page.on("pageerror", (e) => out.errors.push(String(e)));
+  return out;
+}
+
+// ---- each screen: start, deliver, hide and kill, reload, Escape and back ------------------------
+
 for (const device of devices) {
   const context = await browser.newContext({ viewport: device.viewport, deviceScaleFactor: device.deviceScaleFactor,
                                              isMobile: device.isMobile, hasTouch: device.hasTouch });
-  const page = await context.newPage();
-  if (device.noOggVorbis) await page.addInitScript(withoutOggVorbis);
-  const errors = [], logs = [];
-  page.on("console", (m) => {
-    if (m.type() === "error") errors.push(m.text());
-    logs.push(m.text());
-  });
-  page.on("pageerror", (e) => errors.push(String(e)));
+  // Every tab of this device, the ones after the killed one too.
+  if (device.noOggVorbis) await context.addInitScript(withoutOggVorbis);
+  let page = await context.newPage();
+  let seen = watch(page);
   const n = device.name;
 
+  say(`${n}: a new visit`);
   await page.goto(base);
-  const ready = await waitFor(page, () => window.dogweek && window.dogweek.ready && window.dogweek.probe(), null, 30000);
-  if (!check(n, "the page loads and the game starts", ready, errors.join(" | "))) {
+  if (!check(n, "the page loads and the game starts", await started(page), seen.errors.join(" | "))) {
     await context.close();
     continue;
   }
   check(n, "the title", (await page.title()) === "dogweek");
   const size = await page.evaluate(canvasStats);
   check(n, "the canvas fills the screen in device pixels",
-        size.width === device.viewport.width * device.deviceScaleFactor &&
-        size.height === device.viewport.height * device.deviceScaleFactor, `${size.width}x${size.height}`);
+        size.width === Math.round(device.viewport.width * device.deviceScaleFactor) &&
+        size.height === Math.round(device.viewport.height * device.deviceScaleFactor), `${size.width}x${size.height}`);
   check(n, "taps lead to the house", await throughToTheHouse(page, device), JSON.stringify(await probe(page)));
   // The taps woke the sound: the day music, a score of sections, is playing with the ambience.
   const music = await waitFor(page, () => window.dogweek.sounding().includes("music-day.score"), null, 5000);
   check(n, "the house plays its music", music,
         JSON.stringify(await page.evaluate(() => window.dogweek.sounding())) + " " +
-        logs.filter((l) => l.startsWith("Audio:")).join(" | "));
+        seen.logs.filter((l) => l.startsWith("Audio:")).join(" | "));
 
   if (device.isMobile) {
     const small = (await page.evaluate(() => window.dogweek.controls())).filter((c) => c.w < 48 || c.h < 48);
@@ -135,28 +255,186 @@ for (const device of devices) {
   check(n, "no placeholder picture", pic.magenta === 0 && (await page.evaluate(() => window.dogweek.placeholders())) === 0,
         `${pic.magenta} magenta samples`);
 
-  // Leaving the page saves; the reloaded game reads the save back.
-  const firstLoad = logs.filter((l) => / LoadData path .*data_\d+\.dat exists /.test(l));
-  check(n, "a fresh visit finds no saved level", firstLoad.length > 0 && firstLoad.every((l) => l.endsWith("exists False")),
-        firstLoad.join(" | "));
-  const left = await probe(page);
-  const record = `/dogweek/data_${left.buildIndex}.dat`;
-  logs.length = 0;
-  await page.reload();
-  const again = await waitFor(page, () => window.dogweek && window.dogweek.ready && window.dogweek.probe(), null, 30000);
-  check(n, "the page comes back after a reload", again);
-  if (again) {
-    const records = await page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith("dogweek:")));
-    check(n, `the level left (${left.scene}) is saved in the browser's storage`,
-          records.includes("dogweek:" + record), records.join(", "));
-    await throughToTheHouse(page, device);
-    const back = logs.filter((l) => l.includes(` LoadData path ${record} exists True`));
-    const damaged = logs.filter((l) => /damaged file/.test(l));
-    check(n, "the saved level comes back after the reload", back.length > 0 && damaged.length === 0,
-          logs.filter((l) => /LoadData|damaged/.test(l)).join(" | "));
+  // Escape and the back gesture pause the day and, again, resume it; the page stays.
+  const url = page.url();
+  const day0 = kept(await probe(page));
+  for (const [how, press] of [["Escape", () => page.keyboard.press("Escape")], ["back", () => page.goBack()]]) {
+    await press();
+    const paused = await waitFor(page, () => window.dogweek.probe().paused === true, null, 3000);
+    check(n, `${how} opens the pause menu`, paused, JSON.stringify(kept(await probe(page))));
+    await page.screenshot({ path: join(shots, `${n}-paused.png`) });
+    await press();
+    const resumed = await waitFor(page, () => window.dogweek.probe().paused === false, null, 3000);
+    const frame = (await probe(page)).frame;
+    await sleep(300);
+    check(n, `a second ${how} resumes and the game plays on on the same page`,
+          resumed && page.url() === url && (await probe(page)).frame > frame && (await probe(page)).scene === "house");
   }
-  check(n, "no errors on the console", errors.length === 0, errors.join(" | "));
+  check(n, "Escape and back kept the day", JSON.stringify(kept(await probe(page))) === JSON.stringify(day0));
+
+  // A delivery, then the tab hidden and killed: a new tab's Continue brings it all back.
+  say(`${n}: bringing Iris her shoes`);
+  const why = await deliverShoes(page, device);
+  check(n, "the shoes are delivered by taps", why === "", why + " " + JSON.stringify(await probe(page)));
+  await sleep(500);
+  const want = kept(await probe(page));
+  check(n, "the delivery raised the mood", want.mood > 70 && !want.shoes, JSON.stringify(want));
+  await hide(page);
+  check(n, "no errors on the console", seen.errors.length === 0, seen.errors.join(" | "));
+  say(`${n}: the tab hidden and killed`);
+  await kill(page);
+  page = await context.newPage();
+  seen = watch(page);
+  await page.goto(base);
+  if (check(n, "a new tab starts after the killed one", await started(page))) {
+    checkKept(n, "after hiding and killing the tab", await continueGame(page, device), want);
+    // Leaving by a reload saves as leaving for the menu does.
+    await page.reload();
+    if (check(n, "the page comes back after a reload", await started(page))) {
+      const run = await continueGame(page, device);
+      checkKept(n, "after a reload", run, want);
+      await page.screenshot({ path: join(shots, `${n}-continued.png`) });
+    }
+  }
+  check(n, "no errors on the console after the reloads", seen.errors.length === 0, seen.errors.join(" | "));
   await context.close();
+}
+
+// ---- what the saves meet in the wild (one desktop window each) ----------------------------------
+
+const desktop = devices.find((d) => d.name === "desktop");
+
+// A record as the page keeps it, whole and with a right checksum, over any bytes.
+function record(bytes) {
+  let crc = 0xffffffff;
+  for (const b of bytes) {
+    crc ^= b;
+    for (let k = 0; k < 8; k++) crc = crc & 1 ? 0xedb88320 ^ (crc >>> 1) : crc >>> 1;
+  }
+  crc = (crc ^ 0xffffffff) >>> 0;
+  return `dogweek-record-1 ${bytes.length} ${crc.toString(16).padStart(8, "0")} ${Buffer.from(bytes).toString("base64")}`;
+}
+
+async function fresh(init) {
+  const context = await browser.newContext({ viewport: desktop.viewport });
+  if (init) await context.addInitScript(init);
+  const page = await context.newPage();
+  return { context, page, seen: watch(page) };
+}
+
+{
+  const n = "saves";
+  say("saves in the wild");
+  // A scene that is not there: refused as the desktop refuses it, with the page saying so.
+  let { context, page, seen } = await fresh();
+  await page.goto(base + "?scene=nosuch");
+  await waitFor(page, () => document.getElementById("message").textContent !== "", null, 30000);
+  check(n, "?scene=nosuch is refused with the desktop's message",
+        seen.logs.some((l) => /^dogweek: scene 'nosuch' is not listed in \/assets\/scenes\/build\.json$/.test(l)),
+        seen.logs.filter((l) => l.startsWith("dogweek")).join(" | "));
+  check(n, "the page says the game could not start",
+        /could not start/.test(await page.evaluate(() => document.getElementById("message").textContent)));
+  await context.close();
+
+  // A record whose checksum is right but whose content is no save: refused as on the desktop, and
+  // a new game starts.
+  ({ context, page, seen } = await fresh());
+  await page.goto(base);
+  await page.evaluate(([key, value]) => localStorage.setItem(key, value),
+                      ["dogweek:/dogweek/data_player.dat", record([...Buffer.from("this is no save file")])]);
+  await page.reload();
+  if (check(n, "a damaged player record: the game starts", await started(page))) {
+    check(n, "a damaged player record is refused with the desktop's message",
+          seen.logs.some((l) => l === " LoadDataPlayer damaged file /dogweek/data_player.dat: not a serialization header at byte 0"),
+          seen.logs.filter((l) => /LoadDataPlayer/.test(l)).join(" | "));
+    const run = await continueGame(page, desktop);
+    check(n, "after a damaged player record Play starts a new game", run.scenes.has("cutscene1"), [...run.scenes].join(" > "));
+  }
+  // A record cut short reads as absent: the title's Play starts a new game, with no message.
+  await page.goto(base);
+  await page.evaluate(() => {
+    const k = "dogweek:/dogweek/data_player.dat";
+    localStorage.setItem(k, (localStorage.getItem(k) || "dogweek-record-1 9 00000000 AAAA").slice(0, -2));
+  });
+  seen.logs.length = 0;
+  await page.reload();
+  if (check(n, "a record cut short: the game starts", await started(page))) {
+    await sleep(500);
+    check(n, "a record cut short reads as absent", !seen.logs.some((l) => /damaged|cannot read/.test(l)) &&
+          seen.logs.some((l) => l === " LoadDataPlayer path /dogweek/data_player.dat exists False"),
+          seen.logs.filter((l) => /LoadDataPlayer/.test(l)).join(" | "));
+  }
+  check(n, "no errors on the console with damaged records", seen.errors.length === 0, seen.errors.join(" | "));
+  await context.close();
+
+  // Storage full: a notice that progress cannot be kept, and play goes on.
+  ({ context, page, seen } = await fresh(() => {
+    const set = Storage.prototype.setItem;
+    Storage.prototype.setItem = function (k, v) {
+      if (String(k).startsWith("dogweek:/")) throw new DOMException("full", "QuotaExceededError");
+      return set.call(this, k, v);
+    };
+  }));
+  await page.goto(base);
+  if (check(n, "storage full: the game starts", await started(page))) {
+    const reached = await throughToTheHouse(page, desktop);
+    const notice = await page.evaluate(() => window.dogweek.savesNotice());
+    check(n, "storage full: a notice says progress cannot be kept", /cannot be kept/.test(notice), notice);
+    await page.screenshot({ path: join(shots, "storage-full.png") });
+    const f = (await probe(page)).frame;
+    await sleep(500);
+    check(n, "storage full: play goes on in the house", reached && (await probe(page)).frame > f);
+  }
+  check(n, "no errors on the console with storage full", seen.errors.length === 0, seen.errors.join(" | "));
+  await context.close();
+
+  // Storage switched off: the same notice from the start, and play goes on.
+  ({ context, page, seen } = await fresh(() => {
+    Object.defineProperty(window, "localStorage", { get() { throw new DOMException("denied", "SecurityError"); } });
+  }));
+  await page.goto(base);
+  if (check(n, "storage switched off: the game starts", await started(page))) {
+    const notice = await page.evaluate(() => window.dogweek.savesNotice());
+    check(n, "storage switched off: a notice says progress cannot be kept", /cannot be kept/.test(notice), notice);
+    check(n, "storage switched off: play goes on in the house", await throughToTheHouse(page, desktop));
+  }
+  check(n, "no errors on the console with storage switched off", seen.errors.length === 0, seen.errors.join(" | "));
+  await context.close();
+
+  // Two tabs: the first keeps the saves; the second says so and writes nothing.
+  const two = await browser.newContext({ viewport: desktop.viewport });
+  const first = await two.newPage();
+  const firstSeen = watch(first);
+  await first.goto(base);
+  if (check(n, "two tabs: the first starts", await started(first))) {
+    await throughToTheHouse(first, desktop);
+    const records = () => first.evaluate(() => JSON.stringify(Object.entries(localStorage).filter(([k]) => k.startsWith("dogweek:/")).sort()));
+    const saved = await records();
+    const second = await two.newPage();
+    const secondSeen = watch(second);
+    await second.goto(base);
+    if (check(n, "two tabs: the second starts", await started(second))) {
+      check(n, "two tabs: the second says the game is open in another tab",
+            /open in another tab/.test(await second.evaluate(() => window.dogweek.savesNotice())) &&
+            await second.evaluate(() => window.dogweek.savesElsewhere()));
+      check(n, "two tabs: the first keeps the saves", !(await first.evaluate(() => window.dogweek.savesElsewhere())));
+      // The second plays a new game's first steps (a player file) and leaves for the title (a level file).
+      await throughToTheHouse(second, desktop);
+      await second.screenshot({ path: join(shots, "second-tab.png") });
+      await second.reload();
+      await started(second);
+      check(n, "two tabs: the second wrote nothing", (await records()) === saved);
+      check(n, "no errors on the console in the second tab", secondSeen.errors.length === 0, secondSeen.errors.join(" | "));
+      await first.close();
+      await sleep(300);
+      await second.reload();
+      await started(second);
+      check(n, "two tabs: once the first is closed, a reload keeps the saves",
+            !(await second.evaluate(() => window.dogweek.savesElsewhere())));
+    }
+  }
+  check(n, "no errors on the console in the first tab", firstSeen.errors.length === 0, firstSeen.errors.join(" | "));
+  await two.close();
 }
 
 // ---- every control on a Pixel 7's screen, held upright and sideways -------------------------------

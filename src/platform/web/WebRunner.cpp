@@ -130,6 +130,7 @@ int RunWeb(const RunnerOptions& options, const ProbeFn& probe) {
   page = new Page();  // lives as long as the page
   page->options = options;
   page->options.dataDir = kDataPath;
+  Application::SetQuitAllowed(false);  // a page cannot close its tab; Escape and back never quit
   page->probe = probe;
   if (int rc = Session::Prepare(page->options, page->script)) return rc;
   UpdateScreen();
@@ -161,9 +162,11 @@ EMSCRIPTEN_KEEPALIVE void dw_web_key(int down, int key) {
 }
 
 // Hidden pages get no animation frames, so the loss of focus is played at once: the game pauses
-// before the page stops.
+// and saves before the page stops.
 EMSCRIPTEN_KEEPALIVE void dw_web_focus(int has) {
   if (!dw::page) return;
+  // A hidden tab may be killed without a word: the game saves in the frame played now.
+  dw::Application::SetHidden(!has);
   dw::page->input.Push(has ? dw::InputQueue::Kind::FOCUS_GAINED : dw::InputQueue::Kind::FOCUS_LOST);
   if (!has) dw::Step(0, false);
 }

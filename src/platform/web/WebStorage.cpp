@@ -5,19 +5,11 @@
 #include <cstdlib>
 
 // clang-format off
-EM_JS(int, dw_js_storage_ok, (), {
-  try {
-    var k = "dogweek:probe";
-    localStorage.setItem(k, "1");
-    localStorage.removeItem(k);
-    return 1;
-  } catch (e) {
-    return 0;
-  }
-});
+// The page's DWSaves (page/saves.js) holds the records, decides whether this tab may write them and
+// shows the notice when progress cannot be kept.
+EM_JS(int, dw_js_storage_ok, (), { return DWSaves.available(); });
 EM_JS(char*, dw_js_storage_get, (const char* key), {
-  var v = null;
-  try { v = localStorage.getItem("dogweek:" + UTF8ToString(key)); } catch (e) { v = null; }
+  var v = DWSaves.get(UTF8ToString(key));
   if (v === null) return 0;
   var n = lengthBytesUTF8(v) + 1;
   var p = _malloc(n);
@@ -25,16 +17,9 @@ EM_JS(char*, dw_js_storage_get, (const char* key), {
   return p;
 });
 EM_JS(int, dw_js_storage_set, (const char* key, const char* value), {
-  try {
-    localStorage.setItem("dogweek:" + UTF8ToString(key), UTF8ToString(value));
-    return 1;
-  } catch (e) {
-    return 0;  // full: the old record stays as it was
-  }
+  return DWSaves.set(UTF8ToString(key), UTF8ToString(value));
 });
-EM_JS(void, dw_js_storage_remove, (const char* key), {
-  try { localStorage.removeItem("dogweek:" + UTF8ToString(key)); } catch (e) {}
-});
+EM_JS(void, dw_js_storage_remove, (const char* key), { DWSaves.remove(UTF8ToString(key)); });
 // clang-format on
 
 namespace dw {

@@ -457,12 +457,7 @@ var DW = (function () {
       }
     });
     listenToGameKeys(engine);
-    // A phone's back gesture leaves a page; here it is the game's Escape, as on the desktop.
-    history.pushState({ dogweek: true }, "");
-    window.addEventListener("popstate", function () {
-      engine._dw_web_escape();
-      history.pushState({ dogweek: true }, "");
-    });
+    DWBack.listen(function () { engine._dw_web_escape(); });
     document.addEventListener("visibilitychange", function () {
       if (document.hidden) {
         engine._dw_web_focus(0);
@@ -529,7 +524,7 @@ var Module = (function () {
   var loadingBox = document.getElementById("loading");
   var message = document.getElementById("message");
   var parts = { engine: 0, font: 0 };
-  var engineReady = false, assetsReady = false, started = false;
+  var engineReady = false, assetsReady = false, savesReady = false, started = false;
 
   function progress() {
     var done = Pictures.progress() * 0.4 + parts.font * 0.1 + parts.engine * 0.5;
@@ -547,6 +542,11 @@ var Module = (function () {
   }
   function start() {
     if (!engineReady || !assetsReady || started) return;
+    // The saves' keeper first learns whether another tab of the game keeps them.
+    if (!savesReady) {
+      DWSaves.whenReady(function () { savesReady = true; start(); });
+      return;
+    }
     started = true;
     DW.listen(Module);
     var status = Module.callMain(options());
@@ -602,6 +602,9 @@ var Module = (function () {
     placeholders: function () { return DW.placeholders(); },
     // Bytes of the engine's own memory.
     memory: function () { return Module._dw_web_memory(); },
+    // The notice on the screen about saves ("" when none), and whether another tab keeps them.
+    savesNotice: function () { return DWSaves.notice(); },
+    savesElsewhere: function () { return DWSaves.elsewhere(); },
     // The clips (or scores) the channels are sounding now.
     sounding: function () { return DW.sounding(); },
   };

@@ -28,7 +28,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto store = std::make_shared<dw::MemoryTextStore>();
   store->Values()["k"] = text;
   dw::RecordStorage storage(store);
-  Check(storage.Read("k", maxBytes) == decoded);
+  // The save reader's way in: the same bytes, and a record over the cap told apart from a damaged one.
+  auto read = storage.ReadFile("k", maxBytes);
+  Check(static_cast<bool>(read) == decoded.has_value() && (!decoded || read.bytes == *decoded));
+  Check((read.status == dw::FileReadStatus::TooLarge) ==
+        (!decoded && dw::RecordStorage::Decode(text, static_cast<size_t>(-1)).has_value()));
   Check(storage.Exists("k") == dw::RecordStorage::Decode(text, static_cast<size_t>(-1)).has_value());
 
   const std::vector<uint8_t> bytes(data + 1, data + size);

@@ -315,9 +315,9 @@ function record(bytes) {
   return `dogweek-record-1 ${bytes.length} ${crc.toString(16).padStart(8, "0")} ${Buffer.from(bytes).toString("base64")}`;
 }
 
-async function fresh(init) {
+async function fresh(init, arg) {
   const context = await browser.newContext({ viewport: desktop.viewport });
-  if (init) await context.addInitScript(init);
+  if (init) await context.addInitScript(init, arg);
   const page = await context.newPage();
   return { context, page, seen: watch(page) };
 }
@@ -338,11 +338,13 @@ async function fresh(init) {
 
   // A record whose checksum is right but whose content is no save: refused as on the desktop, and
   // a new game starts.
-  ({ context, page, seen } = await fresh());
+  // Planted before the page's own script runs, once (the page may reload itself for a new build).
+  ({ context, page, seen } = await fresh(([key, value]) => {
+    if (sessionStorage.getItem("planted")) return;
+    sessionStorage.setItem("planted", "1");
+    localStorage.setItem(key, value);
+  }, ["dogweek:/dogweek/data_player.dat", record([...Buffer.from("this is no save file")])]));
   await page.goto(base);
-  await page.evaluate(([key, value]) => localStorage.setItem(key, value),
-                      ["dogweek:/dogweek/data_player.dat", record([...Buffer.from("this is no save file")])]);
-  await page.reload();
   if (check(n, "a damaged player record: the game starts", await started(page))) {
     check(n, "a damaged player record is refused with the desktop's message",
           seen.logs.some((l) => l === " LoadDataPlayer damaged file /dogweek/data_player.dat: not a serialization header at byte 0"),

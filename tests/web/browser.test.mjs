@@ -126,7 +126,12 @@ async function deliverShoes(page, device) {
   await walkTo(page, device, shoes.x, shoes.y, 0.3, 15000, carried);
   if (!(await waitFor(page, () => window.dogweek.probe().dog.mouth === "SHOES", null, 4000))) return "the dog did not pick the shoes up";
   for (const [x, y] of [[6, -4], [6, 0], [30, 0.2]]) await walkTo(page, device, x, y);
-  if (!(await waitFor(page, () => window.dogweek.probe().iris.thought === "SHOES", null, 60000))) return "Iris never thought of her shoes";
+  // Upright, the way to her can pass Iris once she thinks of them, and the shoes are given on it.
+  if (!(await waitFor(page, () => {
+    const p = window.dogweek.probe();
+    const given = !(p.items || []).some((i) => i.type === "SHOES") && p.dog.mouth !== "SHOES";
+    return p.iris.thought === "SHOES" || given;
+  }, null, 60000))) return "Iris never thought of her shoes";
   const until = Date.now() + 40000;
   while (Date.now() < until) {
     const p = await probe(page);

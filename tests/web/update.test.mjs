@@ -65,8 +65,10 @@ const executablePath = execFileSync("sh", ["-c", "command -v chromium"]).toStrin
 const browser = await chromium.launch({ executablePath, args: ["--no-sandbox"] });
 const context = await browser.newContext({ viewport: { width: 800, height: 360 } });
 const page = await context.newPage();
-const running = (build) => waitFor(page, (b) => window.dogweekBuild === b && window.dogweek && window.dogweek.ready &&
-                                               window.dogweek.probe(), build, 30000);
+// The new build takes over only once its worker has fetched and kept every file of the site (some
+// hundreds), which on a loaded test machine can take far longer than a page load.
+const running = (build, ms = 30000) => waitFor(page, (b) => window.dogweekBuild === b && window.dogweek &&
+                                                            window.dogweek.ready && window.dogweek.probe(), build, ms);
 
 await page.goto(base);
 check("the first build runs", await running("first"));
@@ -76,7 +78,7 @@ await page.evaluate(() => navigator.serviceWorker.ready);
 
 serving = second;
 await page.reload();
-check("after a new build, a reload runs the new one", await running("second"),
+check("after a new build, a reload runs the new one", await running("second", 180000),
       String(await page.evaluate(() => window.dogweekBuild)));
 
 serving = null;

@@ -43,8 +43,11 @@ bool ReadNumber(const std::string& s, size_t& at, char end, int base, unsigned l
     char c = s[at];
     int d = c >= '0' && c <= '9' ? c - '0' : (base == 16 && c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1);
     if (d < 0) return false;
-    out = out * static_cast<unsigned>(base) + static_cast<unsigned>(d);
-    if (out > limit) return false;
+    // Checked before the step: with no limit below the type's range, the product itself would wrap
+    // (a length of 555 followed by 67 zeros wraps to 0 and read as an empty record).
+    const auto digit = static_cast<unsigned long long>(d);
+    if (digit > limit || out > (limit - digit) / static_cast<unsigned>(base)) return false;
+    out = out * static_cast<unsigned>(base) + digit;
   }
   if (at == start || at == s.size()) return false;
   ++at;  // the separator

@@ -113,4 +113,20 @@ TEST_F(RecordStorageTest, TheSaveSystemsCallsGoToTheStore) {
 }
 
 }  // namespace
+
+// Read with no cap (how the save reader tells a record over its cap from a damaged one), a length
+// past the number type's range must not wrap round: 555 and 67 zeros wrapped to 0, an empty record.
+TEST(RecordCodec, ALengthPastTheNumbersRangeIsDamageEvenWithNoCap) {
+  auto store = std::make_shared<MemoryTextStore>();
+  std::string text = RecordStorage::Encode({});
+  const auto at = text.find(" 0 ");
+  ASSERT_NE(at, std::string::npos) << text;
+  text.replace(at, 3, " 555" + std::string(67, '0') + " ");
+  store->Values()["k"] = text;
+  RecordStorage storage(store);
+  EXPECT_FALSE(storage.Exists("k"));
+  EXPECT_FALSE(static_cast<bool>(storage.ReadFile("k", 1 << 20)));
+  EXPECT_EQ(storage.Length("k"), -1);
+}
+
 }  // namespace dw

@@ -23,11 +23,11 @@ a shape's ratio only turns pixels into CSS px for the size check.
 usage: controls_on_screen.py DOGWEEK_BINARY [--verbose]
 Exits 1 listing every control out of place.
 """
-import json
-import shutil
-import subprocess
+import os
 import sys
-import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from pipe_game import Game  # noqa: E402
 
 # name, width, height, device pixel ratio, safe-area insets (left, top, right, bottom) in pixels
 SHAPES = [
@@ -50,49 +50,6 @@ EPS = 0.5  # pixels: rounding of the layout
 
 def least_css(w, h, dpr):
     return 44 if min(w, h) / dpr < 360 else 48
-
-
-class Game:
-    """The runner in pipe mode on a fresh data folder, opened on one scene."""
-
-    def __init__(self, binary, scene):
-        self.data = tempfile.mkdtemp(prefix='dogweek-controls-')
-        self.proc = subprocess.Popen([binary, '--headless', '--pipe', '--scene', scene, '--data-dir', self.data],
-                                     stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1)
-        self.p = None
-
-    def send(self, *lines):
-        self.proc.stdin.write(''.join(line + '\n' for line in lines))
-
-    def step(self, n=1):
-        self.send(f'step {n}', 'probe')
-        self.proc.stdin.flush()
-        while True:
-            line = self.proc.stdout.readline()
-            if not line:
-                raise RuntimeError('the runner stopped')
-            if line.startswith('PROBE '):
-                self.p = json.loads(line[6:])
-                return self.p
-
-    def click(self, path, frames=3):
-        self.send(f'click {path}')
-        return self.step(frames)
-
-    def until(self, test, most, every=5, what='a state'):
-        for _ in range(most // every):
-            if test(self.step(every)):
-                return self.p
-        raise RuntimeError(f'{what} never came (scene {self.p["scene"]})')
-
-    def close(self):
-        try:
-            self.send('quit')
-            self.proc.stdin.close()
-        except BrokenPipeError:
-            pass
-        self.proc.wait(timeout=30)
-        shutil.rmtree(self.data, ignore_errors=True)
 
 
 def overlap(a, b):
@@ -152,7 +109,7 @@ class Walk:
             print(f'{state:<34} controls {min(seen)}..{max(seen)}')
 
     def menus(self):
-        g = Game(self.binary, 'mainMenu')
+        g = Game(self.binary, scene='mainMenu')
         try:
             g.step(10)
             self.check(g, 'main menu')
@@ -172,7 +129,7 @@ class Walk:
             g.close()
 
     def story(self, scene):
-        g = Game(self.binary, scene)
+        g = Game(self.binary, scene=scene)
         try:
             g.step(60)
             self.check(g, f'{scene}, a panel', need_control=False)
@@ -180,7 +137,7 @@ class Walk:
             g.close()
 
     def day_scene(self, scene):
-        g = Game(self.binary, scene)
+        g = Game(self.binary, scene=scene)
         try:
             g.step(5)
             if g.p['help']:
@@ -195,7 +152,7 @@ class Walk:
             g.close()
 
     def training(self, scene):
-        g = Game(self.binary, scene)
+        g = Game(self.binary, scene=scene)
         ui = 'Tricks/Canvas/Ui'
         buttons = {'JUMP': 'Jump', 'SIT': 'Sit', 'CRAWL': 'Crawl', 'ROLL': 'Roll', 'BARK': 'Bark'}
         try:

@@ -9,14 +9,11 @@ pause menu's focus order and Escape in and out of it.
 usage: keys_play.py DOGWEEK_BINARY [--seed N] [--quiet]
 """
 import os
-import shutil
-import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from week_bot import Bot, BotFailed, Game  # noqa: E402
-
+from pipe_game import BotFailed, Game  # noqa: E402
+from week_bot import Bot  # noqa: E402
 
 
 class KeyBot(Bot):
@@ -72,20 +69,9 @@ def check_menu_order(bot):
 TRICK_KEYS = {'JUMP': '1', 'SIT': '2', 'CRAWL': '3', 'ROLL': '4', 'BARK': '5'}
 
 
-class TrickScene(Game):
-    def __init__(self, binary, data_dir, seed):
-        self.proc = subprocess.Popen(
-            [binary, '--headless', '--pipe', '--scene', 'tricksMinigame', '--data-dir', data_dir, '--seed', str(seed)],
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1)
-        self.log = []
-        self.p = None
-        self.frames = 0
-
-
 def tricks_by_keys(binary, quiet):
     """The trick game answered by keys 1-5, its text moved on by Tab and Enter, to its recap."""
-    data = tempfile.mkdtemp(prefix='dogweek-keys-tricks-')
-    g = TrickScene(binary, data, 1)
+    g = Game(binary, scene='tricksMinigame')
     bot = KeyBot(g, quiet)
     answered, asked = set(), None
     try:
@@ -108,15 +94,13 @@ def tricks_by_keys(binary, quiet):
     except BotFailed as e:
         bot.failures.append(str(e))
     g.close()
-    shutil.rmtree(data, ignore_errors=True)
     return bot.failures
 
 
 def main(argv):
     binary = argv[1]
     seed = int(argv[argv.index('--seed') + 1]) if '--seed' in argv else 1
-    data = tempfile.mkdtemp(prefix='dogweek-keys-')
-    g = Game(binary, data, seed)
+    g = Game(binary, seed=seed)
     bot = KeyBot(g, quiet='--quiet' in argv)
     try:
         g.step(3)
@@ -149,7 +133,6 @@ def main(argv):
         bot.failures.append(str(e))
         bot.note(f'STOPPED: {e}')
     g.close()
-    shutil.rmtree(data, ignore_errors=True)
     bot.failures += tricks_by_keys(binary, '--quiet' in argv)
     for f in bot.failures:
         print('FAILED:', f)

@@ -9,59 +9,18 @@ the rescue, watches the closing story and reaches the credits. Then it checks th
 usage: week_bot.py DOGWEEK_BINARY [--seed N] [--quiet]
 Prints the week one event a line; exits 1 with the failed checks listed if the week went wrong.
 """
-import json
 import os
-import shutil
-import subprocess
 import sys
-import tempfile
 import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from pipe_game import BotFailed, Game  # noqa: E402
 
 DT_FRAMES = 6                 # frames between looks at the screen while walking
 TRICK_BUTTONS = {'JUMP': 'Jump', 'SIT': 'Sit', 'CRAWL': 'Crawl', 'ROLL': 'Roll', 'BARK': 'Bark'}
 TRICK_UI = 'Tricks/Canvas/Ui'
 HELP_CLOSE = 'HudGroup/Container/HelpPanel/Panel/Close'
 DAY_NAMES = ('Mon', 'Tue', 'Wed', 'Thu', 'Fri', 'Sat')
-
-
-class BotFailed(Exception):
-    pass
-
-
-class Game:
-    """The runner in pipe mode: commands in, probe lines (and the game's log) out."""
-
-    def __init__(self, binary, data_dir, seed):
-        self.proc = subprocess.Popen(
-            [binary, '--headless', '--pipe', '--data-dir', data_dir, '--seed', str(seed)],
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1)
-        self.log = []
-        self.p = None
-        self.frames = 0
-
-    def send(self, *lines):
-        self.proc.stdin.write(''.join(line + '\n' for line in lines))
-
-    def step(self, n=1):
-        self.send(f'step {n}', 'probe')
-        self.proc.stdin.flush()
-        self.frames += n
-        while True:
-            line = self.proc.stdout.readline()
-            if not line:
-                raise BotFailed(f'the runner stopped at frame {self.frames}')
-            if line.startswith('PROBE '):
-                self.p = json.loads(line[6:])
-                return self.p
-            self.log.append(line.rstrip('\n'))
-
-    def close(self):
-        try:
-            self.send('quit')
-            self.proc.stdin.close()
-        except BrokenPipeError:
-            pass
-        self.proc.wait(timeout=30)
 
 
 def dist(a, b):
@@ -406,8 +365,7 @@ class IdleBot(Bot):
 
 
 def play(cls, binary, seed, quiet):
-    data = tempfile.mkdtemp(prefix='dogweek-bot-')
-    g = Game(binary, data, seed)
+    g = Game(binary, seed=seed)
     bot = cls(g, quiet)
     started = time.monotonic()
     try:
@@ -415,7 +373,7 @@ def play(cls, binary, seed, quiet):
         for day in range(5):
             bot.run_day(day)
         bot.ending()
-        bot.files_after_ending = sorted(os.listdir(data))
+        bot.files_after_ending = sorted(os.listdir(g.data))
         # The next play of a finished game opens the first story again.
         bot.click('Credits/Back')
         bot.wait_until(lambda p: p['scene'] == 'mainMenu', 100, 'the main menu after the credits')
@@ -428,7 +386,6 @@ def play(cls, binary, seed, quiet):
         bot.failures.append(str(e))
         bot.note(f'STOPPED: {e}')
     g.close()
-    shutil.rmtree(data, ignore_errors=True)
     return bot, time.monotonic() - started
 
 

@@ -306,8 +306,7 @@ class Bot:
             bed = next((pl for pl in self.g.p['places'] if pl['kind'] == 'dogBed'), None)
             if bed:
                 if self.mouth() != 'NONE':
-                    self.tap(self.dog()[0] + 0.8, self.dog()[1])  # put it down first
-                    self.look(3)
+                    self.drop()  # put it down first
                 self.walk_to((bed['x'], bed['y']), stop=lambda p: p['dog']['state'].startswith('SLEEP'), radius=0.3)
                 self.note(f'dog goes to bed ({self.g.p["dog"]["state"]})')
         start_day = self.g.p['day']

@@ -10,7 +10,7 @@ import { createReadStream, existsSync, mkdirSync, statSync, writeFileSync } from
 import { createServer } from "node:http";
 import { createRequire } from "node:module";
 import { extname, join, normalize } from "node:path";
-import { canvasStats, probe, sleep, tap, throughToTheHouse, waitFor } from "./play.mjs";
+import { canvasStats, probe, sleep, tally, tap, throughToTheHouse, waitFor } from "./play.mjs";
 
 const require = createRequire(import.meta.url);
 const { chromium } = require("playwright-core");
@@ -54,17 +54,8 @@ const devices = [
   { name: "desktop", viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1, isMobile: false, hasTouch: false },
 ];
 
-const failures = [];
-let passed = 0;
-function check(device, what, ok, detail = "") {
-  if (ok) {
-    passed++;
-  } else {
-    failures.push(`${device}: ${what}${detail ? " (" + detail + ")" : ""}`);
-    console.log(`FAIL ${device}: ${what} ${detail}`);
-  }
-  return ok;
-}
+const checks = tally("web-browser");
+const check = (device, what, ok, detail = "") => checks.check(`${device}: ${what}`, ok, detail);
 // A browser that neither offers nor decodes Ogg Vorbis (as older Safari).
 function withoutOggVorbis() {
   const canPlay = HTMLMediaElement.prototype.canPlayType;
@@ -552,6 +543,5 @@ await keysInTheBrowser();
 
 await browser.close();
 server.close();
-writeFileSync(join(shots, "result.txt"), failures.length ? failures.join("\n") + "\n" : "all passed\n");
-console.log(`web-browser: ${passed} passed, ${failures.length} failed`);
-process.exit(failures.length ? 1 : 0);
+writeFileSync(join(shots, "result.txt"), checks.failures.length ? checks.failures.join("\n") + "\n" : "all passed\n");
+checks.finish();

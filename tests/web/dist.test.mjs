@@ -9,7 +9,7 @@ import { mkdtempSync, mkdirSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { createRequire } from "node:module";
-import { canvasStats, probe, sleep, tap, throughToTheHouse, waitFor } from "./play.mjs";
+import { canvasStats, probe, sleep, tally, tap, throughToTheHouse, waitFor } from "./play.mjs";
 
 const require = createRequire(import.meta.url);
 const { chromium } = require("playwright-core");
@@ -21,16 +21,7 @@ if (!archive || !shots) {
 }
 mkdirSync(shots, { recursive: true });
 
-let passed = 0;
-const failures = [];
-function check(what, ok, detail = "") {
-  if (ok) passed++;
-  else {
-    failures.push(what + (detail ? " (" + detail + ")" : ""));
-    console.log(`FAIL dist: ${what} ${detail}`);
-  }
-  return ok;
-}
+const { check, finish } = tally("dist");
 
 // ---- the archive unpacked where a host would put it, and served as it is ------------------------
 const root = mkdtempSync(join(tmpdir(), "dogweek-dist-"));
@@ -124,5 +115,4 @@ try {
   rmSync(root, { recursive: true, force: true });
 }
 
-console.log(`dist: ${passed} passed, ${failures.length} failed`);
-process.exit(failures.length ? 1 : 0);
+finish();

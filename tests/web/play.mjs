@@ -1,6 +1,28 @@
 // What the browser tests do to the page as a player would: wait for it, read the probe, tap,
 // get through the menus and story into the house, and sample the canvas.
 
+// A test's tally: each check passes or is kept among the failures (and printed as it fails);
+// `finish` prints the count and ends the run, failing when any check failed.
+export function tally(name) {
+  const t = {
+    passed: 0,
+    failures: [],
+    check(what, ok, detail = "") {
+      if (ok) t.passed++;
+      else {
+        t.failures.push(what + (detail ? " (" + detail + ")" : ""));
+        console.log(`FAIL ${name}: ${what} ${detail}`);
+      }
+      return ok;
+    },
+    finish() {
+      console.log(`${name}: ${t.passed} passed, ${t.failures.length} failed`);
+      process.exit(t.failures.length ? 1 : 0);
+    },
+  };
+  return t;
+}
+
 export const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 
 export async function waitFor(page, fn, arg, ms) {

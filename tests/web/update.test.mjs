@@ -8,7 +8,7 @@ import { createServer } from "node:http";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { extname, join, normalize } from "node:path";
-import { waitFor } from "./play.mjs";
+import { tally, waitFor } from "./play.mjs";
 
 const require = createRequire(import.meta.url);
 const { chromium } = require("playwright-core");
@@ -18,16 +18,7 @@ if (!site) {
   console.error("usage: node update.test.mjs SITE_DIR");
   process.exit(2);
 }
-let passed = 0;
-const failures = [];
-function check(what, ok, detail = "") {
-  if (ok) passed++;
-  else {
-    failures.push(what + (detail ? " (" + detail + ")" : ""));
-    console.log(`FAIL update: ${what} ${detail}`);
-  }
-  return ok;
-}
+const { check, finish } = tally("web-update");
 
 // Two builds side by side: the one built, and the same with a changed page script and the file
 // list and version scripts/web would write for it.
@@ -90,5 +81,4 @@ check("with the network gone, the next load starts from the cache", await runnin
 await browser.close();
 server.close();
 rmSync(root, { recursive: true, force: true });
-console.log(`web-update: ${passed} passed, ${failures.length} failed`);
-process.exit(failures.length ? 1 : 0);
+finish();

@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "platform/Physics.h"
 
@@ -40,9 +41,13 @@ NavGrid NavGridBuild::FromColliders(const Walker& w, uint32_t solidMask) {
   NavGrid grid(lo, cell, gw, gh);
   // The walker fits anywhere in a free cell: the box is tested grown by half a cell.
   Vec2 half = w.halfSize + Vec2{cell * 0.5f, cell * 0.5f};
+  std::vector<Vec2> centers;
+  centers.reserve(static_cast<size_t>(grid.Width()) * static_cast<size_t>(grid.Height()));
   for (int y = 0; y < grid.Height(); ++y)
-    for (int x = 0; x < grid.Width(); ++x)
-      grid.SetBlocked(x, y, Physics::BoxTouchesFixed(grid.CellCenter(x, y) + w.offset, half, solidMask));
+    for (int x = 0; x < grid.Width(); ++x) centers.push_back(grid.CellCenter(x, y) + w.offset);
+  const std::vector<bool> blocked = Physics::BoxesTouchFixed(centers, half, solidMask);
+  for (int y = 0, i = 0; y < grid.Height(); ++y)
+    for (int x = 0; x < grid.Width(); ++x, ++i) grid.SetBlocked(x, y, blocked[static_cast<size_t>(i)]);
   return grid;
 }
 

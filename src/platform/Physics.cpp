@@ -89,9 +89,9 @@ std::vector<ColliderBounds> Physics::Bounds(uint32_t mask) {
   return s ? s->Bounds(mask) : std::vector<ColliderBounds>{};
 }
 
-bool Physics::BoxTouchesFixed(Vec2 center, Vec2 halfSize, uint32_t mask) {
+std::vector<bool> Physics::BoxesTouchFixed(const std::vector<Vec2>& centers, Vec2 halfSize, uint32_t mask) {
   auto* s = PhysicsSystem::Current();
-  return s && s->BoxTouchesFixed(center, halfSize, mask);
+  return s ? s->BoxesTouchFixed(centers, halfSize, mask) : std::vector<bool>(centers.size(), false);
 }
 
 void Physics::SetLayersCollide(int a, int b, bool collide) {

@@ -91,9 +91,10 @@ class Physics {
   static std::vector<Ref<Collider>> CollidersAt(Vec2 point, uint32_t mask);
   // Every collider in the world on layers in `mask`, in the order they came into the world.
   static std::vector<ColliderBounds> Bounds(uint32_t mask);
-  // Whether an axis-aligned box overlaps a solid collider (no trigger) on layers in `mask` that
-  // does not move (no dynamic or kinematic body): the walls and furniture a walker meets.
-  static bool BoxTouchesFixed(Vec2 center, Vec2 halfSize, uint32_t mask);
+  // For each center, whether an axis-aligned box of `halfSize` there overlaps a solid collider (no
+  // trigger) on layers in `mask` that does not move (no dynamic or kinematic body): the walls and
+  // furniture a walker meets. Many boxes at once cost one look at the world, not one each.
+  static std::vector<bool> BoxesTouchFixed(const std::vector<Vec2>& centers, Vec2 halfSize, uint32_t mask);
   // Layers that take part in queries made without a mask.
   static uint32_t DefaultMask() { return defaultMask_; }
   static void SetDefaultMask(uint32_t m) { defaultMask_ = m; }

@@ -693,10 +693,13 @@ std::vector<ColliderBounds> PhysicsSystem::Bounds(uint32_t mask) {
   return out;
 }
 
-bool PhysicsSystem::BoxTouchesFixed(Vec2 center, Vec2 halfSize, uint32_t mask) {
+std::vector<bool> PhysicsSystem::BoxesTouchFixed(const std::vector<Vec2>& centers, Vec2 halfSize, uint32_t mask) {
   Impl& m = *impl_;
+  // Once for the whole batch: the world cannot change between its boxes, and a grid's thousands of
+  // cells each bringing every collider up to date was most of a scene's start.
   m.Prepare();
-  if (!Fits(center) || !Fits(halfSize) || !(halfSize.x > 0) || !(halfSize.y > 0)) return false;
+  std::vector<bool> out(centers.size(), false);
+  if (!Fits(halfSize) || !(halfSize.x > 0) || !(halfSize.y > 0)) return out;
   struct Query : b2QueryCallback {
     b2PolygonShape box;
     b2Transform at;
@@ -713,13 +716,19 @@ bool PhysicsSystem::BoxTouchesFixed(Vec2 center, Vec2 halfSize, uint32_t mask) {
     }
   } q;
   q.box.SetAsBox(halfSize.x, halfSize.y);
-  q.at.Set(B2(center), 0);
   q.mask = mask;
-  b2AABB area;
-  area.lowerBound = B2(center - halfSize);
-  area.upperBound = B2(center + halfSize);
-  m.world.QueryAABB(&q, area);
-  return q.hit;
+  for (size_t i = 0; i < centers.size(); ++i) {
+    const Vec2 center = centers[i];
+    if (!Fits(center)) continue;
+    q.hit = false;
+    q.at.Set(B2(center), 0);
+    b2AABB area;
+    area.lowerBound = B2(center - halfSize);
+    area.upperBound = B2(center + halfSize);
+    m.world.QueryAABB(&q, area);
+    out[i] = q.hit;
+  }
+  return out;
 }
 
 bool PhysicsSystem::Tap(Vec2 point) {

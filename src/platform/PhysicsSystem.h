@@ -46,7 +46,7 @@ class PhysicsSystem : public System {
   // collider that came into the world later.
   std::vector<Ref<Collider>> CollidersAt(Vec2 point, uint32_t mask);
   std::vector<ColliderBounds> Bounds(uint32_t mask);
-  bool BoxTouchesFixed(Vec2 center, Vec2 halfSize, uint32_t mask);
+  std::vector<bool> BoxesTouchFixed(const std::vector<Vec2>& centers, Vec2 halfSize, uint32_t mask);
   // A press on the world at `point`: every live part of the topmost collider's object is Tapped.
   // Returns whether something was tapped.
   bool Tap(Vec2 point);

@@ -321,6 +321,41 @@ TEST_F(PhysicsTest, QueriesSeeObjectsWhereGameCodeMovedThem) {
   EXPECT_NEAR(hit->point.x, 4.5f, 1e-3f);
 }
 
+// A walker's boxes: only solid colliders that never move, on the asked layers, where they are now.
+TEST_F(PhysicsTest, BoxesTouchOnlyFixedSolidCollidersOnTheMask) {
+  LoadJson(R"({ "objects": [
+    { "name": "wall", "components": [ { "type": "BoxCollider", "size": [2, 2] } ] },
+    { "name": "crate", "position": [10, 0], "components": [ { "type": "Body" }, { "type": "BoxCollider" } ] },
+    { "name": "zone", "position": [20, 0], "components": [ { "type": "CircleCollider", "radius": 1, "isTrigger": true } ] },
+    { "name": "ghost", "layer": "Ghosts", "position": [30, 0], "components": [ { "type": "BoxCollider" } ] },
+    { "name": "asleep", "active": false, "position": [40, 0], "components": [ { "type": "BoxCollider" } ] },
+    { "name": "door", "position": [50, 0], "components": [ { "type": "BoxCollider" } ] } ] })");
+  Step(1);
+  Obj("door").SetPosition({60, 0, 0});  // by game code, after the last step
+  const float inf = std::numeric_limits<float>::infinity();
+  const std::pair<const char*, Vec2> boxes[] = {
+      {"on the wall", {0, 0}},
+      {"overlapping the wall's side", {1.2f, 0}},
+      {"clear of the wall", {1.5f, 0}},
+      {"on a body that moves", {10, 0}},
+      {"in a trigger", {20, 0}},
+      {"on another layer", {30, 0}},
+      {"on a switched-off object", {40, 0}},
+      {"where the door was", {50, 0}},
+      {"where the door is now", {60, 0}},
+      {"at no finite place", {inf, 0}},
+  };
+  const bool want[] = {true, true, false, false, false, false, false, false, true, false};
+  std::vector<Vec2> centers;
+  for (auto& [what, at] : boxes) centers.push_back(at);
+  const uint32_t walls = Layers::Mask({"Default"});
+  const std::vector<bool> got = Physics::BoxesTouchFixed(centers, {0.25f, 0.25f}, walls);
+  ASSERT_EQ(got.size(), centers.size());
+  for (size_t i = 0; i < centers.size(); ++i) EXPECT_EQ(got[i], want[i]) << boxes[i].first;
+  const std::vector<bool> flat = Physics::BoxesTouchFixed(centers, {0, 0.25f}, walls);
+  EXPECT_EQ(flat, std::vector<bool>(centers.size(), false)) << "a box with no width touches nothing";
+}
+
 // ---- values physics cannot take ----------------------------------------------------------
 // Each field is checked at load, but scales multiply down a tree and game code moves objects and
 // asks questions with computed values: none of it may reach Box2D, which aborts on non-finite input.

@@ -2,11 +2,10 @@
 // it, and so do headless snapshots (SDL's software renderer on an off-screen surface: no window,
 // no video driver), so both produce the same pixels for the same frame.
 //
-// Pictures are read from the art folder once and rasterised at the pixel size they are drawn
-// (SVG through SDL2_image); each (picture, size) is cached as a texture. A picture that is
-// missing or cannot be decoded draws a magenta checker and logs one line. Text is DejaVu Sans
-// through SDL2_ttf, cached per string, size, wrap width and alignment (colour is applied as a
-// texture modulation, so recolouring costs nothing).
+// Its parts, each in its own file: the pictures (PictureStore) made on worker threads
+// (PictureLoading, PictureAhead), the texts (TextStore), drawing one call at once (SdlPainter), and
+// for a window's frames recording the calls (CommandRecorder) and drawing them where the frame
+// changed (FrameReplay).
 #pragma once
 #include <memory>
 #include <string>
@@ -15,7 +14,6 @@
 #include "platform/Renderer.h"
 
 struct SDL_Renderer;
-struct SDL_Rect;
 
 namespace dw {
 class World;
@@ -78,10 +76,6 @@ class SdlRenderer : public Renderer {
  private:
   struct Impl;
   explicit SdlRenderer(std::unique_ptr<Impl> impl);
-  void ExecClear(Color c, const SDL_Rect* within);
-  void ExecFill(const PixelRect& r, Color c);
-  void ExecPicture(const PictureDraw& d);
-  void ExecText(const TextDraw& d);
   std::unique_ptr<Impl> impl_;
 };
 

@@ -32,38 +32,6 @@ EM_JS(void, dw_js_set_clip, (int on, float x, float y, float w, float h), { DW.s
 namespace dw {
 namespace {
 
-// FNV-1a over everything that decides a command's pixels.
-struct Hash {
-  uint64_t h = 1469598103934665603ull;
-  template <class T>
-  Hash& Add(const T& v) {
-    auto* b = reinterpret_cast<const unsigned char*>(&v);
-    for (size_t i = 0; i < sizeof v; ++i) h = (h ^ b[i]) * 1099511628211ull;
-    return *this;
-  }
-  Hash& Add(const std::string& s) {
-    Add(s.size());
-    for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
-    return *this;
-  }
-  Hash& Add(const std::optional<DamageRect>& clip) {
-    Add(clip.has_value());
-    if (clip) Add(clip->x).Add(clip->y).Add(clip->w).Add(clip->h);
-    return *this;
-  }
-};
-
-// Whole pixels round a rectangle, with a little slack for anti-aliased edges.
-DamageRect Around(const PixelRect& r, float slack) {
-  int x0 = static_cast<int>(std::floor(r.x - slack)), y0 = static_cast<int>(std::floor(r.y - slack));
-  int x1 = static_cast<int>(std::ceil(r.x + r.w + slack)), y1 = static_cast<int>(std::ceil(r.y + r.h + slack));
-  return {x0, y0, x1 - x0, y1 - y0};
-}
-
-DamageRect Clipped(const DamageRect& b, const std::optional<DamageRect>& clip) {
-  return clip ? Intersect(b, *clip) : b;
-}
-
 bool Overlaps(const DamageRect& a, const DamageRect& b) { return !Intersect(a, b).Empty(); }
 
 }  // namespace
@@ -78,42 +46,23 @@ void WebRenderer::BeginFrame() {
   damage_.Begin(Screen::Width(), Screen::Height());
 }
 
-void WebRenderer::Record(Command c, uint64_t hash) {
+void WebRenderer::Record(DrawCommand c) {
   if (c.bounds.Empty()) return;
-  damage_.Add(hash, c.bounds);
+  damage_.Add(HashOf(c), c.bounds);
   commands_.push_back(std::move(c));
 }
 
-void WebRenderer::Clear(Color c) {
-  Command cmd;
-  cmd.color = c;
-  cmd.bounds = {0, 0, 1 << 20, 1 << 20};
-  Record(std::move(cmd), Hash().Add(0).Add(c).h);
-}
+void WebRenderer::Clear(Color c) { Record(DrawCommand::Clear(c)); }
 
 void WebRenderer::FillRect(const PixelRect& r, Color c) {
   if (r.w <= 0 || r.h <= 0 || c.a <= 0) return;
-  Command cmd;
-  cmd.kind = Command::Kind::FILL;
-  cmd.color = c;
-  cmd.rect = r;
-  cmd.clip = clip_;
-  cmd.bounds = Clipped(Around(r, 1), clip_);
-  Record(std::move(cmd), Hash().Add(1).Add(c).Add(r).Add(clip_).h);
+  Record(DrawCommand::Fill(r, c).Within(clip_, Around(r, 1)));
 }
 
 void WebRenderer::DrawPicture(const PictureDraw& d) {
   if (d.picture.empty() || d.dest.w <= 0 || d.dest.h <= 0 || d.tint.a <= 0) return;
   if (d.source.w <= 0 || d.source.h <= 0) return;
-  Command cmd;
-  cmd.kind = Command::Kind::PICTURE;
-  cmd.picture = d;
-  cmd.clip = clip_;
-  cmd.bounds = Clipped(Around(Reach(d), 2), clip_);
-  Hash h;
-  h.Add(2).Add(d.picture).Add(d.dest).Add(d.source).Add(d.rotationDeg).Add(d.pivot).Add(d.flipX).Add(d.flipY);
-  h.Add(d.tint).Add(clip_);
-  Record(std::move(cmd), h.h);
+  Record(DrawCommand::Picture(d).Within(clip_, Around(Reach(d), 2)));
 }
 
 void WebRenderer::DrawText(const TextDraw& d) {
@@ -131,14 +80,7 @@ void WebRenderer::DrawText(const TextDraw& d) {
     r.y -= (size.y - r.h) / 2;
     r.h = size.y;
   }
-  Command cmd;
-  cmd.kind = Command::Kind::TEXT;
-  cmd.text = d;
-  cmd.clip = clip_;
-  cmd.bounds = Clipped(Around(r, d.pixelSize * 0.25f), clip_);
-  Hash h;
-  h.Add(3).Add(d.text).Add(d.box).Add(d.pixelSize).Add(d.color).Add(d.align).Add(d.wrap).Add(clip_);
-  Record(std::move(cmd), h.h);
+  Record(DrawCommand::Text(d).Within(clip_, Around(r, d.pixelSize * 0.25f)));
 }
 
 Vec2 WebRenderer::MeasureText(const std::string& text, float pixelSize, float maxWidth) {
@@ -173,23 +115,23 @@ void WebRenderer::ApplyClip(const std::optional<DamageRect>& clip) {
   appliedValid_ = true;
 }
 
-bool WebRenderer::Exec(const Command& c, const DamageRect* within) {
+bool WebRenderer::Exec(const DrawCommand& c, const DamageRect* within) {
   std::optional<DamageRect> clip = c.clip;
   if (within) clip = clip ? Intersect(*clip, *within) : *within;
   if (clip && clip->Empty()) return true;
   ApplyClip(clip);
   switch (c.kind) {
-    case Command::Kind::CLEAR: dw_js_clear(c.color.r, c.color.g, c.color.b, c.color.a); return true;
-    case Command::Kind::FILL:
+    case DrawCommand::Kind::CLEAR: dw_js_clear(c.color.r, c.color.g, c.color.b, c.color.a); return true;
+    case DrawCommand::Kind::FILL:
       dw_js_fill_rect(c.rect.x, c.rect.y, c.rect.w, c.rect.h, c.color.r, c.color.g, c.color.b, c.color.a);
       return true;
-    case Command::Kind::PICTURE: {
+    case DrawCommand::Kind::PICTURE: {
       const PictureDraw& d = c.picture;
       return dw_js_draw_picture(d.picture.c_str(), d.source.u, d.source.v, d.source.w, d.source.h, d.dest.x, d.dest.y,
                                 d.dest.w, d.dest.h, d.rotationDeg, d.pivot.x, d.pivot.y, d.flipX, d.flipY, d.tint.r,
                                 d.tint.g, d.tint.b, d.tint.a) != 0;
     }
-    case Command::Kind::TEXT: {
+    case DrawCommand::Kind::TEXT: {
       const TextDraw& d = c.text;
       int align = d.align == TextAlignH::LEFT ? 0 : d.align == TextAlignH::RIGHT ? 2 : 1;
       dw_js_draw_text(d.text.c_str(), d.box.x, d.box.y, d.box.w, d.box.h, d.pixelSize, d.color.r, d.color.g, d.color.b,

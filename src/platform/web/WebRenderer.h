@@ -15,6 +15,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/DrawCommand.h"
 #include "platform/Renderer.h"
 #include "platform/sdl/DamageTracker.h"
 
@@ -44,22 +45,13 @@ class WebRenderer : public Renderer {
   const Stats& GetStats() const { return stats_; }
 
  private:
-  struct Command {
-    enum class Kind { CLEAR, FILL, PICTURE, TEXT } kind = Kind::CLEAR;
-    Color color{};
-    PixelRect rect{};
-    PictureDraw picture;
-    TextDraw text;
-    std::optional<DamageRect> clip;
-    DamageRect bounds;
-  };
-  void Record(Command c, uint64_t hash);
+  void Record(DrawCommand c);
   // False when the picture is not decoded yet.
-  bool Exec(const Command& c, const DamageRect* within);
+  bool Exec(const DrawCommand& c, const DamageRect* within);
   void ApplyClip(const std::optional<DamageRect>& clip);
 
   DamageTracker damage_;
-  std::vector<Command> commands_;
+  std::vector<DrawCommand> commands_;
   std::optional<DamageRect> clip_;     // the clip being recorded
   std::optional<DamageRect> applied_;  // the clip the canvas has now
   bool appliedValid_ = false;

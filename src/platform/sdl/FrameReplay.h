@@ -1,0 +1,40 @@
+// FrameReplay: draws a recorded frame where it differs from the one before, skipping what opaque
+// draws above hide. A window's frame is drawn on the window itself when its renderer keeps the
+// pixels from frame to frame (SDL's software renderer), else on a back buffer copied to it.
+#pragma once
+#include <vector>
+
+#include "platform/DrawCommand.h"
+#include "platform/sdl/DamageTracker.h"
+#include "platform/sdl/PictureStore.h"
+#include "platform/sdl/SdlPainter.h"
+#include "platform/sdl/SdlTarget.h"
+
+struct SDL_Texture;
+
+namespace dw {
+
+class FrameReplay {
+ public:
+  explicit FrameReplay(const SdlTarget& target) : target_(target) {}
+  FrameReplay(const FrameReplay&) = delete;
+  FrameReplay& operator=(const FrameReplay&) = delete;
+
+  // The target keeps its pixels between frames, so no back buffer is needed.
+  void DrawInPlace(bool inPlace) { inPlace_ = inPlace; }
+  // Before the frame's damage is taken: a target of another size holds none of the last frame.
+  void Fit(int w, int h, DamageTracker& damage);
+  // Draws the commands where `todo` says; true when the frame was drawn whole.
+  bool Draw(const std::vector<DrawCommand>& commands, const DamageTracker::Result& todo, DamageTracker& damage,
+            SdlPainter& painter, PictureStore& pictures);
+  // Destroys the back buffer; call before the renderer it belongs to goes.
+  void Release();
+
+ private:
+  const SdlTarget& target_;
+  bool inPlace_ = false;
+  SDL_Texture* back_ = nullptr;
+  int backW_ = 0, backH_ = 0;
+};
+
+}  // namespace dw

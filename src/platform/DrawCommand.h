@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/DamageTracker.h"
 #include "platform/Renderer.h"
-#include "platform/sdl/DamageTracker.h"
 
 namespace dw {
 

@@ -10,7 +10,7 @@
 #include <tuple>
 
 #include "Fixture.h"
-#include "platform/sdl/DamageTracker.h"
+#include "platform/DamageTracker.h"
 #include "platform/sdl/SdlRenderer.h"
 
 namespace dw::test {

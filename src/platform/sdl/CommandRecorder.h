@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
+#include "platform/DamageTracker.h"
 #include "platform/DrawCommand.h"
 #include "platform/Renderer.h"
-#include "platform/sdl/DamageTracker.h"
 #include "platform/sdl/SdlTarget.h"
 #include "platform/sdl/TextStore.h"
 

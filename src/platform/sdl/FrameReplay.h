@@ -4,8 +4,8 @@
 #pragma once
 #include <vector>
 
+#include "platform/DamageTracker.h"
 #include "platform/DrawCommand.h"
-#include "platform/sdl/DamageTracker.h"
 #include "platform/sdl/PictureStore.h"
 #include "platform/sdl/SdlPainter.h"
 #include "platform/sdl/SdlTarget.h"

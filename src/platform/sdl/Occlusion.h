@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/sdl/DamageTracker.h"
+#include "platform/DamageTracker.h"
 
 namespace dw {
 

@@ -15,9 +15,9 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/DamageTracker.h"
 #include "platform/DrawCommand.h"
 #include "platform/Renderer.h"
-#include "platform/sdl/DamageTracker.h"
 
 namespace dw {
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/DamageTracker.h"
+#include "platform/DamageTracker.h"
 
 #include <algorithm>
 #include <unordered_map>

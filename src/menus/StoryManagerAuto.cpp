@@ -5,8 +5,10 @@
 #include "menus/StoryPanels.h"
 #include "persistence/SaveSystem.h"
 #include "platform/Input.h"
+#include "platform/Keys.h"
 #include "platform/Time.h"
 #include "platform/TypeBuilder.h"
+#include "platform/UiFocus.h"
 #include "platform/World.h"
 #include "shell/HudGroupObj.h"
 
@@ -40,9 +42,11 @@ void StoryManagerAuto::FrameUpdate() {
       if (panelIndex < 0 || panelIndex >= static_cast<int>(panels.size())) break;
       const Ref<StoryPanel>& p = panels[static_cast<size_t>(panelIndex)];
       if (!p) break;
-      // A tap on the picture moves on for a reader quicker than the timing; one that came with
-      // the panel (the press that started the story) does not skip it unseen.
-      if (Input::PointerPressed() && !Input::PressTakenByUi() && currentStateTime > tapGuard) {
+      // A tap on the picture (or Space/Enter) moves on for a reader quicker than the timing; one
+      // that came with the panel (the press that started the story) does not skip it unseen.
+      const bool tapped = Input::PointerPressed() && !Input::PressTakenByUi();
+      const bool keyed = Keys::Pressed(Key::PRESS) && !UiFocus::TookPress();
+      if ((tapped || keyed) && currentStateTime > tapGuard) {
         NextPanel();
         break;
       }

@@ -61,13 +61,17 @@ void FillImage::Describe(TypeBuilder<FillImage>& t) {
 }
 
 void Button::Describe(TypeBuilder<Button>& t) {
-  t.Field("onClick", &Button::onClick).Field("interactable", &Button::interactable).Op("Click", &Button::Click);
+  t.Field("onClick", &Button::onClick)
+      .Field("interactable", &Button::interactable)
+      .Field("focusFirst", &Button::focusFirst)
+      .Op("Click", &Button::Click);
 }
 
 void Toggle::Describe(TypeBuilder<Toggle>& t) {
   t.Field("isOn", &Toggle::isOn)
       .Field("onValueChanged", &Toggle::onValueChanged)
       .Field("interactable", &Toggle::interactable)
+      .Field("focusFirst", &Toggle::focusFirst)
       .Field("graphic", &Toggle::graphic)
       .Op("SetIsOn", &Toggle::SetIsOn);
 }

@@ -84,6 +84,7 @@ class Button : public Behaviour {
  public:
   OpBinding onClick;
   bool interactable = true;
+  bool focusFirst = false;  // where the keys' focus lands first on its screen (UiFocus)
   static void Describe(TypeBuilder<Button>& t);
   void Click();
 };
@@ -93,6 +94,7 @@ class Toggle : public Behaviour {
   bool isOn = true;
   OpBinding onValueChanged = OpBinding::PassingValue();  // called with the new value
   bool interactable = true;
+  bool focusFirst = false;   // as for Button
   Ref<SceneObject> graphic;  // shown while on, hidden while off (a check mark)
   static void Describe(TypeBuilder<Toggle>& t);
   void SetIsOn(bool on);  // calls the binding when the value changes

@@ -197,15 +197,15 @@ class Walk:
             self.training(scene)
 
 
-def main():
+def main(walk_class=Walk, shapes=SHAPES):
     if len(sys.argv) < 2:
-        print(__doc__)
+        print(sys.modules[walk_class.__module__].__doc__)
         return 2
-    walk = Walk(sys.argv[1], '--verbose' in sys.argv)
+    walk = walk_class(sys.argv[1], '--verbose' in sys.argv)
     walk.run()
     for f in walk.failures:
         print(f)
-    print(f'{walk.states} states at {len(SHAPES)} screen shapes: {len(walk.failures)} faults')
+    print(f'{walk.states} states at {len(shapes)} screen shapes: {len(walk.failures)} faults')
     return 1 if walk.failures else 0
 
 

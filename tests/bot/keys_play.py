@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Monday played by keys alone through the runner's pipe, from the main menu to Tuesday morning:
 the week bot's player with keys for hands. Every click is Tab presses until the probe's focus is on
-the control and then Enter, a trick button its key 1-5, the help panel closed with Escape, a walk
-arrows held toward the goal through the house's doorways, a put-down Space at the dog. The run
+the control and then Enter, a trick button its key 1-5, the story moved on by Space, the help panel
+closed with Escape, a walk arrows held toward the goal through the house's doorways, a put-down
+Space at the dog. The run
 refuses to send any pointer line at all. On the way it checks that held arrows and letters walk the
 dog and letting go stops it, that Space barks and Escape pauses and plays on; at the end, from the
 probe, that the day turned to Tuesday at home with the mouth empty, that every worry of Monday was
@@ -35,6 +36,8 @@ class KeysOnly(Game):
 # doorway in the middle of its wall, and the backyard at the hall's east end. A walk by keys goes
 # doorway to doorway; the dog finds no way round a wall by itself.
 ROOM_WIDTH, YARD_X = 12, 36.3
+# The opening story left to its own timing lasts about this long (frames of 1/60 s).
+TIMED_STORY_FRAMES = 970
 DOOR_HALF = 0.5  # how far from a doorway's middle the dog passes its posts
 
 
@@ -103,6 +106,16 @@ class KeyBot(Bot):
 
     def tap(self, x, y):
         raise BotFailed(f'the keys player tapped the world at ({x:.1f}, {y:.1f})')
+
+    def read_story(self):
+        """The story moved on by Space, as a quick reader does."""
+        start = self.g.p['frame']
+        while self.g.p['scene'] == 'cutscene1' and self.g.p['frame'] - start < 4000:
+            self.g.send('key space')
+            self.look(30)
+        read = self.g.p['frame'] - start
+        self.expect(read < TIMED_STORY_FRAMES / 2, f'Space moves the story on: read in {read} frames')
+        self.wait_until(lambda p: p['scene'] == 'house' and p['hud'] == 'READY', 400, 'the house after the story')
 
     def close_help(self):
         if self.g.p.get('help'):

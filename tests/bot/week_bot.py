@@ -205,9 +205,12 @@ class Bot:
         self.click('Menu/Play')
         self.wait_until(lambda p: p['scene'] != 'mainMenu', 50, 'the play button')
         self.expect(self.g.p['scene'] == 'cutscene1', 'a new game opens with the first story')
-        self.wait_until(lambda p: p['scene'] == 'house' and p['hud'] == 'READY', 4000, 'the story to end')
+        self.read_story()
         self.look(2)
         self.close_help()
+
+    def read_story(self):
+        self.wait_until(lambda p: p['scene'] == 'house' and p['hud'] == 'READY', 4000, 'the story to end')
 
     def morning(self):
         p = self.wait_until(lambda p: (self.npc('iris') or {}).get('thought') or

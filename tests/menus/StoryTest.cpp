@@ -13,6 +13,7 @@
 #include "menus/StoryManagerAuto.h"
 #include "menus/StoryPanel.h"
 #include "persistence/SaveSystem.h"
+#include "platform/Keys.h"
 
 namespace dw::test {
 namespace {
@@ -25,6 +26,7 @@ struct PanelSpec {
 
 class StoryTest : public MenuTest {
  protected:
+  void PressMovesOnButNotInThePanelsFirstMoment(void (*press)());
   void SetUp() override {
     MenuTest::SetUp();
     std::ofstream(sceneDir + "/animations/story-test.json") << R"({ "parameters": {}, "defaultState": "play",
@@ -120,26 +122,41 @@ TEST_F(StoryTest, TimedPanelsStayForTheirTimeOrUntilTheirAnimationHasNearlyPlaye
   EXPECT_EQ(Scene(), "house");
 }
 
-TEST_F(StoryTest, ATapMovesATimedStoryOnButNotInThePanelsFirstMoment) {
+// A tap, or Space/Enter for a keyboard player, moves a timed story on.
+void StoryTest::PressMovesOnButNotInThePanelsFirstMoment(void (*press)()) {
   WriteStory("StoryManagerAuto", {{5.0f, false, true}, {5.0f, false, true}, {5.0f, false, true}});
   ASSERT_NO_FATAL_FAILURE(Open());
-  auto tap = [&] {
+  auto frame = [&] {
     Input::BeginFrame();
-    Input::PointerDown({640, 360});
-    Input::PointerUp();
+    Keys::BeginFrame();
+    press();
     Time::BeginFrame(0.1f);
     world->Frame();
   };
   Step(1, 0.1f);
-  tap();  // 0.2 s on: too soon
+  frame();  // 0.2 s on: too soon
   EXPECT_EQ(ShownPanel(), 0);
   Step(3, 0.1f);
-  tap();
-  EXPECT_EQ(ShownPanel(), 1) << "a tap after the first moment moves on";
+  frame();
+  EXPECT_EQ(ShownPanel(), 1) << "a press after the first moment moves on";
   Step(10, 0.1f);
-  EXPECT_EQ(ShownPanel(), 1) << "without a tap the panel keeps its time";
+  EXPECT_EQ(ShownPanel(), 1) << "without a press the panel keeps its time";
   Step(45, 0.1f);
   EXPECT_EQ(ShownPanel(), 2) << "and then moves on by itself";
+}
+
+TEST_F(StoryTest, ATapMovesATimedStoryOnButNotInThePanelsFirstMoment) {
+  PressMovesOnButNotInThePanelsFirstMoment([] {
+    Input::PointerDown({640, 360});
+    Input::PointerUp();
+  });
+}
+
+TEST_F(StoryTest, SpaceOrEnterMovesATimedStoryOnButNotInThePanelsFirstMoment) {
+  PressMovesOnButNotInThePanelsFirstMoment([] {
+    Keys::Press(Key::PRESS);
+    Keys::Release(Key::PRESS);
+  });
 }
 
 TEST_F(StoryTest, TimedStoryHidesTheHudHoldsTheClockAndKeepsItsLastPictureForTheLoad) {

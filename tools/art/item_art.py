@@ -2,6 +2,7 @@
 """Writes the carryable items' pictures (assets/art/items/carried/): each kind as it lies in the house
 (with a ground shadow) and as it shows in a thought bubble (no shadow, a little larger), plus the
 shared glow marker. One 64x64 canvas per picture. Run from the repository root."""
+import math
 import os
 
 L = '#6B4226'
@@ -12,14 +13,38 @@ def s(w=2.5):
     return f'stroke="{L}" stroke-width="{w}" stroke-linejoin="round" stroke-linecap="round"'
 
 
-def flowers(petal, centre):
+def flowers(petal, centre, head):
+    """A bunch of three flowers in a paper wrap. Each kind has its own head, so the kinds tell apart
+    by shape as well as by colour (a grey screen, a player who does not see the colours)."""
     p = f'<path d="M32 58 L30 34 M32 58 L20 36 M32 58 L44 36" fill="none" stroke="#4F8F46" stroke-width="3"/>\n'
     p += f'<path d="M22 50 Q32 62 42 50 L40 44 L24 44 Z" fill="#F6E2BE" {s()}/>\n'
     for cx, cy in ((20, 30), (32, 22), (44, 30)):
-        for dx, dy in ((0, -6), (6, 0), (0, 6), (-6, 0)):
-            p += f'<circle cx="{cx + dx}" cy="{cy + dy}" r="5" fill="{petal}"/>\n'
-        p += f'<circle cx="{cx}" cy="{cy}" r="4" fill="{centre}" {s(1.5)}/>\n'
+        p += head(cx, cy, petal, centre)
     return p
+
+
+def round_head(cx, cy, petal, centre):
+    out = ''.join(f'<circle cx="{cx + dx}" cy="{cy + dy}" r="5" fill="{petal}"/>\n'
+                  for dx, dy in ((0, -6), (6, 0), (0, 6), (-6, 0)))
+    return out + f'<circle cx="{cx}" cy="{cy}" r="4" fill="{centre}" {s(1.5)}/>\n'
+
+
+def star_head(cx, cy, petal, centre):
+    """Eight pointed petals round a wide middle, outlined: a sunflower."""
+    pts = []
+    for i in range(16):
+        a = math.pi * i / 8
+        r = 10.5 if i % 2 == 0 else 6
+        pts.append(f'{cx + r * math.sin(a):.1f} {cy - r * math.cos(a):.1f}')
+    return (f'<path d="M{" L".join(pts)} Z" fill="{petal}" {s(1.5)}/>\n'
+            f'<circle cx="{cx}" cy="{cy}" r="3.5" fill="{centre}" {s(1.5)}/>\n')
+
+
+def tulip_head(cx, cy, petal, centre):
+    """A closed cup with three points at its rim: a tulip, seen from the side."""
+    return (f'<path d="M{cx - 7} {cy - 7} L{cx - 3.5} {cy - 2} L{cx} {cy - 8} L{cx + 3.5} {cy - 2} L{cx + 7} {cy - 7} '
+            f'L{cx + 7} {cy + 1} Q{cx} {cy + 10} {cx - 7} {cy + 1} Z" fill="{petal}" {s(1.5)}/>\n'
+            f'<path d="M{cx} {cy - 2} V{cy + 5}" stroke="{centre}" stroke-width="2" stroke-linecap="round"/>\n')
 
 
 ITEMS = {
@@ -33,7 +58,7 @@ ITEMS = {
     'shoes': f'<path d="M6 44 Q8 32 16 32 L24 34 Q28 40 34 40 L34 50 L6 50 Z" fill="#C8553D" {s()}/>'
              f'<path d="M30 38 Q32 26 40 26 L48 28 Q52 34 58 34 L58 46 L30 46 Z" fill="#D96A50" {s()}/>'
              f'<path d="M6 50 H34 M30 46 H58" stroke="#F6E2BE" stroke-width="3"/>',
-    'flowers1': flowers('#F28FA0', '#F2C14E'),
+    'flowers1': flowers('#F28FA0', '#F2C14E', round_head),
     'grant-toy': f'<ellipse cx="34" cy="42" rx="20" ry="13" fill="#F2C14E" {s()}/>'
                  f'<circle cx="24" cy="24" r="11" fill="#F2C14E" {s()}/>'
                  f'<path d="M12 26 L4 28 L12 31 Z" fill="#E8833A" {s(2)}/><circle cx="21" cy="21" r="2.5" fill="#3A2A25"/>'
@@ -57,8 +82,8 @@ ITEMS = {
                     f'<path d="M12 50 Q8 56 16 58 L30 58" fill="none" {s(2)}/>',
     'whistle': f'<path d="M10 26 H36 Q52 26 52 40 Q52 54 38 54 Q24 54 24 40 H10 Z" fill="#C5CAD3" {s()}/>'
                f'<circle cx="38" cy="40" r="5" fill="#8A8F99"/><path d="M44 26 L52 12" stroke="#C8553D" stroke-width="4" stroke-linecap="round"/>',
-    'flowers2': flowers('#F2C14E', '#C8553D'),
-    'flowers3': flowers('#8E6BBF', '#F6E2BE'),
+    'flowers2': flowers('#F2C14E', '#C8553D', star_head),
+    'flowers3': flowers('#8E6BBF', '#F6E2BE', tulip_head),
     'sweater-grant': f'<path d="M20 16 L28 12 Q32 18 36 12 L44 16 L54 28 L47 33 L44 28 L44 52 L20 52 L20 28 L17 33 L10 28 Z" '
                      f'fill="#4F8F46" {s()}/><path d="M20 26 H44 M20 36 H44" stroke="#F2C14E" stroke-width="4"/>',
     'umbrella': f'<path d="M6 30 Q32 2 58 30 Q52 26 45 30 Q38 25 32 30 Q26 25 19 30 Q12 26 6 30 Z" fill="#F2C14E" {s()}/>'

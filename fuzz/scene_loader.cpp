@@ -40,6 +40,7 @@
 #include "platform/SceneLoader.h"
 #include "platform/Screen.h"
 #include "platform/Storage.h"
+#include "platform/Strings.h"
 #include "platform/Systems.h"
 #include "platform/Time.h"
 #include "platform/TypeRegistry.h"
@@ -100,6 +101,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   g_assets = DOGWEEK_FUZZ_ASSETS;
   Log::SetSink([](std::string_view) {});
   RegisterComponents(TypeRegistry::Instance());
+  Strings::Load(g_assets, "en");  // the labels a scene names take the game's own texts
   std::string data = (fs::temp_directory_path() / ("dogweek-fuzz-" + std::to_string(::getpid()))).string();
   Storage::SetDataPath(data);
   return 0;

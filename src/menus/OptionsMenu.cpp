@@ -3,6 +3,7 @@
 #include "menus/MainMenu.h"
 #include "menus/MenuCalls.h"
 #include "persistence/SaveSystem.h"
+#include "platform/Strings.h"
 #include "platform/TypeBuilder.h"
 #include "platform/Ui.h"
 #include "shell/SceneNames.h"
@@ -27,7 +28,7 @@ void OptionsMenu::Describe(TypeBuilder<OptionsMenu>& t) {
 }
 
 void OptionsMenu::ShowCount() {
-  if (resetClickText) resetClickText->text = "Really Reset Game? " + std::to_string(resetClick);
+  if (resetClickText) resetClickText->text = Strings::Format("options.resetAsk", {std::to_string(resetClick)});
 }
 
 void OptionsMenu::Started() {
@@ -58,7 +59,7 @@ void OptionsMenu::ReallyResetClick() {
   ShowCount();
   if (resetClick > 0) return;
   menu::PlaySound(Clip::MENU_RESET_DONE);
-  if (resetClickText) resetClickText->text = "Game is Reset";
+  if (resetClickText) resetClickText->text = Strings::Text("options.resetDone");
   SaveSystem::DeleteData();
 }
 

@@ -239,26 +239,26 @@ void GrantNPC::CollisionEntered(const Contact& other) {
     AddMood(kAfterWorkMood);
     int day = DayIndex();
     // Saturday has no thank-you line; he takes the item all the same.
-    if (day >= 0 && static_cast<size_t>(day) < GrantLines::textCorrectItemAfterWork.size())
-      Say(GrantLines::textCorrectItemAfterWork[static_cast<size_t>(day)], correctItemTime);
+    if (day >= 0 && static_cast<size_t>(day) < GrantLines::textCorrectItemAfterWork().size())
+      Say(GrantLines::textCorrectItemAfterWork()[static_cast<size_t>(day)], correctItemTime);
     correctItemTextIndex = day;
     dog->NPCTakesMouthItem();
     SetState(STATES::GOT_CORRECT_ITEM_AFTER_WORK);
     return;
   }
   if (hasLeftForWork) {
-    if (kind < 0 || static_cast<size_t>(kind) >= GrantLines::anyItemText.size()) return;
+    if (kind < 0 || static_cast<size_t>(kind) >= GrantLines::anyItemText().size()) return;
     AddMood(kAnyItemMood);
     if (k == ITEM_TYPE::KNIFE) {
-      Say(Line(GrantLines::knifeItemText, static_cast<size_t>(knifeTextIndex)), kLineTime);
-      if (static_cast<size_t>(knifeTextIndex) + 1 < GrantLines::knifeItemText.size()) ++knifeTextIndex;
+      Say(Line(GrantLines::knifeItemText(), static_cast<size_t>(knifeTextIndex)), kLineTime);
+      if (static_cast<size_t>(knifeTextIndex) + 1 < GrantLines::knifeItemText().size()) ++knifeTextIndex;
     } else {
-      Say(GrantLines::anyItemText[static_cast<size_t>(kind)], kLineTime);
+      Say(GrantLines::anyItemText()[static_cast<size_t>(kind)], kLineTime);
     }
     if (textBubble) textBubble->JustSound();
     return;
   }
-  const auto& cantPlay = GrantLines::textResponseCantPlay;
+  const auto& cantPlay = GrantLines::textResponseCantPlay();
   Say(cantPlay[static_cast<size_t>(cantPlayTextIndex) % cantPlay.size()], kLineTime);
   cantPlayTextIndex = static_cast<int>((static_cast<size_t>(cantPlayTextIndex) + 1) % cantPlay.size());
   if (textBubble) textBubble->JustSound();
@@ -323,7 +323,7 @@ void GrantNPC::StepToDoorSpot() {
 }
 
 void GrantNPC::DoorCount() {
-  const int counts = static_cast<int>(GrantLines::textMustGoToWork.size());
+  const int counts = static_cast<int>(GrantLines::textMustGoToWork().size());
   if (!DoorCountDue(counts)) return;
   ++mustGoToWorkIndex;
   if (mustGoToWorkIndex >= counts) SetState(STATES::FRONT_DOOR_GOODBYE);

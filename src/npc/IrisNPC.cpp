@@ -168,7 +168,7 @@ void IrisNPC::EnterState(STATES newState) {
         Object().SetPosition({v.x, v.y - 4, v.z});
       }
       if (IsFlowers(lastItemType)) flowersToday = lastItemType;
-      Say(IrisLines::flowersVaseText, gotFlowersTime);
+      Say(IrisLines::flowersVaseText(), gotFlowersTime);
       StandStill();
       break;
     case STATES::FRONT_DOOR_WAIT:
@@ -178,7 +178,7 @@ void IrisNPC::EnterState(STATES newState) {
       break;
     case STATES::FRONT_DOOR_GOODBYE:
       if (DogIsCloseHappy()) AddMood(emotionGoodAdd);
-      Say(IrisLines::NextWrapping(IrisLines::textGoodbye, goodbyeIndex), 2);
+      Say(IrisLines::NextWrapping(IrisLines::textGoodbye(), goodbyeIndex), 2);
       break;
     case STATES::FRONT_DOOR_LEAVE: StepOutOfDoor(); break;
     case STATES::GONE_TO_WORK: {
@@ -194,7 +194,7 @@ void IrisNPC::EnterState(STATES newState) {
     case STATES::BACK_HOME_HELLO:
       ComeHome(Vec3{});
       if (!InEndingScene())
-        if (auto* line = IrisLines::At(IrisLines::textHelloBackHome, DayIndex())) Say(*line, 2);
+        if (auto* line = IrisLines::At(IrisLines::textHelloBackHome(), DayIndex())) Say(*line, 2);
       ++helloBackHomeIndex;
       break;
     case STATES::BACK_HOME_CHECK_DOG:
@@ -203,23 +203,23 @@ void IrisNPC::EnterState(STATES newState) {
         // A second homecoming the same day (the dog went out and came back) is not paid again.
         if (!greetedHomeToday) AddMood(emotionGoodAdd);
         greetedHomeToday = true;
-        Say(IrisLines::NextWrapping(IrisLines::textHelloGoodDog, helloGoodDogIndex), 2);
+        Say(IrisLines::NextWrapping(IrisLines::textHelloGoodDog(), helloGoodDogIndex), 2);
       } else {
-        Say(IrisLines::NextWrapping(IrisLines::textHelloNoDog, helloNoDogIndex), 2);
+        Say(IrisLines::NextWrapping(IrisLines::textHelloNoDog(), helloNoDogIndex), 2);
       }
       break;
     case STATES::BEDTIME_PREP:
       PutOnPajamas();
       correctItemFoundAfterWork = true;
-      Say(IrisLines::NextWrapping(IrisLines::textTimeForBed, timeForBedIndex), 2);
+      Say(IrisLines::NextWrapping(IrisLines::textTimeForBed(), timeForBedIndex), 2);
       break;
     case STATES::BEDTIME_SLEEPING: SleepTheNight(); break;
     case STATES::CAVE_PREP:
       StopMusic();
       StandStill();
       break;
-    case STATES::BACKYARD_TEXT: Say(IrisLines::backyardText, 2.5f); break;
-    case STATES::NEIGHBORHOOD_TEXT: Say(IrisLines::neighorbhoodText, 2.5f); break;
+    case STATES::BACKYARD_TEXT: Say(IrisLines::backyardText(), 2.5f); break;
+    case STATES::NEIGHBORHOOD_TEXT: Say(IrisLines::neighorbhoodText(), 2.5f); break;
     case STATES::BACKYARD_TEXT2:
     case STATES::NEIGHBORHOOD_TEXT2: break;
     case STATES::GOT_CORRECT_ITEM_AFTER_WORK:
@@ -291,7 +291,7 @@ void IrisNPC::StateWork() {
         if (StandingAtFrontDoor()) {
           SetState(STATES::FRONT_DOOR_WAIT);
         } else {
-          Say(IrisLines::letsGoText, 2);
+          Say(IrisLines::letsGoText(), 2);
           GetNextNodeWalking();
         }
       }
@@ -331,8 +331,8 @@ void IrisNPC::Arrive() {
   const A attr = targetNode ? targetNode->specialAttribute : A::NONE;
   if (attr == A::CAVE) {
     AddMood(emotionBadSubBig);
-    if (caveWaitIndex < static_cast<int>(IrisLines::textCaveWait.size()))
-      Say(IrisLines::textCaveWait[static_cast<size_t>(caveWaitIndex)], 2);
+    if (caveWaitIndex < static_cast<int>(IrisLines::textCaveWait().size()))
+      Say(IrisLines::textCaveWait()[static_cast<size_t>(caveWaitIndex)], 2);
     ++caveWaitIndex;
     SetState(STATES::CAVE_PREP);
     return;
@@ -360,9 +360,9 @@ void IrisNPC::Arrive() {
 }
 
 void IrisNPC::DoorTalk() {
-  const int lines = static_cast<int>(IrisLines::textMustGoToWork.size());
+  const int lines = static_cast<int>(IrisLines::textMustGoToWork().size());
   if (!DoorCountDue(lines)) return;
-  Say(IrisLines::textMustGoToWork[static_cast<size_t>(mustGoToWorkIndex)], 2);
+  Say(IrisLines::textMustGoToWork()[static_cast<size_t>(mustGoToWorkIndex)], 2);
   ++mustGoToWorkIndex;
   auto& grant = GrantNPC::staticThis;
   const bool grantWaiting = grant && grant->StandingAtFrontDoor();
@@ -374,8 +374,9 @@ void IrisNPC::DoorTalk() {
 
 void IrisNPC::CaveCountdown() {
   if (currentStateTime < 2) return;
-  const int lines = static_cast<int>(IrisLines::textCaveWait.size());
-  if (caveWaitIndex >= 0 && caveWaitIndex < lines) Say(IrisLines::textCaveWait[static_cast<size_t>(caveWaitIndex)], 2);
+  const int lines = static_cast<int>(IrisLines::textCaveWait().size());
+  if (caveWaitIndex >= 0 && caveWaitIndex < lines)
+    Say(IrisLines::textCaveWait()[static_cast<size_t>(caveWaitIndex)], 2);
   ++caveWaitIndex;
   if (caveWaitIndex <= lines)
     SetState(STATES::CAVE_PREP);
@@ -390,7 +391,7 @@ void IrisNPC::GetNextPathNode() {
     AimAt(goal ? NextNodeTowards(goal->Position().XY()) : NextNodeWandering());
   };
   if (caveEndingWalk) {
-    Say(IrisLines::NextWrapping(IrisLines::textCavePrep, cavePrepIndex), 1);
+    Say(IrisLines::NextWrapping(IrisLines::textCavePrep(), cavePrepIndex), 1);
     towards(cavePathNode);
   } else if (hasLeftForWork && timeForBed) {
     towards(bedPathNode);
@@ -424,41 +425,41 @@ void IrisNPC::CollisionEntered(const Contact& contact) {
   // after the dog's trip outside) is only a thing brought.
   if (hasLeftForWork && !timeForBed && k == worryItemAfterWork && !correctItemFoundAfterWork) {
     AddMood(emotionGoodAdd);
-    if (auto* line = IrisLines::At(IrisLines::textCorrectItemAfterWork, day)) Say(*line, correctItemTime);
+    if (auto* line = IrisLines::At(IrisLines::textCorrectItemAfterWork(), day)) Say(*line, correctItemTime);
     correctItemTextIndex = day;
     dog->NPCTakesMouthItem();
     SetState(STATES::GOT_CORRECT_ITEM_AFTER_WORK);
   } else if (IsFlowers(k) && hasLeftForWork && !timeForTraining) {
     AddMood(emotionGoodAdd);
-    Say(IrisLines::getFlowersText, gotFlowersTime);
+    Say(IrisLines::getFlowersText(), gotFlowersTime);
     lastItemType = k;
     dog->NPCTakesMouthItem();
     SetState(STATES::GOT_FLOWERS);
   } else if (k == ITEM_TYPE::WHISTLE && hasLeftForWork && !timeForTraining) {
     AddMood(emotionGoodAdd);
-    Say(IrisLines::trainingText, correctItemTime);
+    Say(IrisLines::trainingText(), correctItemTime);
     timeForTraining = true;
     dog->NPCTakesMouthItem();
     SetState(STATES::TRAINING_PREP);
   } else if (hasLeftForWork || timeForTraining) {
     if (timeForBed || timeForTraining) return;
     const int kind = static_cast<int>(k);
-    if (kind < 0 || kind >= static_cast<int>(IrisLines::anyItemText.size())) return;
+    if (kind < 0 || kind >= static_cast<int>(IrisLines::anyItemText().size())) return;
     if (k == ITEM_TYPE::MAGAZINE)
-      Say(IrisLines::NextStopping(IrisLines::knifeItemText, knifeTextIndex), 2);
+      Say(IrisLines::NextStopping(IrisLines::knifeItemText(), knifeTextIndex), 2);
     else
-      Say(IrisLines::anyItemText[static_cast<size_t>(kind)], 2);
+      Say(IrisLines::anyItemText()[static_cast<size_t>(kind)], 2);
     AddMood(1);
     if (textBubble) textBubble->JustSound();
   } else if (k == worryItem && !correctItemFound) {
     AddMood(emotionGoodAdd);
-    if (auto* line = IrisLines::At(IrisLines::textCorrectItem, day)) Say(*line, correctItemTime);
+    if (auto* line = IrisLines::At(IrisLines::textCorrectItem(), day)) Say(*line, correctItemTime);
     correctItemTextIndex = day;
     dog->NPCTakesMouthItem();
     SetState(STATES::GOT_CORRECT_ITEM);
   } else {
     AddMood(-emotionBadSub);
-    Say(IrisLines::NextWrapping(IrisLines::textResponseCantPlay, cantPlayTextIndex), 2);
+    Say(IrisLines::NextWrapping(IrisLines::textResponseCantPlay(), cantPlayTextIndex), 2);
   }
 }
 
@@ -482,13 +483,13 @@ void IrisNPC::CheckForBedtime() {
   if (!BedtimeComes()) return;
   ClearVisitedNodes();
   correctItemFoundAfterWork = true;
-  Say(IrisLines::NextWrapping(IrisLines::textTimeForBed, timeForBedIndex), 3);
+  Say(IrisLines::NextWrapping(IrisLines::textTimeForBed(), timeForBedIndex), 3);
 }
 
 void IrisNPC::CheckForTrainingTime() {
   if (DayIndex() != 0 || !DayClock::NPC_TimeForTraining() || !hasLeftForWork || doneTraining || timeForTraining) return;
   timeForTraining = true;
-  Say(IrisLines::trainingText, 3);
+  Say(IrisLines::trainingText(), 3);
   SetState(STATES::TRAINING_PREP);
 }
 
@@ -497,7 +498,7 @@ void IrisNPC::CheckForLate() {
   PlayMusic(Music::GET_READY_FOR_WORK);
   lateForWork = true;
   AddMood(-emotionBadSubBig);
-  const std::string& line = IrisLines::NextWrapping(IrisLines::textLateForWork, lateForWorkIndex);
+  const std::string& line = IrisLines::NextWrapping(IrisLines::textLateForWork(), lateForWorkIndex);
   if (!InEndingScene()) Say(line, 3);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/Ui.h"
 
 #include "platform/SceneObject.h"
+#include "platform/Strings.h"
 #include "platform/TypeRegistry.h"
 
 namespace dw {
@@ -42,8 +43,13 @@ void UiRect::Describe(TypeBuilder<UiRect>& t) {
       .Field("stretch", &UiRect::stretch);
 }
 
+void TextLabel::Relabel() {
+  if (!textKey.empty()) text = Strings::Text(textKey);
+}
+
 void TextLabel::Describe(TypeBuilder<TextLabel>& t) {
   t.Field("text", &TextLabel::text)
+      .Field("textKey", &TextLabel::textKey)
       .Field("fontSize", &TextLabel::fontSize)
       .Field("color", &TextLabel::color)
       .Field("alignment", &TextLabel::alignment)

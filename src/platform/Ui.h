@@ -35,9 +35,12 @@ class UiRect : public Behaviour {
 
 DW_ENUM(TextAlign, int, LEFT, CENTER, RIGHT);
 // Text on the HUD (inside a UiRect) or in the world (no canvas above it: size in world units).
+// A label with a `textKey` shows that name's text in the player's language (assets/strings/);
+// labels whose text the code sets leave it empty.
 class TextLabel : public Behaviour {
  public:
   std::string text;
+  std::string textKey;
   float fontSize = 24;  // reference pixels, or world units for world-space text
   Color color{0.1f, 0.1f, 0.1f, 1};
   TextAlign alignment = TextAlign::CENTER;
@@ -45,6 +48,9 @@ class TextLabel : public Behaviour {
   float worldWidth = 4;  // world-space text only
   int sortingOrder = 0;
   static void Describe(TypeBuilder<TextLabel>& t);
+  void Created() override { Relabel(); }
+  // Takes the text of `textKey` in the language shown now (after a change of language).
+  void Relabel();
 };
 
 DW_ENUM(FillMethod, int, HORIZONTAL, VERTICAL, RADIAL);

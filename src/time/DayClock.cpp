@@ -6,6 +6,7 @@
 #include "npc/IrisNPC.h"
 #include "persistence/SaveSystem.h"
 #include "platform/Sprite.h"
+#include "platform/Strings.h"
 #include "platform/Time.h"
 #include "platform/TypeBuilder.h"
 #include "platform/Ui.h"
@@ -270,15 +271,28 @@ void DayClock::SetClockHud() {
 
 void DayClock::SetTimeText() {
   if (!timeText) return;
+  // The clock reads as the player's language reads one: "{h12}" for a twelve-hour face, "{h24}"
+  // for a day of 24 hours, "{mm}" the minutes in two digits.
   int h12 = hourCount <= 12 ? hourCount : hourCount - 12;
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%d:%02d", h12, minuteCount);
-  timeText->text = buf;
+  char mm[8];
+  std::snprintf(mm, sizeof mm, "%02d", minuteCount);
+  std::string pattern = Strings::Text("clock.time");
+  auto put = [&pattern](std::string_view field, const std::string& value) {
+    if (size_t at = pattern.find(field); at != std::string::npos) pattern.replace(at, field.size(), value);
+  };
+  put("{h12}", std::to_string(h12));
+  put("{h24}", std::to_string(hourCount));
+  put("{mm}", mm);
+  timeText->text = pattern;
 }
 
 void DayClock::SetCalendarDay() {
-  if (dayText && Has(calendarDayNames, calenderDayNum))
-    dayText->text = calendarDayNames[static_cast<size_t>(calenderDayNum)];
+  // The day's name in the player's language; the scene's own names where the language has none.
+  if (dayText && Has(calendarDayNames, calenderDayNum)) {
+    const auto& shown = Strings::List("clock.days");
+    dayText->text = Has(shown, calenderDayNum) ? shown[static_cast<size_t>(calenderDayNum)]
+                                               : calendarDayNames[static_cast<size_t>(calenderDayNum)];
+  }
   const bool wall = !dayListSprite.empty();
   for (size_t i = 0; i < dayList.size(); ++i) {
     Show(dayList[i], false);

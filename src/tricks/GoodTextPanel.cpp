@@ -1,6 +1,7 @@
 #include "tricks/GoodTextPanel.h"
 
 #include "platform/SceneObject.h"
+#include "platform/Strings.h"
 #include "platform/Time.h"
 #include "platform/TypeBuilder.h"
 #include "platform/Ui.h"
@@ -15,8 +16,8 @@ void GoodTextPanel::Describe(TypeBuilder<GoodTextPanel>& t) {
 }
 
 void GoodTextPanel::TurnOn() {
-  if (goodText && goodIndex >= 0 && goodIndex < static_cast<int>(goodTextList.size()))
-    goodText->text = goodTextList[static_cast<size_t>(goodIndex)];
+  if (goodText && goodIndex >= 0 && goodIndex < static_cast<int>(Strings::List("trick.praise").size()))
+    goodText->text = Strings::List("trick.praise")[static_cast<size_t>(goodIndex)];
   aliveTime = 0;
   Object().SetActive(true);
 }
@@ -29,7 +30,7 @@ void GoodTextPanel::FrameUpdate() {
 
 void GoodTextPanel::TurnOff() {
   goodIndex += 1;
-  if (goodIndex >= static_cast<int>(goodTextList.size())) goodIndex = 0;
+  if (goodIndex >= static_cast<int>(Strings::List("trick.praise").size())) goodIndex = 0;
   Object().SetActive(false);
 }
 

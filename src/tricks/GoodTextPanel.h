@@ -17,7 +17,6 @@ class GoodTextPanel : public Behaviour {
   float aliveTime = 0;        // seconds shown so far
   float aliveTimeMax = 1.0f;  // seconds the pop-up stays
   Ref<TextLabel> goodText;
-  std::vector<std::string> goodTextList{"Good!", "Super!", "Great!", "Nice!"};
   int goodIndex = 0;
 
   static void Describe(TypeBuilder<GoodTextPanel>& t);

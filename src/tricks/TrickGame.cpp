@@ -110,16 +110,16 @@ void TrickGame::SetState(STATES newState) {
       }
       Show(introTextBox, true);
       if (Ref<TrickGroup> group = CurrentGroup(); group && group->GoodPercent() > praiseShare) {
-        SayLine(introText, LineAt(goodStrings, goodIndex));
-        goodIndex = NextOf(goodIndex, goodStrings);
+        SayLine(introText, LineAt(Strings::List("trick.good"), goodIndex));
+        goodIndex = NextOf(goodIndex, Strings::List("trick.good"));
       } else {
-        SayLine(introText, LineAt(badStrings, badIndex));
-        badIndex = NextOf(badIndex, badStrings);
+        SayLine(introText, LineAt(Strings::List("trick.bad"), badIndex));
+        badIndex = NextOf(badIndex, Strings::List("trick.bad"));
       }
       break;
     case STATES::ENDING:
       Show(introTextBox, true);
-      SayLine(introText, caveVersion ? endStringCave : endString);
+      SayLine(introText, Strings::Text(caveVersion ? "trick.endCave" : "trick.end"));
       break;
   }
 }

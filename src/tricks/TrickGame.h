@@ -16,6 +16,7 @@
 #include "platform/Enum.h"
 #include "platform/Ref.h"
 #include "platform/SceneObject.h"
+#include "platform/Strings.h"
 #include "shell/SceneNames.h"
 
 namespace dw {
@@ -46,16 +47,8 @@ class TrickGame : public Behaviour {
   STATES currentState = STATES::INIT;
   float currentStateTime = 0;  // seconds of game time since the last state change
   int introIndex = 0;
-  std::vector<std::string> introStrings{"Okay Alex, time to train!", "Let's learn some tricks.",
-                                        "Match my hand gestures."};
-  std::vector<std::string> introStringsCave{"Alex, Grant is trapped!", "You'll have to wriggle back there to save him.",
-                                            "You can do it! Just match my hand gestures."};
   int goodIndex = 0;
-  std::vector<std::string> goodStrings{"Good boy!", "Such a good boy!", "Wonderful!"};
   int badIndex = 0;
-  std::vector<std::string> badStrings{"Oh no...", "We need to work on it.", "Pay attention."};
-  std::string endString = "Okay, that's enough for today.";
-  std::string endStringCave = "Look, it's Grant! You found him!";
   Ref<TextLabel> introText;
   Ref<SceneObject> introTextBox;  // holds the line and the next-text button
   Ref<SceneObject> buttonGroup;   // the five trick buttons
@@ -94,7 +87,10 @@ class TrickGame : public Behaviour {
   void TrickButtonPressed(TRICKS pressed);
   void CorrectMovePerformed();
   void WrongTrick();
-  const std::vector<std::string>& IntroLines() const { return caveVersion ? introStringsCave : introStrings; }
+  // Iris's lines at the trick game, in the player's language (names "trick.*").
+  const std::vector<std::string>& IntroLines() const {
+    return Strings::List(caveVersion ? "trick.introCave" : "trick.intro");
+  }
   Ref<SceneObject> CurrentAnimation() const;
 };
 

@@ -12,6 +12,7 @@
 
 #include "platform/Application.h"
 #include "platform/Input.h"
+#include "platform/Language.h"
 #include "platform/Log.h"
 #include "platform/Printable.h"
 #include "platform/Renderer.h"
@@ -156,7 +157,9 @@ int RunDesktop(const RunnerOptions& o, const std::string& assetsDir, const Probe
 
   Session session;
   DesktopBackend backend;
-  if (int rc = session.Open(o, assetsDir, false, backend)) return rc;
+  RunnerOptions opened = o;
+  if (opened.language.empty()) opened.language = LanguageOfEnvironment();
+  if (int rc = session.Open(opened, assetsDir, false, backend)) return rc;
   World& world = session.GetWorld();
   w.renderer = SdlRenderer::ForRenderer(w.sdl, SdlRenderer::ArtDirsFor(world));
   EventPump events(w.window, w.sdl);

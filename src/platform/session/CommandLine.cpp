@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <type_traits>
 
+#include "platform/Language.h"
 #include "platform/ParseNumber.h"
 
 namespace dw {
@@ -18,7 +19,7 @@ namespace {
 constexpr const char* kSynopsis =
     "dogweek [--headless] [--scene NAME] [--assets DIR] [--data-dir DIR] [--frames N] [--dt SECONDS]\n"
     "               [--seed N] [--script FILE] [--probe-every N] [--screen WxH] [--snapshot-dir DIR]\n"
-    "               [--snapshot FILE.png] [--help] [--version]";
+    "               [--snapshot FILE.png] [--lang CODE] [--help] [--version]";
 }  // namespace
 
 std::string Usage() { return std::string("usage: ") + kSynopsis; }
@@ -50,6 +51,8 @@ std::string Help() {
          "  --screen WxH         screen size in pixels (default 1280x720)\n"
          "  --snapshot-dir DIR   folder for the script's snapshot pictures (default .)\n"
          "  --snapshot FILE.png  draw the frame after --frames N frames to FILE.png and exit\n"
+         "  --lang CODE          the language shown: en, es, de, fr or pt-BR (the window: the\n"
+         "                       system's, else English; headless: English)\n"
          "  --help               print this help and exit\n"
          "  --version            print the version and exit\n"
          "\n"
@@ -149,6 +152,13 @@ std::optional<RunnerOptions> ParseCommandLine(int argc, char** argv, std::string
         return std::nullopt;
       }
       o.screenGiven = true;
+    } else if (a == "--lang") {
+      if (!value(v)) return std::nullopt;
+      if (!IsLanguage(v)) {
+        error = "--lang needs one of en, es, de, fr, pt-BR, not '" + v + "'";
+        return std::nullopt;
+      }
+      o.language = v;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--version") {

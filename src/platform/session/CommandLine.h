@@ -22,6 +22,7 @@ struct RunnerOptions {
   long probeEvery = 0;
   int screenW = 1280, screenH = 720;
   bool screenGiven = false;
+  std::string language;  // empty: the system's on the desktop and the page, English headless
   bool help = false;     // --help: print Help() to stdout and exit 0
   bool version = false;  // --version: print Version() to stdout and exit 0
 };

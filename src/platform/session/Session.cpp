@@ -12,6 +12,7 @@
 #include "platform/SceneLoader.h"
 #include "platform/Screen.h"
 #include "platform/Storage.h"
+#include "platform/Strings.h"
 #include "platform/Systems.h"
 #include "platform/Time.h"
 #include "platform/UiSystem.h"
@@ -99,6 +100,9 @@ int Session::Open(const RunnerOptions& o, const std::string& assetsDir, bool tem
     Storage::SetDataPath(Storage::DefaultDataPath());
   }
   ReportUnwritableDataDir();
+
+  // Before the first scene: its labels take their texts as they are made.
+  Strings::Load(assetsDir, o.language.empty() ? "en" : o.language);
 
   world_ = std::make_unique<World>();
   auto loader = std::make_shared<SceneLoader>(assetsDir);

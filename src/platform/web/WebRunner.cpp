@@ -5,11 +5,14 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/Application.h"
 #include "platform/Audio.h"
 #include "platform/Camera.h"
 #include "platform/InputQueue.h"
+#include "platform/Language.h"
 #include "platform/Links.h"
 #include "platform/Log.h"
 #include "platform/Printable.h"
@@ -29,6 +32,11 @@ EM_JS(void, dw_js_screen, (float* out), {
   for (var i = 0; i < 6; i++) HEAPF32[(out >> 2) + i] = s[i];
 });
 EM_JS(void, dw_js_ended, (), { DW.ended(); });
+// The browser's languages, most wanted first, one a line, into `out` (at most `size` bytes).
+EM_JS(void, dw_js_languages, (char* out, int size), {
+  var list = (navigator.languages && navigator.languages.length) ? navigator.languages : [navigator.language || ""];
+  stringToUTF8(Array.prototype.join.call(list, "\n"), out, size);
+});
 EM_JS(void, dw_js_frame_done, (int incomplete), { DW.frameDone(incomplete); });
 // clang-format on
 
@@ -118,6 +126,23 @@ void AnimationFrame() {
   Step(std::clamp(dt, 0.0f, kMaxFrameSeconds), true);
 }
 
+std::string BrowserLanguage() {
+  char buf[512] = {};
+  dw_js_languages(buf, sizeof buf);
+  std::vector<std::string> list;
+  std::string line;
+  for (const char* c = buf; *c; ++c) {
+    if (*c == '\n') {
+      list.push_back(line);
+      line.clear();
+    } else {
+      line += *c;
+    }
+  }
+  list.push_back(line);
+  return LanguageOfList(list);
+}
+
 const char* Hand(const std::string& s) {
   page->text = s;
   return page->text.c_str();
@@ -130,6 +155,7 @@ int RunWeb(const RunnerOptions& options, const ProbeFn& probe) {
   page = new Page();  // lives as long as the page
   page->options = options;
   page->options.dataDir = kDataPath;
+  if (page->options.language.empty()) page->options.language = BrowserLanguage();
   Application::SetQuitAllowed(false);  // a page cannot close its tab; Escape and back never quit
   page->probe = probe;
   if (int rc = Session::Prepare(page->options, page->script)) return rc;

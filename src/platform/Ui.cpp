@@ -55,6 +55,7 @@ void TextLabel::Describe(TypeBuilder<TextLabel>& t) {
       .Field("alignment", &TextLabel::alignment)
       .Field("wrap", &TextLabel::wrap)
       .Field("worldWidth", &TextLabel::worldWidth)
+      .Field("worldHeight", &TextLabel::worldHeight)
       .Field("sortingOrder", &TextLabel::sortingOrder);
 }
 

@@ -44,9 +44,18 @@ class TextLabel : public Behaviour {
   float fontSize = 24;  // reference pixels, or world units for world-space text
   Color color{0.1f, 0.1f, 0.1f, 1};
   TextAlign alignment = TextAlign::CENTER;
-  bool wrap = true;      // wrap inside the rectangle (world text: inside `worldWidth`)
-  float worldWidth = 4;  // world-space text only
+  bool wrap = true;       // wrap inside the rectangle (world text: inside `worldWidth`)
+  float worldWidth = 4;   // world-space text only
+  float worldHeight = 0;  // world-space text only: the height it must fit in (0: any)
   int sortingOrder = 0;
+  // Drawing's note of the size last fitted (TextFit.h) and what it was fitted to, so a label is
+  // measured again only when its text, size or box changes.
+  struct Fitted {
+    std::string text;
+    float pixelSize = 0, w = 0, h = 0;
+    bool wrap = true;
+    float size = 0;
+  } fitted;
   static void Describe(TypeBuilder<TextLabel>& t);
   void Created() override { Relabel(); }
   // Takes the text of `textKey` in the language shown now (after a change of language).

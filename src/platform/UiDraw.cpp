@@ -6,6 +6,7 @@
 
 #include "platform/Camera.h"
 #include "platform/Renderer.h"
+#include "platform/TextFit.h"
 #include "platform/UiFocus.h"
 #include "platform/UiLayout.h"
 #include "platform/World.h"
@@ -99,6 +100,17 @@ void DrawFill(Renderer& r, const FillImage& img, const PixelRect& rect) {
   }
 }
 
+// The label's size by the fit rule, measured again only when what it fits changed.
+float FittedSize(Renderer& r, TextLabel& t, float pixelSize, float w, float h) {
+  TextLabel::Fitted& f = t.fitted;
+  if (f.text != t.text || f.pixelSize != pixelSize || f.w != w || f.h != h || f.wrap != t.wrap) {
+    // World text that does not wrap has no width to keep to: only its height is bounded.
+    float boxW = (!t.wrap && !UiLayout::CanvasOf(t.Object())) ? 1e9f : w;
+    f = {t.text, pixelSize, w, h, t.wrap, FitText(r, t.text, pixelSize, boxW, h, t.wrap).pixelSize};
+  }
+  return f.size;
+}
+
 void DrawWorldText(World& world, Renderer& r) {
   auto cam = Camera::Main();
   if (!cam) return;
@@ -121,6 +133,7 @@ void DrawWorldText(World& world, Renderer& r) {
     d.align = Align(t->alignment);
     d.wrap = t->wrap;
     float w = t->worldWidth * ppu;
+    d.pixelSize = FittedSize(r, *t, d.pixelSize, w, t->worldHeight * ppu);
     Vec2 size = r.MeasureText(t->text, d.pixelSize, t->wrap ? w : 0);
     if (!t->wrap) w = std::max(w, size.x);
     d.box = {at.x - w * 0.5f, at.y - size.y * 0.5f, w, size.y};
@@ -143,7 +156,7 @@ void DrawUi(World& world, Renderer& r) {
         TextDraw d;
         d.text = t->text;
         d.box = *rect;
-        d.pixelSize = t->fontSize * scale;
+        d.pixelSize = FittedSize(r, *t, t->fontSize * scale, rect->w, rect->h);
         d.color = t->color;
         d.align = Align(t->alignment);
         d.wrap = t->wrap;

@@ -3,6 +3,7 @@
 // used by the code or a scene, and every name they use is there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -222,6 +223,42 @@ TEST(StringTables, EnglishHoldsTheGamesTextsAsWritten) {
     const StringEntry* e = en.Find(key);
     ASSERT_NE(e, nullptr) << key;
     EXPECT_EQ(e->lines, lines) << key;
+  }
+}
+
+// The blanks a text fills ("{0}", "{mm}", ...), in order; the clock's hours read "{h}" whichever
+// way the language counts them.
+std::vector<std::string> Blanks(const std::vector<std::string>& lines) {
+  std::vector<std::string> out;
+  for (const auto& line : lines)
+    for (size_t at = line.find('{'); at != std::string::npos; at = line.find('{', at + 1)) {
+      size_t close = line.find('}', at);
+      if (close == std::string::npos) break;
+      std::string b = line.substr(at, close - at + 1);
+      out.push_back(b == "{h12}" || b == "{h24}" ? "{h}" : b);
+    }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+TEST(StringTables, EveryLanguageHasEveryNameWithListsAndBlanksAsEnglish) {
+  StringTable en = Read("en");
+  for (std::string_view code : kLanguages) {
+    SCOPED_TRACE(std::string(code));
+    StringTable t = Read(std::string(code));
+    ASSERT_FALSE(t.entries.empty());
+    for (const auto& [name, e] : en.entries) {
+      const StringEntry* other = t.Find(name);
+      if (!other) {
+        ADD_FAILURE() << name << " is missing";
+        continue;
+      }
+      EXPECT_EQ(other->list, e.list) << name;
+      EXPECT_EQ(other->lines.size(), e.lines.size()) << name;
+      EXPECT_EQ(Blanks(other->lines), Blanks(e.lines)) << name;
+      for (const auto& line : other->lines) EXPECT_FALSE(line.empty()) << name;
+    }
+    for (const auto& [name, e] : t.entries) EXPECT_NE(en.Find(name), nullptr) << name << " is no name English has";
   }
 }
 

@@ -1,0 +1,159 @@
+// Every text of every language in its box at every screen shape the game is made for: drawn by the
+// one fit rule (TextFit.h), none may need more than it allows. Also: the font has every letter the
+// tables use.
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Fixture.h"
+#include "platform/Camera.h"
+#include "platform/Language.h"
+#include "platform/Screen.h"
+#include "platform/Strings.h"
+#include "platform/TextFit.h"
+#include "platform/Ui.h"
+#include "platform/UiLayout.h"
+#include "platform/sdl/SdlRenderer.h"
+
+namespace dw::test {
+namespace {
+
+struct ScreenSize {
+  int w, h;
+};
+const ScreenSize kScreens[] = {{360, 640}, {412, 915}, {1280, 720}, {2400, 1080}, {1080, 2400}};
+
+// Scenes holding every HUD and menu label: the house brings the controller's HUD (pause, help,
+// quit, clock, notices) and both characters' speech bubbles.
+const char* const kScenes[] = {"mainMenu",  "optionsMenu", "creditsScene",   "cutscene1",
+                               "cutscene2", "cutscene3",   "tricksMinigame", "house"};
+
+bool EndsWith(const std::string& s, const std::string& end) {
+  return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+// Labels whose text the code sets, by the end of their path, with every text it may set there.
+std::vector<std::string> CodeTexts(const std::string& path) {
+  auto lists = [](std::initializer_list<const char*> keys) {
+    std::vector<std::string> out;
+    for (const char* k : keys)
+      for (const auto& line : Strings::List(k)) out.push_back(line);
+    return out;
+  };
+  if (EndsWith(path, "/Ui/TextBox/Text"))
+    return lists({"trick.intro", "trick.introCave", "trick.good", "trick.bad", "trick.end", "trick.endCave"});
+  if (EndsWith(path, "/Praise/Text")) return lists({"trick.praise"});
+  if (EndsWith(path, "/ResetConfirm/Panel/Count"))
+    return {Strings::Format("options.resetAsk", {"3"}), Strings::Text("options.resetDone")};
+  if (EndsWith(path, "/DayClockHud/DayText")) return lists({"clock.days"});
+  if (EndsWith(path, "/DayClockHud/TimeText")) {
+    std::string wide = Strings::Text("clock.time");
+    for (const char* f : {"{h12}", "{h24}"})
+      if (auto at = wide.find(f); at != std::string::npos) wide.replace(at, std::string(f).size(), "23");
+    if (auto at = wide.find("{mm}"); at != std::string::npos) wide.replace(at, 4, "55");
+    return {wide};
+  }
+  return {};
+}
+
+// What a speech bubble may say: everything Iris or Grant says.
+std::vector<std::string> SpokenBy(const std::string& path) {
+  std::vector<std::string> out;
+  const bool iris = path.rfind("Iris/", 0) == 0 || path.find("/Iris/") != std::string::npos;
+  const std::string prefix = iris ? "iris." : "grant.";
+  for (const auto& [key, e] : Strings::English().entries)
+    if (key.rfind(prefix, 0) == 0)
+      for (const auto& line : Strings::List(key)) out.push_back(line);
+  return out;
+}
+
+class TextFitTest : public WorldTest {
+ protected:
+  std::unique_ptr<SdlRenderer> measure = SdlRenderer::Offscreen(16, 16, {std::string(DOGWEEK_ASSETS) + "/art"});
+};
+
+TEST_F(TextFitTest, EveryTextOfEveryLanguageFitsItsBoxAtEveryScreenShape) {
+  ASSERT_GT(measure->MeasureText("Wonderful!", 24, 0).x, 60) << "text is measured by the real font";
+  int checked = 0, spoken = 0;
+  for (std::string_view code : kLanguages) {
+    ASSERT_TRUE(Strings::Select(std::string(code)));
+    for (ScreenSize screen : kScreens) {
+      Screen::Set(screen.w, screen.h);
+      for (const char* scene : kScenes) {
+        world->LoadNow(scene);
+        const std::string where = std::string(code) + " " + std::to_string(screen.w) + "x" +
+                                  std::to_string(screen.h) + " " + scene + " ";
+        for (auto& label : world->FindAll<TextLabel>(true)) {
+          const std::string path = label->Object().Path();
+          std::vector<std::string> texts = CodeTexts(path);
+          if (!label->textKey.empty()) texts.push_back(Strings::Text(label->textKey));
+          if (auto rect = UiLayout::RectOf(label->Object())) {
+            Canvas* canvas = UiLayout::CanvasOf(label->Object());
+            ASSERT_NE(canvas, nullptr) << path;
+            const float size = label->fontSize * UiLayout::ScaleOf(*canvas);
+            for (const auto& text : texts) {
+              ++checked;
+              EXPECT_TRUE(FitText(*measure, text, size, rect->w, rect->h, label->wrap).fits)
+                  << where << path << ": \"" << text << "\" overflows " << rect->w << "x" << rect->h;
+            }
+          } else if (label->worldHeight > 0) {
+            auto cam = Camera::Main();
+            ASSERT_TRUE(cam) << where;
+            const float ppu = cam->PixelsPerUnit();
+            for (const auto& text : SpokenBy(path)) {
+              ++spoken;
+              EXPECT_TRUE(FitText(*measure, text, label->fontSize * ppu, label->worldWidth * ppu,
+                                  label->worldHeight * ppu, label->wrap)
+                              .fits)
+                  << where << path << ": \"" << text << "\" overflows its bubble";
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(checked, 1000);
+  EXPECT_GT(spoken, 500) << "both speech bubbles are checked";
+}
+
+// Each letter as UTF-8 decodes it; the tables are valid UTF-8 (the reader refuses anything else).
+std::set<Uint32> Letters(const std::string& s) {
+  std::set<Uint32> out;
+  for (size_t i = 0; i < s.size();) {
+    auto c = static_cast<unsigned char>(s[i]);
+    int n = c < 0x80 ? 1 : c < 0xe0 ? 2 : c < 0xf0 ? 3 : 4;
+    Uint32 cp = n == 1 ? c : c & (0x3f >> (n - 1));
+    for (int k = 1; k < n && i + static_cast<size_t>(k) < s.size(); ++k)
+      cp = (cp << 6) | (static_cast<unsigned char>(s[i + static_cast<size_t>(k)]) & 0x3f);
+    out.insert(cp);
+    i += static_cast<size_t>(n);
+  }
+  return out;
+}
+
+TEST(TextFont, TheFontHasEveryLetterOfEveryLanguage) {
+  ASSERT_EQ(TTF_WasInit() || TTF_Init() == 0, true) << TTF_GetError();
+  const char* env = SDL_getenv("DOGWEEK_FONT");
+  TTF_Font* font = TTF_OpenFont(env && *env ? env : "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 20);
+  ASSERT_NE(font, nullptr) << TTF_GetError();
+  for (std::string_view code : kLanguages) {
+    StringTable t;
+    std::string error;
+    ASSERT_TRUE(ReadStringTable(DOGWEEK_ASSETS, std::string(code), t, error)) << error;
+    for (const auto& [key, e] : t.entries)
+      for (const auto& line : e.lines)
+        for (Uint32 cp : Letters(line)) {
+          if (cp == '\n') continue;
+          EXPECT_TRUE(TTF_GlyphIsProvided32(font, cp)) << code << " " << key << ": U+" << std::hex << cp;
+        }
+  }
+  TTF_CloseFont(font);
+}
+
+}  // namespace
+}  // namespace dw::test

@@ -6,11 +6,10 @@
 // two tabs at once; and no errors on the console. Usage: node browser.test.mjs SITE_DIR SCREENSHOT_DIR
 // (scripts/test.d/web-browser runs it; playwright-core comes from npm, chromium from Debian).
 import { execFileSync } from "node:child_process";
-import { createReadStream, existsSync, mkdirSync, statSync, writeFileSync } from "node:fs";
-import { createServer } from "node:http";
+import { mkdirSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
-import { extname, join, normalize } from "node:path";
-import { canvasStats, probe, sleep, tally, tap, throughToTheHouse, waitFor } from "./play.mjs";
+import { join } from "node:path";
+import { canvasStats, probe, serveFolder, sleep, tally, tap, throughToTheHouse, waitFor } from "./play.mjs";
 
 const require = createRequire(import.meta.url);
 const { chromium } = require("playwright-core");
@@ -23,23 +22,7 @@ if (!site || !shots) {
 mkdirSync(shots, { recursive: true });
 
 // ---- a static server, as any would serve the folder ---------------------------------------------
-const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".svg": "image/svg+xml",
-                ".json": "application/json", ".webmanifest": "application/manifest+json", ".ogg": "audio/ogg",
-                ".ttf": "font/ttf", ".png": "image/png", ".data": "application/octet-stream" };
-const server = createServer((req, res) => {
-  const path = normalize(decodeURIComponent(new URL(req.url, "http://x").pathname)).replace(/^(\.\.[/\\])+/, "");
-  let file = join(site, path);
-  if (existsSync(file) && statSync(file).isDirectory()) file = join(file, "index.html");
-  if (!file.startsWith(site) || !existsSync(file)) {
-    res.writeHead(404);
-    res.end();
-    return;
-  }
-  res.writeHead(200, { "Content-Type": types[extname(file)] || "application/octet-stream" });
-  createReadStream(file).pipe(res);
-});
-await new Promise((done) => server.listen(0, "127.0.0.1", done));
-const base = `http://127.0.0.1:${server.address().port}/`;
+const { server, base } = await serveFolder(site);
 
 const executablePath = execFileSync("sh", ["-c", "command -v chromium"]).toString().trim();
 const browser = await chromium.launch({ executablePath, args: ["--no-sandbox", "--autoplay-policy=no-user-gesture-required"] });

@@ -1,5 +1,30 @@
 // What the browser tests do to the page as a player would: wait for it, read the probe, tap,
-// get through the menus and story into the house, and sample the canvas.
+// get through the menus and story into the house, and sample the canvas; and the static server
+// they play the site from.
+import { createReadStream, existsSync, statSync } from "node:fs";
+import { createServer } from "node:http";
+import { extname, join, normalize } from "node:path";
+
+// Serves the folder as any static server would; resolves to the server and its base address.
+export async function serveFolder(site) {
+  const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".svg": "image/svg+xml",
+                  ".json": "application/json", ".webmanifest": "application/manifest+json", ".ogg": "audio/ogg",
+                  ".ttf": "font/ttf", ".png": "image/png", ".data": "application/octet-stream" };
+  const server = createServer((req, res) => {
+    const path = normalize(decodeURIComponent(new URL(req.url, "http://x").pathname)).replace(/^(\.\.[/\\])+/, "");
+    let file = join(site, path);
+    if (existsSync(file) && statSync(file).isDirectory()) file = join(file, "index.html");
+    if (!file.startsWith(site) || !existsSync(file)) {
+      res.writeHead(404);
+      res.end();
+      return;
+    }
+    res.writeHead(200, { "Content-Type": types[extname(file)] || "application/octet-stream" });
+    createReadStream(file).pipe(res);
+  });
+  await new Promise((done) => server.listen(0, "127.0.0.1", done));
+  return { server, base: `http://127.0.0.1:${server.address().port}/` };
+}
 
 // A test's tally: each check passes or is kept among the failures (and printed as it fails);
 // `finish` prints the count and ends the run, failing when any check failed.

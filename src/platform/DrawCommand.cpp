@@ -6,36 +6,6 @@
 
 namespace dw {
 
-namespace {
-
-// FNV-1a over the bytes of each value.
-struct Hasher {
-  uint64_t h = 1469598103934665603ull;
-  void Bytes(const void* p, size_t n) {
-    auto* b = static_cast<const unsigned char*>(p);
-    for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
-  }
-  template <class T>
-  void Add(const T& v) {
-    Bytes(&v, sizeof v);
-  }
-  void Add(const std::string& s) {
-    Add(s.size());
-    Bytes(s.data(), s.size());
-  }
-  void Add(const std::optional<DamageRect>& clip) {
-    Add(clip.has_value());
-    if (clip) Add(*clip);
-  }
-  template <class... T>
-  uint64_t All(const T&... v) {
-    (Add(v), ...);
-    return h;
-  }
-};
-
-}  // namespace
-
 DrawCommand DrawCommand::Clear(Color c) {
   DrawCommand cmd;
   cmd.color = c;
@@ -75,11 +45,13 @@ uint64_t HashOf(const DrawCommand& c) {
   const PictureDraw& p = c.picture;
   const TextDraw& t = c.text;
   switch (c.kind) {
-    case DrawCommand::Kind::CLEAR: return Hasher().All(0, c.color);
-    case DrawCommand::Kind::FILL: return Hasher().All(1, c.color, c.rect, c.clip);
+    case DrawCommand::Kind::CLEAR: return CommandHasher().All(0, c.color);
+    case DrawCommand::Kind::FILL: return CommandHasher().All(1, c.color, c.rect, c.clip);
     case DrawCommand::Kind::PICTURE:
-      return Hasher().All(2, p.picture, p.dest, p.source, p.rotationDeg, p.pivot, p.flipX, p.flipY, p.tint, c.clip);
-    case DrawCommand::Kind::TEXT: return Hasher().All(3, t.text, t.box, t.pixelSize, t.color, t.align, t.wrap, c.clip);
+      return CommandHasher().All(2, p.picture, p.dest, p.source, p.rotationDeg, p.pivot, p.flipX, p.flipY, p.tint,
+                                 c.clip);
+    case DrawCommand::Kind::TEXT:
+      return CommandHasher().All(3, t.text, t.box, t.pixelSize, t.color, t.align, t.wrap, c.clip);
   }
   return 0;
 }

@@ -2,8 +2,10 @@
 // browser renderers both record their frames this way and redraw only where a frame differs from
 // the one before (DamageTracker), so they share the record, its hash and its bounds in pixels.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "platform/DamageTracker.h"
 #include "platform/Renderer.h"
@@ -25,6 +27,32 @@ struct DrawCommand {
   static DrawCommand Text(const TextDraw& d);
   // The command drawn under `clip`, touching the pixels of `reach` within it.
   DrawCommand Within(const std::optional<DamageRect>& clip, const DamageRect& reach) &&;
+};
+
+// FNV-1a over the bytes of each value.
+struct CommandHasher {
+  uint64_t h = 1469598103934665603ull;
+  void Bytes(const void* p, size_t n) {
+    auto* b = static_cast<const unsigned char*>(p);
+    for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+  }
+  template <class T>
+  void Add(const T& v) {
+    Bytes(&v, sizeof v);
+  }
+  void Add(const std::string& s) {
+    Add(s.size());
+    Bytes(s.data(), s.size());
+  }
+  void Add(const std::optional<DamageRect>& clip) {
+    Add(clip.has_value());
+    if (clip) Add(*clip);
+  }
+  template <class... T>
+  uint64_t All(const T&... v) {
+    (Add(v), ...);
+    return h;
+  }
 };
 
 // A hash of everything that decides a command's pixels (not its bounds, which follow from them).

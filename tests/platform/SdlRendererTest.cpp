@@ -79,6 +79,23 @@ TEST(SdlRenderer, PicturesAreRasterisedOncePerSizeAndAnimatedSizesSettle) {
   EXPECT_GE(grown, 4);
 }
 
+// A street across a whole scene is wider than most pictures may be: it is still rasterised at the
+// width drawn (its edges sharp, not stretched), and a picture too large to hold at its size is
+// drawn from a smaller one.
+TEST(SdlRenderer, LongStripsStaySharpAndHugePicturesAreStillDrawn) {
+  auto r = SdlRenderer::Offscreen(400, 60, {kArt});
+  ASSERT_TRUE(r);
+  r->Clear({1, 1, 1, 1});
+  // The arrow's halves meet at its middle: 3000 pixels in, on the screen at x 200.
+  r->DrawPicture(At("arrow.svg", -2800, 0, 6000, 30));
+  r->DrawPicture(At("arrow.svg", -4800, 30, 10000, 10000));
+  Shot shot(*r, "strip");
+  EXPECT_EQ(shot.At(199, 15).r, 240) << "the yellow half ends where it should, unblurred";
+  EXPECT_EQ(shot.At(200, 15).r, 16) << "and the black half starts the next pixel";
+  EXPECT_TRUE(Near(shot.At(100, 45), {240, 208, 32}));
+  EXPECT_TRUE(Near(shot.At(300, 45), {16, 16, 16}));
+}
+
 TEST(SdlRenderer, SourceRectTintAndRotation) {
   auto r = SdlRenderer::Offscreen(200, 100, {kArt});
   ASSERT_TRUE(r);

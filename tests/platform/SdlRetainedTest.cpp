@@ -139,6 +139,111 @@ INSTANTIATE_TEST_SUITE_P(Frames, Retained,
                            return n;
                          });
 
+// A camera moving over a world wider than the screen: the scenery (flipped, faded, and a few things
+// at other fractions of a pixel: turned, a wash, a label) moves by the camera's step, the walker stays in the
+// middle, a wash and a blended fill cover the whole view, and the HUD stays where it is.
+void Scrolled(Renderer& r, int f, float stepX, float stepY) {
+  const float cx = -stepX * static_cast<float>(f), cy = -stepY * static_cast<float>(f);
+  r.SetClip(nullptr);
+  r.Clear({0, 0, 0, 1});
+  PixelRect view{0, 0, kW, kH};
+  r.FillRect(view, {0.3f, 0.5f, 0.7f, 1});
+  r.SetClip(&view);
+  r.DrawPicture(At("arrow.svg", cx - 160.9f, cy - 120.75f, 2 * kW, 2 * kH));  // the ground, wider than the screen
+  for (int i = 0; i < 9; ++i) {
+    PictureDraw d = At(i % 3 == 1 ? "green.svg" : "arrow.svg", cx + 70.0f * static_cast<float>(i) - 59.9f,
+                       cy + 30.25f + 13.0f * static_cast<float>(i % 3), 50, 40);
+    d.flipX = i % 3 == 2;
+    d.tint = {1, 1, 1, i % 4 == 3 ? 0.6f : 1.0f};
+    r.DrawPicture(d);
+  }
+  PictureDraw turned = At("arrow.svg", cx + 100.5f, cy + 196, 30, 30);
+  turned.rotationDeg = 30;
+  r.DrawPicture(turned);
+  r.DrawPicture(At("wash.svg", cx + 230.3f, cy + 160, 60, 30));
+  TextDraw label;
+  label.text = "sign";
+  label.box = {cx + 40.5f, cy + 170, 80, 24};
+  label.pixelSize = 14;
+  r.DrawText(label);
+  PictureDraw walker = At("red.svg", 140, 100, 40, 40);
+  walker.tint = {1, 1, 1, 0.7f};
+  r.DrawPicture(walker);
+  PictureDraw tint = At("green.svg", -20, -20, kW + 40, kH + 40);  // the hour's tint over the view
+  tint.tint = {1, 1, 1, 0.2f};
+  r.DrawPicture(tint);
+  r.FillRect({0, 0, kW, kH}, {1, 0.8f, 0.4f, 0.15f});
+  r.SetClip(nullptr);
+  r.DrawPicture(At("blue.svg", 8, 8, 36, 36));
+  PictureDraw hand = At("arrow.svg", 14, 14, 24, 24);
+  hand.rotationDeg = 10.0f * static_cast<float>(f);
+  r.DrawPicture(hand);
+  TextDraw hud;
+  hud.text = "frame " + std::to_string(f);
+  hud.box = {200, 8, 110, 24};
+  hud.pixelSize = 14;
+  r.DrawText(hud);
+}
+
+struct Scroll {
+  const char* name;
+  float stepX, stepY;
+};
+
+// Recorded off-screen (snapshots) the frame is drawn in place and can be moved; a window on a back
+// buffer is drawn whole when the scenery moves.
+enum class Target { RECORDED, BACK_BUFFER };
+
+class Scrolling : public ::testing::TestWithParam<std::tuple<Scroll, Target>> {};
+
+TEST_P(Scrolling, EveryFrameMatchesAWholeRedrawAndTheSceneryIsMovedNotRedrawn) {
+  const Scroll& c = std::get<0>(GetParam());
+  const Target target = std::get<1>(GetParam());
+  SDL_Surface* window = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_TRUE(window);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(window);
+  ASSERT_TRUE(sdl);
+  {
+    auto retained = target == Target::RECORDED ? SdlRenderer::Offscreen(kW, kH, {kArt}, SdlRenderer::Drawing::RECORDED)
+                                               : SdlRenderer::ForRenderer(sdl, {kArt}, SdlRenderer::Keep::BACK_BUFFER);
+    auto whole = SdlRenderer::Offscreen(kW, kH, {kArt});
+    for (int f = 0; f < 16; ++f) {
+      Scrolled(*retained, f, c.stepX, c.stepY);
+      retained->Flush();
+      Scrolled(*whole, f, c.stepX, c.stepY);
+      SDL_Surface* want = Load(*whole, "whole");
+      SDL_Surface* got = Load(*retained, "retained");
+      ASSERT_TRUE(want && got);
+      EXPECT_EQ(MaxDifference(want, got), 0) << c.name << " frame " << f;
+      SDL_FreeSurface(want);
+      SDL_FreeSurface(got);
+      retained->EndFrame();
+      whole->EndFrame();
+    }
+    // Where the walker, the HUD and the odd ones out happen to crowd together, a frame may still
+    // be cheaper drawn whole; most are not.
+    if (target == Target::RECORDED) {
+      auto stats = retained->GetStats();
+      EXPECT_LE(stats.fullRedraws, 3) << c.name << ": the scenery is moved, not drawn again";
+    }
+  }
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(window);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, Scrolling,
+    ::testing::Combine(::testing::Values(Scroll{"by half pixels", 7.5f, 0}, Scroll{"by odd fractions", 3.3f, 0},
+                                         Scroll{"backwards and down", -4.25f, 2.5f}, Scroll{"upwards only", 0, -6}),
+                       ::testing::Values(Target::RECORDED, Target::BACK_BUFFER)),
+    [](const auto& info) {
+      std::string n = std::string(std::get<0>(info.param).name) +
+                      (std::get<1>(info.param) == Target::RECORDED ? " recorded off screen" : " on a back buffer");
+      for (auto& ch : n)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      return n;
+    });
+
 TEST(DamageTracker, RedrawsWhatChangedAndAllWhenItMustNot) {
   struct Row {
     const char* name;
@@ -175,6 +280,95 @@ TEST(DamageTracker, RedrawsWhatChangedAndAllWhenItMustNot) {
         EXPECT_EQ(got.rects[i].w, row.rects[i].w) << row.name;
         EXPECT_EQ(got.rects[i].h, row.rects[i].h) << row.name;
       }
+    }
+  }
+}
+
+TEST(DamageTracker, MovesTheLastFrameWithTheScenery) {
+  struct Item {
+    uint64_t hash;
+    DamageRect bounds;
+    Motion motion;
+  };
+  const Motion wash{Motion::Kind::COVERS, 7};
+  auto ground = [](int x) {
+    return Item{100 + static_cast<uint64_t>(x), {x, 0, 300, 100}, {Motion::Kind::SHIFTS, 1, x, 0}};
+  };
+  auto tree = [](int x, int y) {
+    return Item{200 + static_cast<uint64_t>(x), {x, y, 10, 10}, {Motion::Kind::SHIFTS, 2, x, y}};
+  };
+  const Item walker{50, {40, 40, 10, 10}, {}};
+  const Item cover{60, {-10, -10, 120, 120}, wash};
+  struct Row {
+    const char* name;
+    std::vector<Item> before, after;
+    bool mayShift;
+    bool full;
+    int shiftX, shiftY;
+    std::vector<DamageRect> rects;
+  };
+  const std::vector<Row> rows = {
+      {"the ground moved: the walker redrawn in both places and the strip uncovered",
+       {ground(-20), walker, cover},
+       {ground(-25), walker, cover},
+       true,
+       false,
+       -5,
+       0,
+       {{35, 40, 15, 10}, {95, 0, 5, 100}}},
+      {"a tree that did not keep up with the ground",
+       {ground(-20), tree(60, 10), cover},
+       {ground(-25), tree(59, 10), cover},
+       true,
+       false,
+       -5,
+       0,
+       {{55, 10, 14, 10}, {95, 0, 5, 100}}},
+      {"moved down and right",
+       {ground(-20)},
+       {Item{1, {-17, 4, 300, 100}, {Motion::Kind::SHIFTS, 1, -17, 4}}},
+       true,
+       false,
+       3,
+       4,
+       {{0, 0, 3, 100}, {3, 0, 97, 4}}},
+      {"a caller that cannot move its pixels redraws",
+       {ground(-20), walker},
+       {ground(-25), walker},
+       false,
+       true,
+       0,
+       0,
+       {}},
+      {"kept in another order", {ground(-20), tree(60, 10)}, {tree(55, 10), ground(-25)}, true, true, 0, 0, {}},
+      {"what cannot follow a shift is never taken as moved",
+       {Item{1, {0, 0, 100, 100}, {}}},
+       {Item{2, {0, 0, 100, 100}, {}}},
+       true,
+       true,
+       0,
+       0,
+       {}},
+      {"nothing moved", {ground(-20), walker}, {ground(-20), walker}, true, false, 0, 0, {}},
+  };
+  for (auto& row : rows) {
+    DamageTracker t;
+    t.Begin(100, 100);
+    for (auto& i : row.before) t.Add(i.hash, i.bounds, i.motion);
+    EXPECT_TRUE(t.End(row.mayShift).full) << row.name << ": the first frame is drawn whole";
+    t.Begin(100, 100);
+    for (auto& i : row.after) t.Add(i.hash, i.bounds, i.motion);
+    auto got = t.End(row.mayShift);
+    EXPECT_EQ(got.full, row.full) << row.name;
+    if (row.full) continue;
+    EXPECT_EQ(got.shiftX, row.shiftX) << row.name;
+    EXPECT_EQ(got.shiftY, row.shiftY) << row.name;
+    ASSERT_EQ(got.rects.size(), row.rects.size()) << row.name;
+    for (size_t i = 0; i < got.rects.size(); ++i) {
+      EXPECT_EQ(got.rects[i].x, row.rects[i].x) << row.name << " rect " << i;
+      EXPECT_EQ(got.rects[i].y, row.rects[i].y) << row.name << " rect " << i;
+      EXPECT_EQ(got.rects[i].w, row.rects[i].w) << row.name << " rect " << i;
+      EXPECT_EQ(got.rects[i].h, row.rects[i].h) << row.name << " rect " << i;
     }
   }
 }

@@ -17,14 +17,7 @@ DamageRect PictureBounds(const PictureDraw& d) {
 }  // namespace
 
 void CommandRecorder::Record(DrawCommand c) {
-  if (c.bounds.Empty()) return;
-  commands_.push_back(std::move(c));
-  if (commands_.size() == 1) {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(target_.renderer, &w, &h);
-    damage_.Begin(w, h);
-  }
-  damage_.Add(HashOf(commands_.back()), commands_.back().bounds);
+  if (!c.bounds.Empty()) commands_.push_back(std::move(c));
 }
 
 void CommandRecorder::Reset() {

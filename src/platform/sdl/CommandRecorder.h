@@ -7,7 +7,6 @@
 #include "platform/DamageTracker.h"
 #include "platform/DrawCommand.h"
 #include "platform/Renderer.h"
-#include "platform/sdl/SdlTarget.h"
 #include "platform/sdl/TextStore.h"
 
 namespace dw {
@@ -15,7 +14,7 @@ namespace dw {
 class CommandRecorder {
  public:
   // Texts are made while recording: their size decides what they touch.
-  CommandRecorder(const SdlTarget& target, TextStore& texts) : target_(target), texts_(texts) {}
+  explicit CommandRecorder(TextStore& texts) : texts_(texts) {}
 
   void SetClip(const PixelRect* r);
   void Clear(Color c);
@@ -24,16 +23,22 @@ class CommandRecorder {
   void Text(const TextDraw& d);
 
   const std::vector<DrawCommand>& Commands() const { return commands_; }
+  // The frame's damage, told how each command follows the camera (see DamageTracker), once its
+  // pictures are loaded.
   DamageTracker& Damage() { return damage_; }
+  template <class MotionOf>
+  DamageTracker::Result CompareWithLast(int w, int h, bool mayShift, MotionOf&& motionOf) {
+    damage_.Begin(w, h);
+    for (auto& c : commands_) damage_.Add(HashOf(c), c.bounds, motionOf(c));
+    return damage_.End(mayShift);
+  }
   // Starts the next frame's record (the damage tracker keeps this one to compare with).
   void Reset();
 
  private:
-  // Adds a command to the frame and to its damage (none that touches nothing); the first of a
-  // frame starts it.
+  // Adds a command to the frame (none that touches nothing).
   void Record(DrawCommand c);
 
-  const SdlTarget& target_;
   TextStore& texts_;
   std::optional<DamageRect> clip_;
   std::vector<DrawCommand> commands_;

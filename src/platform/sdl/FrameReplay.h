@@ -22,6 +22,7 @@ class FrameReplay {
 
   // The target keeps its pixels between frames, so no back buffer is needed.
   void DrawInPlace(bool inPlace) { inPlace_ = inPlace; }
+  bool InPlace() const { return inPlace_; }
   // Before the frame's damage is taken: a target of another size holds none of the last frame.
   void Fit(int w, int h, DamageTracker& damage);
   // Draws the commands where `todo` says; true when the frame was drawn whole.

@@ -15,7 +15,10 @@ namespace dw {
 
 namespace {
 
-constexpr int kMaxRasterSide = 4096;
+// A long strip (a street across the whole scene) is rasterised at the size it is drawn, so it is
+// copied, not stretched, every frame; the pixels held for one picture stay bounded.
+constexpr int kMaxRasterSide = 8192;
+constexpr long kMaxRasterPixels = 4096L * 4096L;
 // Distinct exact sizes one picture may hold before further sizes are bucketed (an animated scale
 // would otherwise rasterise a new texture every frame).
 constexpr size_t kExactSizesPerPicture = 4;
@@ -104,6 +107,12 @@ SDL_Texture* PictureStore::Placeholder() {
 
 PictureSize PictureStore::KeyFor(const std::string& picture, const PictureFile& f, int w, int h) {
   if (!f.svg) return {picture, 0, 0};  // bitmaps are loaded once at their own size and scaled
+  if (static_cast<long>(w) * h > kMaxRasterPixels) {
+    // Smaller, in the picture's shape, and stretched where it is drawn.
+    double shrink = std::sqrt(static_cast<double>(kMaxRasterPixels) / (static_cast<double>(w) * h));
+    w = std::max(1, static_cast<int>(w * shrink));
+    h = std::max(1, static_cast<int>(h * shrink));
+  }
   PictureSize key{picture, w, h};
   if (!pictures_.count(key) && sizesPerPicture_[picture] >= kExactSizesPerPicture)
     key = {picture, Bucket(w), Bucket(h)};

@@ -22,11 +22,11 @@ class SdlPainter {
   void Picture(const PictureDraw& d);
   void Text(const TextDraw& d);
 
- private:
   // The pixels drawing goes to, when they can be written without SDL (the software renderer on its
   // own surface or the window's, no render target set).
   SDL_Surface* Direct() const;
 
+ private:
   const SdlTarget& target_;
   PictureStore& pictures_;
   TextStore& texts_;

@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/SceneLoader.h"
 #include "platform/World.h"
+#include "platform/sdl/CommandMotion.h"
 #include "platform/sdl/CommandRecorder.h"
 #include "platform/sdl/FrameReplay.h"
 #include "platform/sdl/PictureAhead.h"
@@ -16,6 +17,7 @@
 #include "platform/sdl/PngFile.h"
 #include "platform/sdl/SdlPainter.h"
 #include "platform/sdl/SdlTarget.h"
+#include "platform/sdl/ShiftPixels.h"
 #include "platform/sdl/TextStore.h"
 
 namespace dw {
@@ -25,7 +27,7 @@ struct SdlRenderer::Impl {
       : pictures(target, std::move(artDirs)),
         texts(target),
         painter(target, pictures, texts),
-        recorder(target, texts),
+        recorder(texts),
         replay(target) {}
 
   ~Impl() {
@@ -156,13 +158,22 @@ void SdlRenderer::Flush() {
   if (!m.retained) return;
   Vec2 size = OutputSize();
   DamageTracker& damage = m.recorder.Damage();
-  m.replay.Fit(static_cast<int>(size.x), static_cast<int>(size.y), damage);
-  DamageTracker::Result todo = damage.End();
+  const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+  m.replay.Fit(w, h, damage);
   if (m.ahead) TakeAhead(m.pictures, *m.ahead);
   std::vector<const PictureDraw*> wanted;
   for (auto& c : m.recorder.Commands())
     if (c.kind == DrawCommand::Kind::PICTURE) wanted.push_back(&c.picture);
   LoadPictures(m.pictures, wanted, m.target.softwareTextures);
+  // The last frame's pixels can be moved where they are drawn in place and written directly.
+  SDL_Surface* direct = m.replay.InPlace() ? m.painter.Direct() : nullptr;
+  DamageTracker::Result todo = m.recorder.CompareWithLast(w, h, direct != nullptr, [&](const DrawCommand& c) {
+    return direct ? MotionOf(c, w, h, m.pictures, m.texts) : Motion{};
+  });
+  if (todo.shiftX != 0 || todo.shiftY != 0) {
+    SDL_RenderFlush(m.target.renderer);  // what SDL still holds of the last frame lands first
+    if (!ShiftPixels(direct, todo.shiftX, todo.shiftY)) todo.full = true;
+  }
   if (m.replay.Draw(m.recorder.Commands(), todo, damage, m.painter, m.pictures))
     ++m.fullRedraws;
   else

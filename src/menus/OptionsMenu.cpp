@@ -1,8 +1,11 @@
 #include "menus/OptionsMenu.h"
 
+#include <algorithm>
+
 #include "menus/MainMenu.h"
 #include "menus/MenuCalls.h"
 #include "persistence/SaveSystem.h"
+#include "platform/Language.h"
 #include "platform/Strings.h"
 #include "platform/TypeBuilder.h"
 #include "platform/Ui.h"
@@ -24,11 +27,14 @@ void OptionsMenu::Describe(TypeBuilder<OptionsMenu>& t) {
       .Op("PlayGame", &OptionsMenu::PlayGame)
       .Op("BacktoMainMenu", &OptionsMenu::BacktoMainMenu)
       .Op("GotoOptionsMenu", &OptionsMenu::GotoOptionsMenu)
-      .Op("GotoCreditsMenu", &OptionsMenu::GotoCreditsMenu);
+      .Op("GotoCreditsMenu", &OptionsMenu::GotoCreditsMenu)
+      .Op("NextLanguage", &OptionsMenu::NextLanguage);
 }
 
 void OptionsMenu::ShowCount() {
-  if (resetClickText) resetClickText->text = Strings::Format("options.resetAsk", {std::to_string(resetClick)});
+  if (!resetClickText) return;
+  resetClickText->text = resetClick > 0 ? Strings::Format("options.resetAsk", {std::to_string(resetClick)})
+                                        : Strings::Text("options.resetDone");
 }
 
 void OptionsMenu::Started() {
@@ -59,8 +65,15 @@ void OptionsMenu::ReallyResetClick() {
   ShowCount();
   if (resetClick > 0) return;
   menu::PlaySound(Clip::MENU_RESET_DONE);
-  if (resetClickText) resetClickText->text = Strings::Text("options.resetDone");
   SaveSystem::DeleteData();
+}
+
+void OptionsMenu::NextLanguage() {
+  menu::SelectSound();
+  auto at = std::find(kLanguages.begin(), kLanguages.end(), Strings::Language());
+  size_t next = at == kLanguages.end() ? 0 : static_cast<size_t>(at - kLanguages.begin() + 1) % kLanguages.size();
+  Strings::Select(std::string(kLanguages[next]));
+  ShowCount();  // the one text of this screen the code writes
 }
 
 void OptionsMenu::ToggleSfxVolume(bool on) {

@@ -35,6 +35,8 @@ class OptionsMenu : public Behaviour {
   void BacktoMainMenu();
   void GotoOptionsMenu();
   void GotoCreditsMenu();
+  // The language button: the next of the game's languages, shown at once on every label.
+  void NextLanguage();
 
   int ResetClicksLeft() const { return resetClick; }
 

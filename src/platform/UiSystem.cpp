@@ -4,6 +4,7 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/PhysicsSystem.h"
+#include "platform/Strings.h"
 #include "platform/UiFocus.h"
 #include "platform/UiLayout.h"
 
@@ -55,6 +56,12 @@ std::optional<UiSystem::Hit> UiSystem::HitTest(Vec2 p) {
 }
 
 void UiSystem::BeforeUpdate() {
+  // A change of language re-labels every label that names its text, hidden panels too, before
+  // the frame is played and drawn.
+  if (Strings::Revision() != stringsRevision_) {
+    stringsRevision_ = Strings::Revision();
+    for (auto& label : World::Current().FindAll<TextLabel>(true)) label->Relabel();
+  }
   UiFocus::Update();
   if (Input::PointerPressed()) {
     pressed_.Reset();

@@ -48,6 +48,7 @@ class UiSystem : public System {
  private:
   Ref<Behaviour> pressed_;
   bool ownsPress_ = false;
+  int stringsRevision_ = -1;  // the language the labels show (Strings::Revision)
 };
 
 }  // namespace dw

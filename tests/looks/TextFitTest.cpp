@@ -86,8 +86,8 @@ TEST_F(TextFitTest, EveryTextOfEveryLanguageFitsItsBoxAtEveryScreenShape) {
       Screen::Set(screen.w, screen.h);
       for (const char* scene : kScenes) {
         world->LoadNow(scene);
-        const std::string where = std::string(code) + " " + std::to_string(screen.w) + "x" +
-                                  std::to_string(screen.h) + " " + scene + " ";
+        const std::string where =
+            std::string(code) + " " + std::to_string(screen.w) + "x" + std::to_string(screen.h) + " " + scene + " ";
         for (auto& label : world->FindAll<TextLabel>(true)) {
           const std::string path = label->Object().Path();
           std::vector<std::string> texts = CodeTexts(path);

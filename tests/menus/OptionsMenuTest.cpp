@@ -9,6 +9,7 @@
 #include "MenuFixture.h"
 #include "menus/CreditsScene.h"
 #include "persistence/SaveSystem.h"
+#include "platform/Strings.h"
 #include "platform/Ui.h"
 
 namespace dw::test {
@@ -201,6 +202,37 @@ TEST_F(OptionsTest, PlayDoesWhatTheTitlesPlayDoes) {
       EXPECT_EQ(Day(), 2);
       EXPECT_EQ(Mood(), 50);
     }
+  }
+}
+
+TEST_F(OptionsTest, TheLanguageButtonGoesThroughTheFiveAndEveryLabelFollowsAtOnce) {
+  OpenOptions();
+  // A label naming its text, on a hidden panel: it shows the new language when the panel opens.
+  auto panel = std::make_shared<SceneObject>("Panel");
+  panel->SetActive(false);
+  auto label = panel->Add<TextLabel>();
+  label->textKey = "help.close";
+  world->AddRoot(panel);
+  Step(1);
+
+  struct Case {
+    const char* language;
+    const char* count;
+    const char* close;
+  };
+  const Case cases[] = {{"es", "¿Borrar de verdad? 3", "¡Entendido!"},
+                        {"de", "Wirklich alles löschen? 3", "Verstanden!"},
+                        {"fr", "Vraiment tout effacer\u00a0? 3", "Compris\u00a0!"},
+                        {"pt-BR", "Apagar mesmo? 3", "Entendi!"},
+                        {"en", "Really Reset Game? 3", "Got it!"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    Options().NextLanguage();
+    EXPECT_EQ(Strings::Language(), c.language);
+    EXPECT_EQ(Sounds(), (std::vector<std::string>{"once select.ogg"}));
+    EXPECT_EQ(CountText(), c.count) << "the code's own text on the screen follows at once";
+    Step(1);
+    EXPECT_EQ(label->text, c.close);
   }
 }
 

@@ -301,6 +301,29 @@ async function fresh(init, arg) {
   return { context, page, seen: watch(page) };
 }
 
+// ---- a browser set to Spanish starts in Spanish ---------------------------------------------------
+
+{
+  const n = "spanish";
+  say("a browser set to Spanish");
+  const context = await browser.newContext({ viewport: desktop.viewport, locale: "es-ES" });
+  const page = await context.newPage();
+  const seen = watch(page);
+  await page.goto(base);
+  if (check(n, "the game starts", await started(page), seen.errors.join(" | "))) {
+    await page.screenshot({ path: join(shots, `${n}-title.png`) });
+    check(n, "taps lead to the house", await throughToTheHouse(page, desktop), JSON.stringify(await probe(page)));
+    const why = await deliverShoes(page, desktop);
+    check(n, "the shoes are delivered by taps", why === "", why);
+    const thanks = "\u00a1Genial, encontraste mis zapatos!";
+    const said = await waitFor(page, (line) => window.dogweek.probe().iris.speech === line, thanks, 5000);
+    await page.screenshot({ path: join(shots, `${n}-thanks.png`) });
+    check(n, "Iris thanks the dog in Spanish", said, JSON.stringify((await probe(page)).iris));
+  }
+  check(n, "no errors on the console", seen.errors.length === 0, seen.errors.join(" | "));
+  await context.close();
+}
+
 {
   const n = "saves";
   say("saves in the wild");

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Application.h"
@@ -38,6 +39,9 @@ EM_JS(void, dw_js_languages, (char* out, int size), {
   stringToUTF8(Array.prototype.join.call(list, "\n"), out, size);
 });
 EM_JS(void, dw_js_frame_done, (int incomplete), { DW.frameDone(incomplete); });
+EM_JS(int, dw_js_pictures_pending, (), { return Pictures.pending() ? 1 : 0; });
+// One call a line: the C library's stdout would hand the page one character at a time.
+EM_JS(void, dw_js_log, (const char* line, int size), { console.log(UTF8ToString(line, size)); });
 // clang-format on
 
 namespace dw {
@@ -116,9 +120,10 @@ void AnimationFrame() {
   double now = emscripten_get_now();
   // A frame that lacked a picture is held under the cover, the game standing still, until the
   // page has decoded what it draws: a scene is never seen with its pictures popping in.
+  // Drawing again before the pictures it waits for are in would only find them missing again.
   if (page->frame > 0 && page->renderer.Incomplete() && !page->stopped) {
     page->last = now;
-    Draw(*page);
+    if (!dw_js_pictures_pending()) Draw(*page);
     return;
   }
   float dt = page->frame == 0 ? page->options.dt : static_cast<float>((now - page->last) / 1000.0);
@@ -151,7 +156,7 @@ const char* Hand(const std::string& s) {
 }  // namespace
 
 int RunWeb(const RunnerOptions& options, const ProbeFn& probe) {
-  Log::ToStdout();
+  Log::SetSink([](std::string_view line) { dw_js_log(line.data(), static_cast<int>(line.size())); });
   page = new Page();  // lives as long as the page
   page->options = options;
   page->options.dataDir = kDataPath;

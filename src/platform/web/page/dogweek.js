@@ -475,11 +475,15 @@ var DW = (function () {
 
   // After each frame the engine drew: the loading cover stays (or comes back) while the frame
   // lacked a picture not decoded yet, and lifts once a frame is whole.
-  var covered = true, firstFrame = 0;
+  var covered = true, firstFrame = 0, drawn = false;
+  function pictureBar() { document.getElementById("fill").style.width = Math.round(50 + 50 * Pictures.progress()) + "%"; }
+  // The engine waits for the pictures without drawing (WebRunner): the bar moves as they come.
+  Pictures.onProgress(function () { if (drawn && covered) pictureBar(); });
   function frameDone(incomplete) {
     var box = document.getElementById("loading");
+    drawn = true;
     if (incomplete) {
-      document.getElementById("fill").style.width = Math.round(50 + 50 * Pictures.progress()) + "%";
+      pictureBar();
       if (!covered) {
         covered = true;
         box.style.transition = "none";

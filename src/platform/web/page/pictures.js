@@ -10,7 +10,9 @@ var Pictures = (function () {
   var done = {};     // name -> true once decoded or found broken
   var broken = {};   // name -> true when the browser could not decode it
   var asked = 0, ready = 0;
+  var needed = {}, neededLeft = 0;  // pictures the engine drew while they were still loading
   var rest = [], idle = false;
+  var onProgress = null;
 
   function want(name) {
     if (images[name]) return;
@@ -22,6 +24,8 @@ var Pictures = (function () {
       if (!ok) broken[name] = true;
       done[name] = true;
       ready++;
+      if (needed[name]) neededLeft--;
+      if (onProgress) onProgress();
     }
     img.onload = function () {
       // Decoded before it is drawn, so the first frame that shows it does not stall on it.
@@ -36,7 +40,13 @@ var Pictures = (function () {
   function state(name) {
     if (known && !known.has(name)) return "missing";
     if (!images[name]) want(name);
-    if (!done[name]) return "loading";
+    if (!done[name]) {
+      if (!needed[name]) {
+        needed[name] = true;
+        neededLeft++;
+      }
+      return "loading";
+    }
     return broken[name] ? "broken" : "ready";
   }
 
@@ -58,8 +68,12 @@ var Pictures = (function () {
 
   return {
     setKnown: function (names) { known = new Set(names); },
+    // Called each time a picture is ready (or found broken).
+    onProgress: function (fn) { onProgress = fn; },
     state: state,
     image: function (name) { return images[name]; },
+    // Whether a picture the engine drew is still loading (the background ones do not count).
+    pending: function () { return neededLeft > 0; },
     // Pictures asked for and ready, for the loading bar.
     progress: function () { return asked ? ready / asked : 1; },
     // The rest of the build's pictures, in the background.

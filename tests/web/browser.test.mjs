@@ -141,6 +141,20 @@ async function continueGame(page, device) {
   return { scenes, probe: await probe(page) };
 }
 
+// Several frames drawn only where they changed, each against the same frame drawn whole: "" when
+// they match, else what differed.
+async function drawnInPartsAsWhole(page) {
+  for (let i = 0; i < 4; i++) {
+    await page.evaluate(() => window.dogweek.checkRedraw());
+    if (!(await waitFor(page, () => window.dogweek.redrawChecked() !== null, null, 5000))) return "no frame was drawn in parts";
+    const r = await page.evaluate(() => window.dogweek.redrawChecked());
+    // A stray edge pixel or two is smoothing; a picture left behind or missed is many.
+    if (r.differ > 16) return `frame ${i + 1}: ${r.differ} pixels differ, within ${r.box.join(", ")}`;
+    await sleep(150);
+  }
+  return "";
+}
+
 function checkKept(n, what, run, want) {
   check(n, `${what}: Continue leads to the house, not the opening story`,
         run.probe.scene === "house" && !run.scenes.has("cutscene1"), [...run.scenes].join(" > "));
@@ -222,6 +236,9 @@ for (const device of devices) {
       return d && (d.state === "WALKING" || Math.abs(d.x - x0) > 0.5);
     }, [before.x], 5000);
     check(n, "a tap on the floor makes the dog walk", walked);
+    // The dog walking, Iris asleep with her Z's rising under the HUD: frames drawn in parts.
+    const redraw = await drawnInPartsAsWhole(page);
+    check(n, "a frame drawn only where it changed is the frame drawn whole", redraw === "", redraw);
     await sleep(1500);
     const after = (await probe(page)).dog;
     check(n, "the dog came nearer the tapped point", Math.abs(after.x - target.x) < Math.abs(before.x - target.x) - 1,

@@ -26,6 +26,7 @@ EM_JS(void, dw_js_measure_text, (const char* text, float size, float maxWidth, f
   HEAPF32[out >> 2] = m[0];
   HEAPF32[(out >> 2) + 1] = m[1];
 });
+EM_JS(void, dw_js_redraw_check, (int whole), { DW.redrawCheck(whole); });
 EM_JS(void, dw_js_set_clip, (int on, float x, float y, float w, float h), { DW.setClip(on, x, y, w, h); });
 // clang-format on
 
@@ -156,6 +157,13 @@ void WebRenderer::Flush() {
       for (auto& c : commands_)
         if (Overlaps(c.bounds, r)) complete = Exec(c, &r) && complete;
     ++stats_.partialRedraws;
+    if (check_ && complete) {
+      check_ = false;
+      dw_js_redraw_check(0);
+      ApplyClip(std::nullopt);
+      for (auto& c : commands_) Exec(c, nullptr);
+      dw_js_redraw_check(1);
+    }
   }
   ApplyClip(std::nullopt);
   incomplete_ = !complete;

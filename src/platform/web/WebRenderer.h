@@ -38,6 +38,9 @@ class WebRenderer : public Renderer {
   bool Incomplete() const { return incomplete_; }
   // The next frame is drawn whole (the page lost or cleared the canvas).
   void Invalidate() { damage_.Invalidate(); }
+  // For the page's tests: the next frame drawn in parts is drawn again whole at once, and the page
+  // compares the two pictures (DW.redrawCheck): redrawing only the damage must leave no trace.
+  void CheckNextPartialFrame() { check_ = true; }
 
   struct Stats {
     long fullRedraws = 0, partialRedraws = 0, skipped = 0;  // frames drawn whole, in parts, not at all
@@ -56,6 +59,7 @@ class WebRenderer : public Renderer {
   std::optional<DamageRect> applied_;  // the clip the canvas has now
   bool appliedValid_ = false;
   bool incomplete_ = false;
+  bool check_ = false;
   Stats stats_;
   // Text sizes asked of the page, by text, size and wrap width (text rarely changes).
   std::map<std::tuple<std::string, float, float>, Vec2> measured_;

@@ -211,6 +211,10 @@ EMSCRIPTEN_KEEPALIVE void dw_web_close() {
 }
 
 // Bytes the engine's memory has grown to (the benchmark adds it to what the browser counts).
+EMSCRIPTEN_KEEPALIVE void dw_web_check_redraw() {
+  if (dw::page) dw::page->renderer.CheckNextPartialFrame();
+}
+
 EMSCRIPTEN_KEEPALIVE double dw_web_memory() { return static_cast<double>(emscripten_get_heap_size()); }
 
 EMSCRIPTEN_KEEPALIVE const char* dw_web_probe() {

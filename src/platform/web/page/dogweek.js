@@ -504,6 +504,30 @@ var DW = (function () {
     setTimeout(function () { if (!covered) box.style.display = "none"; }, 200);
   }
 
+  // The tests' check of drawing only what changed (WebRenderer::CheckNextPartialFrame): the
+  // canvas after a frame drawn in parts, against the same frame drawn whole. `redrawChecked` is
+  // the count of pixels that differ, and the box round them. A picture drawn under a clip may
+  // smooth its edges a few levels apart from the same drawn whole: a pixel differs when a colour
+  // is off by more than a quarter, as something left behind or missed is.
+  var redrawParts = null, redrawChecked = null;
+  function redrawCheck(whole) {
+    var w = canvas.width, h = canvas.height, now = ctx.getImageData(0, 0, w, h).data;
+    if (!whole) {
+      redrawParts = now;
+      return;
+    }
+    var differ = 0, box = [w, h, -1, -1];
+    for (var i = 0; i < now.length; i += 4) {
+      if (Math.max(Math.abs(now[i] - redrawParts[i]), Math.abs(now[i + 1] - redrawParts[i + 1]),
+                   Math.abs(now[i + 2] - redrawParts[i + 2])) <= 64) continue;
+      var x = (i >> 2) % w, y = Math.floor((i >> 2) / w);
+      differ++;
+      box = [Math.min(box[0], x), Math.min(box[1], y), Math.max(box[2], x), Math.max(box[3], y)];
+    }
+    redrawParts = null;
+    redrawChecked = { differ: differ, box: differ ? box : null };
+  }
+
   // The game has quit: a page cannot close itself, so it says how to play again.
   function ended() {
     var box = document.getElementById("loading");
@@ -517,7 +541,9 @@ var DW = (function () {
     ended: ended, frameDone: frameDone, screen: screen, clear: clear, fillRect: fillRect, setClip: setClip, drawPicture: drawPicture,
     drawText: drawText, measureText: measureText, audioPlay: audioPlay, audioStop: audioStop,
     audioVolume: audioVolume, audioOnce: audioOnce, audioPlaying: audioPlaying, listen: listen,
-    placeholders: function () { return placeholders; }, sounding: sounding,
+    placeholders: function () { return placeholders; }, sounding: sounding, redrawCheck: redrawCheck,
+    redrawChecked: function () { return redrawChecked; },
+    checkRedraw: function (engine) { redrawChecked = null; engine._dw_web_check_redraw(); },
     ratio: function () { return canvas.width / Math.max(1, canvas.getBoundingClientRect().width); },
   };
 })();
@@ -604,6 +630,10 @@ var Module = (function () {
       });
     },
     placeholders: function () { return DW.placeholders(); },
+    // Asks for the check of the next frame drawn in parts (DW.redrawCheck); its answer comes in
+    // redrawChecked() once that frame is drawn.
+    checkRedraw: function () { DW.checkRedraw(Module); },
+    redrawChecked: function () { return DW.redrawChecked(); },
     // Bytes of the engine's own memory.
     memory: function () { return Module._dw_web_memory(); },
     // The notice on the screen about saves ("" when none), and whether another tab keeps them.

@@ -68,5 +68,35 @@ TEST(PictureTraits, CellsComeFromTheirOwnPlacesAndPitchSkipsPadding) {
   EXPECT_FALSE(ClassifyPixels(px.data(), 0, 3, 6).flat);
 }
 
+// A hand turning over a clock face is left unturned only where the face below is opaque; a part
+// taken for opaque that is not would keep a stale hand over the world showing through.
+TEST(PictureTraits, InkBoxAndOpaqueParts) {
+  // 64 x 64: clear round an opaque square 16..48, one pixel at (40, 20) half clear.
+  const int n = 64;
+  std::vector<uint32_t> px(static_cast<size_t>(n) * n, 0);
+  for (int y = 16; y < 48; ++y)
+    for (int x = 16; x < 48; ++x) px[static_cast<size_t>(y) * n + x] = kSolid;
+  px[static_cast<size_t>(20) * n + 40] = kWash;
+  PictureTraits t = ClassifyPixels(px.data(), n, n, n);
+  EXPECT_EQ(std::vector<int>(t.ink, t.ink + 4), (std::vector<int>{16, 16, 48, 48}));
+  struct Row {
+    const char* name;
+    int x0, y0, x1, y1;
+    bool solid;
+  };
+  const std::vector<Row> rows = {
+      {"inside the square", 18, 24, 46, 46, true},
+      {"the whole square, clear of the odd pixel's part", 16, 22, 48, 48, true},
+      {"over the half clear pixel", 36, 18, 44, 22, false},
+      {"reaching into the clear border", 10, 30, 30, 40, false},
+      {"outside the picture", 40, 40, 70, 50, false},
+      {"empty", 20, 20, 20, 30, false},
+  };
+  for (auto& r : rows) EXPECT_EQ(t.SolidOver(n, n, r.x0, r.y0, r.x1, r.y1), r.solid) << r.name;
+  std::vector<uint32_t> clear(16, 0);
+  PictureTraits none = ClassifyPixels(clear.data(), 4, 4, 4);
+  EXPECT_EQ(std::vector<int>(none.ink, none.ink + 4), (std::vector<int>{0, 0, 0, 0})) << "no ink at all";
+}
+
 }  // namespace
 }  // namespace dw::test

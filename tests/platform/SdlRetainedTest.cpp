@@ -178,6 +178,19 @@ void Scrolled(Renderer& r, int f, float stepX, float stepY) {
   PictureDraw hand = At("arrow.svg", 14, 14, 24, 24);
   hand.rotationDeg = 10.0f * static_cast<float>(f);
   r.DrawPicture(hand);
+  // A clock whose hands stand still over its opaque face, one that moves on now and then, and a
+  // still hand with the world showing round it.
+  r.DrawPicture(At("arrow.svg", 8, 186, 48, 48));
+  PictureDraw hour = At("hand.svg", 8, 186, 48, 48);
+  hour.rotationDeg = 120;
+  r.DrawPicture(hour);
+  PictureDraw minute = At("hand.svg", 8, 186, 48, 48);
+  minute.rotationDeg = 40.0f + 30.0f * static_cast<float>(f / 5);
+  minute.flipX = true;
+  r.DrawPicture(minute);
+  PictureDraw loose = At("hand.svg", 250, 60, 48, 48);
+  loose.rotationDeg = 75;
+  r.DrawPicture(loose);
   TextDraw hud;
   hud.text = "frame " + std::to_string(f);
   hud.box = {200, 8, 110, 24};
@@ -225,6 +238,7 @@ TEST_P(Scrolling, EveryFrameMatchesAWholeRedrawAndTheSceneryIsMovedNotRedrawn) {
     if (target == Target::RECORDED) {
       auto stats = retained->GetStats();
       EXPECT_LE(stats.fullRedraws, 3) << c.name << ": the scenery is moved, not drawn again";
+      EXPECT_GE(stats.turnsKept, 10) << c.name << ": the clock's still hands are kept, not turned again";
     }
   }
   SDL_DestroyRenderer(sdl);

@@ -37,7 +37,8 @@ Motion MotionOf(const DrawCommand& c, int w, int h, PictureStore& pictures, Text
   if (t->traits.flat) {
     bool border = FlatBorderShown(t->traits, d, at.dst);
     DamageRect inside = border ? DamageRect{dst.x + 1, dst.y + 1, dst.w - 2, dst.h - 2} : dst;
-    if (covers(inside)) return {Motion::Kind::COVERS, CommandHasher().All(t->traits.cells[PictureTraits::kInside], d.tint)};
+    if (covers(inside))
+      return {Motion::Kind::COVERS, CommandHasher().All(t->traits.cells[PictureTraits::kInside], d.tint)};
     return {Motion::Kind::SHIFTS, look.All(border, t->traits.cells), dst.x, dst.y};
   }
   // A stretched copy cut by the screen's edge samples its picture by where the edge cuts it.

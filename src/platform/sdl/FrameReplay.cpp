@@ -64,7 +64,8 @@ void FrameReplay::Release() {
 }
 
 bool FrameReplay::Draw(const std::vector<DrawCommand>& commands, const DamageTracker::Result& todo,
-                       DamageTracker& damage, SdlPainter& painter, PictureStore& pictures) {
+                       DamageTracker& damage, SdlPainter& painter, PictureStore& pictures,
+                       const std::vector<bool>& skip) {
   SDL_Renderer* renderer = target_.renderer;
   auto run = [&](const DrawCommand& c, const SDL_Rect* within) {
     std::optional<DamageRect> clip = c.clip;
@@ -90,7 +91,8 @@ bool FrameReplay::Draw(const std::vector<DrawCommand>& commands, const DamageTra
   } else {
     for (auto& r : todo.rects) {
       SDL_Rect within = ToSdl(r);
-      for (size_t i : VisibleLayers(layers, r)) run(commands[i], &within);
+      for (size_t i : VisibleLayers(layers, r))
+        if (skip.empty() || !skip[i]) run(commands[i], &within);
     }
   }
   SDL_RenderSetClipRect(renderer, nullptr);

@@ -25,9 +25,10 @@ class FrameReplay {
   bool InPlace() const { return inPlace_; }
   // Before the frame's damage is taken: a target of another size holds none of the last frame.
   void Fit(int w, int h, DamageTracker& damage);
-  // Draws the commands where `todo` says; true when the frame was drawn whole.
+  // Draws the commands where `todo` says, but those `skip` marks; true when the frame was drawn
+  // whole.
   bool Draw(const std::vector<DrawCommand>& commands, const DamageTracker::Result& todo, DamageTracker& damage,
-            SdlPainter& painter, PictureStore& pictures);
+            SdlPainter& painter, PictureStore& pictures, const std::vector<bool>& skip = {});
   // Destroys the back buffer; call before the renderer it belongs to goes.
   void Release();
 

@@ -18,6 +18,16 @@ struct PictureTraits {
   static constexpr int kInside = 4;
   // Every cell the inside's colour: one fill draws it.
   bool Plain() const;
+
+  // The pixels not wholly transparent (x0, y0, x1, y1, x1 and y1 past the last; all 0 when none):
+  // a turned picture touches only the turned box of these.
+  int ink[4]{};
+  // Which of a grid of kGrid x kGrid parts of the picture are wholly opaque (bit x of row y): what
+  // a hand turning over a clock face leaves to be seen of what lies under the face.
+  static constexpr int kGrid = 32;
+  uint32_t solid[kGrid]{};
+  // Whether every pixel of the part x0..x1, y0..y1 (past the last) of a w x h picture is opaque.
+  bool SolidOver(int w, int h, int x0, int y0, int x1, int y1) const;
 };
 
 // Looks at every pixel once; `pitch` is in pixels.

@@ -18,6 +18,7 @@
 #include "platform/sdl/SdlPainter.h"
 #include "platform/sdl/SdlTarget.h"
 #include "platform/sdl/ShiftPixels.h"
+#include "platform/sdl/StillTurns.h"
 #include "platform/sdl/TextStore.h"
 
 namespace dw {
@@ -51,9 +52,10 @@ struct SdlRenderer::Impl {
   SdlPainter painter;
   CommandRecorder recorder;
   FrameReplay replay;
+  StillTurns still;  // turned pictures kept from the last frame where nothing changed around them
   // A window's: pictures just off the screen, made between frames.
   std::unique_ptr<PictureAhead> ahead;
-  long fullRedraws = 0, partialRedraws = 0;
+  long fullRedraws = 0, partialRedraws = 0, turnsKept = 0;
 };
 
 SdlRenderer::SdlRenderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -170,14 +172,25 @@ void SdlRenderer::Flush() {
   DamageTracker::Result todo = m.recorder.CompareWithLast(w, h, direct != nullptr, [&](const DrawCommand& c) {
     return direct ? MotionOf(c, w, h, m.pictures, m.texts) : Motion{};
   });
+  StillTurns::Plan still;
+  std::vector<KeptPixels> kept;
   if (todo.shiftX != 0 || todo.shiftY != 0) {
     SDL_RenderFlush(m.target.renderer);  // what SDL still holds of the last frame lands first
+    still = m.still.Find(m.recorder.Commands(), w, h, m.pictures);
+    for (auto& r : still.keep) kept.push_back(KeepPixels(direct, r));
     if (!ShiftPixels(direct, todo.shiftX, todo.shiftY)) todo.full = true;
   }
-  if (m.replay.Draw(m.recorder.Commands(), todo, damage, m.painter, m.pictures))
+  m.still.Remember(m.recorder.Commands());
+  const bool full = m.replay.Draw(m.recorder.Commands(), todo, damage, m.painter, m.pictures,
+                                  todo.full ? std::vector<bool>{} : still.skip);
+  if (full) {
     ++m.fullRedraws;
-  else
+  } else {
+    SDL_RenderFlush(m.target.renderer);
+    for (auto& k : kept) PutBack(direct, k);
+    m.turnsKept += static_cast<long>(kept.size());
     ++m.partialRedraws;
+  }
   m.recorder.Reset();
   if (m.ahead) m.ahead->Start();
 }
@@ -226,6 +239,7 @@ SdlRenderer::Stats SdlRenderer::GetStats() const {
   s.cachedPictures = impl_->pictures.Count();
   s.fullRedraws = impl_->fullRedraws;
   s.partialRedraws = impl_->partialRedraws;
+  s.turnsKept = impl_->turnsKept;
   return s;
 }
 

@@ -70,6 +70,7 @@ class SdlRenderer : public Renderer {
     size_t cachedPictures = 0;
     long fullRedraws = 0;     // window frames drawn whole
     long partialRedraws = 0;  // window frames drawn only where they changed
+    long turnsKept = 0;       // turned pictures left as the last frame drew them, not turned again
   };
   Stats GetStats() const;
 

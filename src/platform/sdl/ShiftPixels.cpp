@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 
@@ -25,6 +27,25 @@ bool ShiftPixels(SDL_Surface* s, int dx, int dy) {
     for (int y = 0; y < s->h + dy; ++y) move(y);
   }
   return true;
+}
+
+KeptPixels KeepPixels(SDL_Surface* s, const DamageRect& r) {
+  KeptPixels k;
+  if (!s || !s->pixels || s->format->BytesPerPixel != 4) return k;
+  k.at = Intersect(r, {0, 0, s->w, s->h});
+  k.pixels.resize(static_cast<size_t>(k.at.w) * static_cast<size_t>(std::max(0, k.at.h)));
+  for (int y = 0; y < k.at.h; ++y)
+    std::memcpy(k.pixels.data() + static_cast<size_t>(y) * k.at.w,
+                static_cast<unsigned char*>(s->pixels) + static_cast<ptrdiff_t>(k.at.y + y) * s->pitch + k.at.x * 4,
+                static_cast<size_t>(k.at.w) * 4);
+  return k;
+}
+
+void PutBack(SDL_Surface* s, const KeptPixels& k) {
+  if (!s || !s->pixels || k.pixels.empty()) return;
+  for (int y = 0; y < k.at.h; ++y)
+    std::memcpy(static_cast<unsigned char*>(s->pixels) + static_cast<ptrdiff_t>(k.at.y + y) * s->pitch + k.at.x * 4,
+                k.pixels.data() + static_cast<size_t>(y) * k.at.w, static_cast<size_t>(k.at.w) * 4);
 }
 
 }  // namespace dw

@@ -71,6 +71,7 @@ void Button::Describe(TypeBuilder<Button>& t) {
   t.Field("onClick", &Button::onClick)
       .Field("interactable", &Button::interactable)
       .Field("focusFirst", &Button::focusFirst)
+      .Field("pressedByBack", &Button::pressedByBack)
       .Op("Click", &Button::Click);
 }
 

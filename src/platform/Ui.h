@@ -100,6 +100,9 @@ class Button : public Behaviour {
   OpBinding onClick;
   bool interactable = true;
   bool focusFirst = false;  // where the keys' focus lands first on its screen (UiFocus)
+  // Escape and the back gesture press it while a press can reach it: the safe answer of a
+  // question a scene asks of its own (UiFocus::PressBackButton).
+  bool pressedByBack = false;
   static void Describe(TypeBuilder<Button>& t);
   void Click();
 };

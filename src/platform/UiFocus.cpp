@@ -147,16 +147,28 @@ void UiFocus::Update() {
   }
 }
 
-bool UiFocus::ClickReachable(const std::string& operation) {
-  for (const std::string& path : Order()) {
+namespace {
+// Clicks the first button in `order` that `which` picks; false when none does.
+template <class Pick>
+bool ClickFirst(const std::vector<std::string>& order, Pick which) {
+  for (const std::string& path : order) {
     SceneObject* o = Live(path);
     auto b = o ? o->Get<Button>() : nullptr;
-    if (b && b->IsActiveAndEnabled() && b->onClick.operation == operation) {
+    if (b && b->IsActiveAndEnabled() && which(*b)) {
       b->Click();
       return true;
     }
   }
   return false;
+}
+}  // namespace
+
+bool UiFocus::ClickReachable(const std::string& operation) {
+  return ClickFirst(Order(), [&](const Button& b) { return b.onClick.operation == operation; });
+}
+
+bool UiFocus::PressBackButton() {
+  return ClickFirst(Order(), [](const Button& b) { return b.pressedByBack; });
 }
 
 std::string UiFocus::FocusedPath() { return Live(focused_) ? focused_ : std::string(); }

@@ -30,6 +30,8 @@ class UiFocus {
   // Clicks the button a press can reach whose click runs `operation` (a key standing for a
   // button, as 1-5 for the tricks); false when none is on the screen and in reach.
   static bool ClickReachable(const std::string& operation);
+  // Clicks the button marked `pressedByBack` that a press can reach; false when none is.
+  static bool PressBackButton();
   // The controls a key can reach now, in the order Tab visits them.
   static std::vector<std::string> Order();
   // Where the ring is drawn, inside the screen; none while it is hidden.

@@ -3,6 +3,7 @@
 #include "menus/PauseMenu.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
+#include "platform/UiFocus.h"
 #include "shell/HudGroupObj.h"
 
 namespace dw {
@@ -17,6 +18,8 @@ void HudGroupObj::Back() {
   if (quitting_) return;
   if (Shown(quitConfirm)) {
     CloseQuitConfirm();
+  } else if (UiFocus::PressBackButton()) {
+    // A question the scene asks of its own (the options' reset) is answered by its safe button.
   } else if (Shown(helpPanel)) {
     CloseHelpPanel();
   } else if (pauseMenu && pauseMenu->Object().ActiveInHierarchy()) {

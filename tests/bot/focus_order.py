@@ -8,7 +8,8 @@ ending), at a window and at phone shapes held both ways, it checks from the prob
   - Tab visits every control a press reaches, once each, in reading order as laid out at that
     shape (rows top to bottom, left to right in a row), and comes round from the last to the first,
   - Shift+Tab goes the same way back, and so do the arrows where no dog walks by them,
-  - the focus is never on a control that is hidden, covered or off the screen.
+  - the focus is never on a control that is hidden, covered or off the screen,
+  - Escape over the options' reset question answers it by its safe button.
 
 usage: focus_order.py DOGWEEK_BINARY [--verbose]
 Exits 1 listing every state and shape where the focus goes wrong.
@@ -77,6 +78,21 @@ class FocusWalk(Walk):
             self.tab_round(g, where, want, live, w, h)
         g.send('screen 1280 720')
         g.step(1)
+        if 'reset question' in state:
+            self.escape_answers(g, state)
+
+    def escape_answers(self, g, state):
+        """Escape over a question the scene asks presses its safe answer, asking nothing over it."""
+        g.send('key escape')
+        p = g.step(5)
+        shown = lambda p, name: any(name in c['path'] for c in p['controls'] if not c['underLayer'])
+        if shown(p, 'ResetConfirm') or shown(p, 'QuitConfirm'):
+            self.failures.append(f'{state}: Escape does not answer the question by its safe button')
+        if shown(p, 'QuitConfirm'):
+            g.send('key escape')  # stay
+            p = g.step(5)
+        if not shown(p, 'ResetConfirm'):
+            g.click('Options/Reset', 5)  # open again, for the walk to go on from where it was
 
     def first_move(self, g, where, want, default):
         if default not in want:

@@ -645,6 +645,31 @@ TEST_F(ShellTest, EscapeStepsBackAndNeverQuits) {
     }
 }
 
+// A question a scene asks of its own (the options' reset) is the top layer: Escape answers it by
+// its safe button rather than asking to quit over it. With it closed, a menu asks first again.
+TEST_F(ShellTest, EscapeAnswersASceneQuestionByItsBackButton) {
+  StartReady(R"(,
+    { "name": "Switch", "components": [ { "type": "Toggle", "graphic": { "ref": "Ask" } } ] },
+    { "name": "Ask", "components": [ { "type": "Canvas", "sortingOrder": 50 }, { "type": "UiRect", "stretch": true },
+        { "type": "FillImage", "raycastTarget": true } ], "children": [
+      { "name": "Cancel", "components": [ { "type": "UiRect", "anchor": [0.5, 0.5], "pivot": [0.5, 0.5], "size": [200, 80] },
+          { "type": "Button", "pressedByBack": true, "onClick": { "target": { "ref": "Switch" }, "component": "Toggle",
+              "operation": "SetIsOn", "argument": false } } ] } ] })");
+  Obj("Hud/Container/PauseReg").SetActive(false);  // a menu, not play
+  auto escape = [&] {
+    Input::BeginFrame();
+    Input::Escape();
+    Time::BeginFrame(1.0f / 60);
+    world->Frame();
+  };
+  ASSERT_TRUE(Shown("Ask"));
+  escape();
+  EXPECT_FALSE(Shown("Ask")) << "Escape pressed the question's Cancel";
+  EXPECT_FALSE(Shown("Hud/QuitAsk")) << "and asked nothing over it";
+  escape();
+  EXPECT_TRUE(Shown("Hud/QuitAsk")) << "with no question open, a menu asks first";
+}
+
 // Quit (the pause menu's, or the question's) writes what a window closed from outside writes, and
 // the game ends only once that is on disk.
 TEST_F(ShellTest, QuitSavesAsClosingTheWindowDoesThenEnds) {

@@ -11,6 +11,8 @@
 #include "platform/Audio.h"
 #include "platform/Enum.h"
 #include "platform/Links.h"
+#include "platform/PadRoute.h"
+#include "platform/Ui.h"
 #include "platform/UiFocus.h"
 #include "platform/World.h"
 #include "shell/HudGroupObj.h"
@@ -111,6 +113,16 @@ nlohmann::json GameProbe() {
   j["help"] = hud && hud->helpPanel ? json(hud->helpPanel->ActiveSelf()) : json(nullptr);
   // The control the keyboard's focus is on, by object path (empty when none).
   j["focus"] = UiFocus::FocusedPath();
+  // Gamepads: how many are connected, whether the last input came from one, the buzzes asked for
+  // so far (deliveries), and the pad buttons the screen shows on its controls while one is in use.
+  json glyphs = json::array();
+  if (Gamepad::InUse() && Gamepad::Connected() > 0)
+    for (Button* b : PadRoute::Carriers())
+      glyphs.push_back({{"path", b->Object().Path()}, {"button", EnumName(b->padButton)}});
+  j["pad"] = {{"connected", Gamepad::Connected()},
+              {"inUse", Gamepad::InUse()},
+              {"rumbles", Gamepad::RumblesAsked()},
+              {"glyphs", glyphs}};
   // Trick game (tricks): its state, the group being played and the trick waiting for an answer.
   j["tricks"] = nullptr;
   if (auto& game = TrickGame::staticThis)

@@ -8,6 +8,7 @@
 #include "dog/SleepSpots.h"
 #include "npc/IrisNPC.h"
 #include "platform/Camera.h"
+#include "platform/Gamepad.h"
 #include "platform/Input.h"
 #include "platform/Keys.h"
 #include "platform/Layers.h"
@@ -418,6 +419,8 @@ void PlayerDog::TryPickupDrop() {
 
 void PlayerDog::NPCTakesMouthItem() {
   if (!HasMouthItem()) return;
+  // A delivery: the pad in the player's hands says so too.
+  Gamepad::Rumble(0.6f, 0.25f);
   transferItemType = ITEM_TYPE::NONE;
   pickupMouthObj->UnhookPlayer();
   pickupMouthObj->Object().SetActive(false);

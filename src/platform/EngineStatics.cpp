@@ -6,6 +6,7 @@
 #include "platform/Layers.h"
 #include "platform/Links.h"
 #include "platform/Physics.h"
+#include "platform/PadRoute.h"
 #include "platform/Random.h"
 #include "platform/Screen.h"
 #include "platform/Time.h"
@@ -24,6 +25,7 @@ void ResetEngineStatics() {
   Application::ResetStatics();
   Links::ResetStatics();
   UiFocus::ResetStatics();
+  PadRoute::ResetStatics();
 }
 
 }  // namespace dw

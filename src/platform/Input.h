@@ -1,4 +1,5 @@
-// Player input as the game sees it: one primary pointer (mouse or first touch), Escape, focus.
+// Player input as the game sees it: one primary pointer (mouse or first touch), Escape, focus;
+// the keys (Keys.h) and the gamepads (Gamepad.h) beside it.
 // The backend feeds events before each frame; "this frame" flags are cleared at the frame's start.
 // A press released before the frame that saw it ran (a quick click, a touchpad tap) keeps the
 // pointer held for that one frame and is released at the next, so every press is seen as held
@@ -26,6 +27,7 @@ class Input {
   static void BeginFrame() {
     pressed_ = released_ = escape_ = focusLost_ = uiTook_ = false;
     Keys::BeginFrame();
+    Gamepad::BeginFrame();
     if (releaseLatched_) {
       releaseLatched_ = false;
       held_ = false;
@@ -33,6 +35,7 @@ class Input {
     }
   }
   static void PointerDown(Vec2 p) {
+    Gamepad::NotInUse();
     if (!held_) pressed_ = true;
     held_ = true;
     releaseLatched_ = false;  // pressed again before the frame: still one held press
@@ -60,6 +63,7 @@ class Input {
     hasFocus_ = true;
     position_ = {};
     Keys::ResetStatics();
+    Gamepad::ResetStatics();
   }
 
  private:

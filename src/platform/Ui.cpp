@@ -72,6 +72,7 @@ void Button::Describe(TypeBuilder<Button>& t) {
       .Field("interactable", &Button::interactable)
       .Field("focusFirst", &Button::focusFirst)
       .Field("pressedByBack", &Button::pressedByBack)
+      .Field("padButton", &Button::padButton)
       .Op("Click", &Button::Click);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/Behaviour.h"
 #include "platform/Describe.h"
 #include "platform/Enum.h"
+#include "platform/Gamepad.h"
 #include "platform/Math.h"
 #include "platform/OpArg.h"
 
@@ -103,6 +104,9 @@ class Button : public Behaviour {
   // Escape and the back gesture press it while a press can reach it: the safe answer of a
   // question a scene asks of its own (UiFocus::PressBackButton).
   bool pressedByBack = false;
+  // The gamepad button that presses this one while a press could reach it (a trick's answer, the
+  // pause button's START); the screen shows it on the button while a pad is in use.
+  PadButton padButton = PadButton::NONE;
   static void Describe(TypeBuilder<Button>& t);
   void Click();
 };

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "platform/Camera.h"
+#include "platform/PadGlyphs.h"
 #include "platform/Renderer.h"
 #include "platform/TextFit.h"
 #include "platform/UiFocus.h"
@@ -165,6 +166,7 @@ void DrawUi(World& world, Renderer& r) {
     }
   }
   UiFocus::Draw(r);
+  PadGlyphs::Draw(r);
 }
 
 }  // namespace dw

@@ -3,6 +3,7 @@
 #include "platform/Camera.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/PadRoute.h"
 #include "platform/PhysicsSystem.h"
 #include "platform/Strings.h"
 #include "platform/UiFocus.h"
@@ -62,6 +63,7 @@ void UiSystem::BeforeUpdate() {
     stringsRevision_ = Strings::Revision();
     for (auto& label : World::Current().FindAll<TextLabel>(true)) label->Relabel();
   }
+  PadRoute::Update();  // the pad's keys first: the focus and the world read them
   UiFocus::Update();
   if (Input::PointerPressed()) {
     pressed_.Reset();

@@ -91,6 +91,9 @@ bool OpenWindow(const RunnerOptions& o, Window& w) {
     std::cerr << noDisplay;
     return false;
   }
+  // Without controllers the game still plays by pointer and keys.
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+    std::cerr << "dogweek: no game controllers: " << SDL_GetError() << "\n";
   std::string used = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   if (!chosen && (used == "offscreen" || used == "dummy")) {
     std::cerr << noDisplay;

@@ -22,6 +22,7 @@ bool EventPump::FrameAllowed() {
 }
 
 void EventPump::Feed(const SDL_Event& e) {
+  if (controllers_.Feed(e)) return;
   switch (e.type) {
     case SDL_QUIT:
       // A second close while the game saves must not grant it more time.

@@ -3,7 +3,8 @@
 // Escape and the phone's back key reach the game as Escape (it pauses or asks, never quits at
 // once), F11 or Alt+Enter toggle full screen, and focus changes reach Input. Closing the window
 // does not end the game at once: like a page being left, it asks the game to close and grants it
-// Application::kClosingFrames more frames to save in. Runs before each frame's update.
+// Application::kClosingFrames more frames to save in. Game controllers come and go through
+// Controllers. Runs before each frame's update.
 #pragma once
 #include <SDL.h>
 
@@ -11,6 +12,7 @@
 
 #include "platform/Keys.h"
 #include "platform/Math.h"
+#include "platform/sdl/Controllers.h"
 
 namespace dw {
 
@@ -34,6 +36,7 @@ class EventPump {
   SDL_Window* window_;
   SDL_Renderer* renderer_;
   SDL_FingerID finger_ = -1;
+  Controllers controllers_;
   int closingFramesLeft_ = -1;  // -1 while the window is open
 };
 

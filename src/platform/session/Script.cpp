@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "platform/Gamepad.h"
 #include "platform/Keys.h"
 #include "platform/ParseNumber.h"
 
@@ -32,6 +33,40 @@ bool ParseLong(const std::string& s, long& out) {
   if (s.empty()) return false;
   auto r = std::from_chars(s.data(), s.data() + s.size(), out);
   return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+// pad-connect ID, pad-disconnect ID, pad-button|pad-down|pad-up ID BUTTON, pad-axis ID AXIS VALUE.
+std::string ParsePadCommand(const std::vector<std::string>& words, ScriptCommand& c) {
+  using K = ScriptCommand::Kind;
+  const std::string& cmd = words[0];
+  const size_t args = words.size() - 1;
+  const bool plug = cmd == "pad-connect" || cmd == "pad-disconnect";
+  const bool button = cmd == "pad-button" || cmd == "pad-down" || cmd == "pad-up";
+  const bool axis = cmd == "pad-axis";
+  if (!plug && !button && !axis) return "unknown command '" + cmd + "'";
+  const std::string usage = plug     ? cmd + " takes a pad id"
+                            : button ? cmd + " takes a pad id and a button: " + std::string(kPadButtonNames)
+                                     : cmd + " takes a pad id, an axis (" + std::string(kPadAxisNames) +
+                                           ") and a value from -1 to 1";
+  if (args != (plug ? 1u : button ? 2u : 3u)) return usage;
+  long id = -1;
+  if (!ParseLong(words[1], id) || id < 0 || id > Gamepad::kMaxPadId)
+    return cmd + ": '" + words[1] + "' is not a pad id (0.." + std::to_string(Gamepad::kMaxPadId) + ")";
+  c.pad = static_cast<int>(id);
+  if (plug) {
+    c.kind = cmd == "pad-connect" ? K::PadConnect : K::PadDisconnect;
+    return "";
+  }
+  c.text = words[2];
+  if (button) {
+    if (!PadButtonNamed(words[2])) return usage;
+    c.kind = cmd == "pad-button" ? K::PadButton : cmd == "pad-down" ? K::PadDown : K::PadUp;
+    return "";
+  }
+  if (!PadAxisNamed(words[2])) return usage;
+  if (std::string why = ParseCoordinate(words[3], c.x); !why.empty() || c.x < -1 || c.x > 1) return usage;
+  c.kind = K::PadAxis;
+  return "";
 }
 
 }  // namespace
@@ -84,6 +119,8 @@ std::string ParseScriptCommand(const std::vector<std::string>& words, ScriptComm
     if (!named) return cmd + " takes one key name: " + (cmd == "key" ? "escape " : "") + std::string(kKeyNames);
     c.kind = cmd == "key" ? K::Key : cmd == "key-down" ? K::KeyDown : K::KeyUp;
     c.text = words[1];
+  } else if (cmd.starts_with("pad-")) {
+    return ParsePadCommand(words, c);
   } else if (cmd == "click") {
     if (!need(1)) return "click takes an object path";
     c.kind = K::Click;

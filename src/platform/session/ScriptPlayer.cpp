@@ -39,6 +39,9 @@ bool ScriptPlayer::BeginFrame(long frame, std::string& error) {
   }
   for (Key k : keysToRelease_) Keys::Release(k);
   keysToRelease_.clear();
+  // The pad may have gone since: a button let go of a pad not there is nothing to let go.
+  for (auto [pad, b] : padToRelease_) Gamepad::SetButton(pad, b, false);
+  padToRelease_.clear();
   for (; next_ < commands_.size() && commands_[next_].frame == frame; ++next_) {
     const ScriptCommand& c = commands_[next_];
     using K = ScriptCommand::Kind;
@@ -84,6 +87,19 @@ bool ScriptPlayer::BeginFrame(long frame, std::string& error) {
       case K::KeyUp:
         if (auto k = KeyNamed(c.text)) c.kind == K::KeyDown ? Keys::Press(*k) : Keys::Release(*k);
         break;
+      case K::PadConnect:
+      case K::PadDisconnect:
+      case K::PadButton:
+      case K::PadDown:
+      case K::PadUp:
+      case K::PadAxis:
+        // The same calls the desktop's controller events make; what a pad cannot take (a tenth
+        // pad, a button of a pad not connected) stops the run here, as a bad click does.
+        if (std::string why = PadEvent(c); !why.empty()) {
+          error = at + why;
+          return false;
+        }
+        break;
       case K::Focus: Input::SetFocus(c.text == "gained"); break;
       case K::Screen:
         Screen::Set(c.width, c.height);
@@ -95,6 +111,20 @@ bool ScriptPlayer::BeginFrame(long frame, std::string& error) {
     }
   }
   return true;
+}
+
+std::string ScriptPlayer::PadEvent(const ScriptCommand& c) {
+  using K = ScriptCommand::Kind;
+  switch (c.kind) {
+    case K::PadConnect: return Gamepad::Connect(c.pad);
+    case K::PadDisconnect: return Gamepad::Disconnect(c.pad);
+    case K::PadAxis: return Gamepad::SetAxis(c.pad, *PadAxisNamed(c.text), c.x);
+    default: break;
+  }
+  const PadButton b = *PadButtonNamed(c.text);
+  std::string why = Gamepad::SetButton(c.pad, b, c.kind != K::PadUp);
+  if (why.empty() && c.kind == K::PadButton) padToRelease_.emplace_back(c.pad, b);
+  return why;
 }
 
 bool ScriptPlayer::EndFrame(const std::function<void()>& probe, const std::string& snapshotDir) {

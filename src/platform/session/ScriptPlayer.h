@@ -3,8 +3,10 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/Gamepad.h"
 #include "platform/Keys.h"
 #include "platform/session/Script.h"
 
@@ -29,11 +31,13 @@ class ScriptPlayer {
   bool SnapshotFailed() const { return snapshotFailed_; }
 
  private:
+  std::string PadEvent(const ScriptCommand& c);  // "" when the pad took it, else why not
   std::string file_;
   std::vector<ScriptCommand> commands_;
   size_t next_ = 0;
   bool releaseNext_ = false;
   std::vector<Key> keysToRelease_;  // `key NAME`: down for one frame, up at the next
+  std::vector<std::pair<int, PadButton>> padToRelease_;  // `pad-button`: the same for a pad
   bool snapshotFailed_ = false;
   std::vector<const ScriptCommand*> after_;
 };

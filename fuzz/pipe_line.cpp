@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Check.h"
+#include "platform/Gamepad.h"
 #include "platform/Printable.h"
 #include "platform/headless/LineReader.h"
 #include "platform/headless/PipeCommand.h"
@@ -61,6 +62,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     dw::PipeCommand c;
     if (!dw::ParsePipeLine(line, c).empty()) continue;
+    using SK = dw::ScriptCommand::Kind;
+    if (c.kind == dw::PipeCommand::Kind::Script && c.script.kind >= SK::PadConnect && c.script.kind <= SK::PadAxis) {
+      Check(c.script.pad >= 0 && c.script.pad <= dw::Gamepad::kMaxPadId);
+      Check(c.script.x >= -1 && c.script.x <= 1);
+      if (c.script.kind >= SK::PadButton && c.script.kind <= SK::PadUp) Check(dw::PadButtonNamed(c.script.text).has_value());
+      if (c.script.kind == SK::PadAxis) Check(dw::PadAxisNamed(c.script.text).has_value());
+    }
     if (c.kind == dw::PipeCommand::Kind::Step) Check(c.frames >= 1 && c.frames <= dw::kMostFramesPerStep);
     if (c.kind == dw::PipeCommand::Kind::Script && c.script.kind == dw::ScriptCommand::Kind::Snapshot)
       Check(dw::SnapshotNameError(c.script.text).empty() && c.script.text.find('/') == std::string::npos);

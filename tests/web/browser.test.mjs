@@ -564,6 +564,74 @@ async function keysInTheBrowser() {
 }
 await keysInTheBrowser();
 
+// ---- a gamepad in the browser --------------------------------------------------------------------
+// The page's Gamepad API answered by a pad of the test's own (navigator.getGamepads overridden
+// before the page's script runs), played by its buttons and stick alone: plugged in at the menu,
+// the d-pad moves the focus to Play and A presses it, A moves the story on, B closes the help, the
+// stick walks the dog and letting go stops it, Start pauses and the pause button shows Start, B
+// plays on, and pulled out the pad is gone from the game.
+function fakePad() {
+  const pad = {
+    id: "test pad", index: 0, connected: false, mapping: "standard", timestamp: 0, axes: [0, 0, 0, 0],
+    buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })),
+    vibrationActuator: { buzzes: 0, type: "dual-rumble", playEffect() { this.buzzes++; return Promise.resolve("complete"); } },
+  };
+  window.testPad = pad;
+  Object.defineProperty(navigator, "getGamepads", { configurable: true, value: () => [pad.connected ? pad : null, null, null, null] });
+}
+
+async function padInTheBrowser() {
+  const device = devices.find((d) => d.name === "desktop");
+  const n = "pad";
+  const context = await browser.newContext({ viewport: device.viewport, deviceScaleFactor: 1 });
+  await context.addInitScript(fakePad);
+  const page = await context.newPage();
+  await page.goto(base);
+  await waitFor(page, () => window.dogweek && window.dogweek.ready && window.dogweek.probe(), null, 30000);
+  await waitFor(page, () => window.dogweek.probe().scene === "mainMenu", null, 10000);
+  const button = async (index) => {
+    await page.evaluate((i) => { window.testPad.buttons[i].pressed = true; window.testPad.buttons[i].value = 1; }, index);
+    await sleep(120);
+    await page.evaluate((i) => { window.testPad.buttons[i].pressed = false; window.testPad.buttons[i].value = 0; }, index);
+    await sleep(120);
+  };
+  const [A, B, START, DOWN] = [0, 1, 9, 13];
+  await page.evaluate(() => { window.testPad.connected = true; });
+  check(n, "the page's pad reaches the game", await waitFor(page, () => window.dogweek.probe().pad.connected === 1, null, 3000));
+  for (let i = 0; i < 10 && !/Menu\/Play$/.test((await probe(page)).focus); ++i) await button(DOWN);
+  check(n, "the d-pad moves the focus to Play", /Menu\/Play$/.test((await probe(page)).focus), (await probe(page)).focus);
+  await button(A);
+  const until = Date.now() + 40000;
+  while (Date.now() < until) {
+    const p = await probe(page);
+    if (p.scene === "house" && p.hud === "READY" && p.dog && !p.help) break;
+    await button(p.help ? B : A);
+    await sleep(300);
+  }
+  const before = (await probe(page)).dog;
+  if (check(n, "A and B lead through the story and the help into the house", before !== null && !(await probe(page)).help)) {
+    await page.evaluate(() => { window.testPad.axes[0] = 1; });
+    await sleep(600);
+    await page.evaluate(() => { window.testPad.axes[0] = 0.1; });  // back in the dead zone
+    await sleep(300);
+    const after = (await probe(page)).dog;
+    check(n, "the stick walks the dog and letting go stops it", after.x > before.x + 0.5 && after.state === "IDLE",
+          `${before.x.toFixed(2)} -> ${after.x.toFixed(2)}, ${after.state}`);
+    await button(START);
+    const paused = await waitFor(page, () => window.dogweek.probe().paused, null, 3000);
+    const glyphs = (await probe(page)).pad.glyphs.map((g) => g.path);
+    check(n, "Start pauses, and the pause button shows Start", paused && glyphs.some((g) => /PauseButton$/.test(g)),
+          glyphs.join(", "));
+    await page.screenshot({ path: join(shots, "pad-paused.png") });
+    await button(B);
+    check(n, "B plays on", await waitFor(page, () => !window.dogweek.probe().paused, null, 3000));
+  }
+  await page.evaluate(() => { window.testPad.connected = false; });
+  check(n, "pulled out, the pad is gone", await waitFor(page, () => window.dogweek.probe().pad.connected === 0, null, 3000));
+  await context.close();
+}
+await padInTheBrowser();
+
 await browser.close();
 server.close();
 writeFileSync(join(shots, "result.txt"), checks.failures.length ? checks.failures.join("\n") + "\n" : "all passed\n");

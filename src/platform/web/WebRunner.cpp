@@ -12,6 +12,7 @@
 #include "platform/Application.h"
 #include "platform/Audio.h"
 #include "platform/Camera.h"
+#include "platform/Gamepad.h"
 #include "platform/InputQueue.h"
 #include "platform/Language.h"
 #include "platform/Links.h"
@@ -42,6 +43,8 @@ EM_JS(void, dw_js_frame_done, (int incomplete), { DW.frameDone(incomplete); });
 EM_JS(int, dw_js_pictures_pending, (), { return Pictures.pending() ? 1 : 0; });
 // One call a line: the C library's stdout would hand the page one character at a time.
 EM_JS(void, dw_js_log, (const char* line, int size), { console.log(UTF8ToString(line, size)); });
+EM_JS(void, dw_js_poll_pads, (), { DWPads.poll(Module); });
+EM_JS(void, dw_js_rumble, (float strength, float seconds), { DWPads.rumble(strength, seconds); });
 // clang-format on
 
 namespace dw {
@@ -59,6 +62,7 @@ class WebBackend : public Backend {
     Audio::SetBackend(MakeWebAudio());
     Storage::SetBackend(std::make_unique<RecordStorage>(MakeBrowserTextStore()));
     Links::SetBackend(MakeBrowserLinks());
+    Gamepad::SetRumbler([](float strength, float seconds) { dw_js_rumble(strength, seconds); });
   }
 };
 
@@ -101,6 +105,7 @@ void Step(float dt, bool draw) {
   Session::StartFrame(dt);
   UpdateScreen();
   p.input.Feed();
+  dw_js_poll_pads();  // the pads' state now, into Gamepad as SDL's controller events go
   std::string error;
   if (!p.session.RunFrame(p.frame, p.script, p.options, p.probe, error)) {
     Complain(error);
@@ -184,6 +189,25 @@ EMSCRIPTEN_KEEPALIVE void dw_web_pointer(int kind, float x, float y) {
 
 EMSCRIPTEN_KEEPALIVE void dw_web_escape() {
   if (dw::page) dw::page->input.Push(dw::InputQueue::Kind::ESCAPE);
+}
+
+// The page's gamepads, polled at the start of a frame: 0 plugged in, 1 pulled out, 2 button `code`
+// (a PadButton) down when `value` is 1, 3 axis `code` (a PadAxis) at `value`. What Gamepad cannot
+// take (a button of a pad it refused) it refuses; the page has nobody to tell.
+EMSCRIPTEN_KEEPALIVE void dw_web_pad(int kind, int id, int code, float value) {
+  if (!dw::page) return;
+  using dw::Gamepad;
+  switch (kind) {
+    case 0: Gamepad::Connect(id); break;
+    case 1: Gamepad::Disconnect(id); break;
+    case 2:
+      if (code >= 0 && code < dw::kPadButtons) Gamepad::SetButton(id, static_cast<dw::PadButton>(code), value > 0.5f);
+      break;
+    case 3:
+      if (code >= 0 && code < dw::kPadAxes) Gamepad::SetAxis(id, static_cast<dw::PadAxis>(code), value);
+      break;
+    default: break;
+  }
 }
 
 // The page's game keys, by their index in Key (the page maps the browser's key codes).

@@ -42,6 +42,73 @@ function listenToGameKeys(engine) {
   });
 }
 
+// The page's gamepads (the Gamepad API), polled once a frame by the engine (DW.pollPads) and handed
+// to it by the buttons of src/platform/Gamepad.h, in its order: A B X Y, back, start, the shoulders,
+// the d-pad, from the browser's standard layout. Only what changed since the last frame is sent;
+// a pad that went away lets go of all it held in the engine. A pad the browser has not shown yet
+// (most wait for a first button press) is not there.
+var DWPads = (function () {
+  // Standard layout index -> the engine's PadButton.
+  var byIndex = { 0: 0, 1: 1, 2: 2, 3: 3, 8: 4, 9: 5, 4: 6, 5: 7, 12: 8, 13: 9, 14: 10, 15: 11 };
+  var known = {};  // index -> { buttons: [..], axes: [x, y] } as last sent
+  function pads() {
+    try {
+      return navigator.getGamepads ? Array.prototype.slice.call(navigator.getGamepads() || []) : [];
+    } catch (err) {
+      return [];  // a page without the permission: no pads
+    }
+  }
+  function poll(engine) {
+    var now = {};
+    pads().forEach(function (pad) {
+      if (pad && pad.connected && typeof pad.index === "number" && pad.index >= 0 && pad.index < 64) now[pad.index] = pad;
+    });
+    Object.keys(known).forEach(function (i) {
+      if (!now[i]) {
+        engine._dw_web_pad(1, +i, 0, 0);
+        delete known[i];
+      }
+    });
+    Object.keys(now).forEach(function (i) {
+      var pad = now[i];
+      if (!known[i]) {
+        engine._dw_web_pad(0, +i, 0, 0);
+        known[i] = { buttons: [], axes: [0, 0] };
+      }
+      var was = known[i];
+      Object.keys(byIndex).forEach(function (b) {
+        var button = pad.buttons && pad.buttons[b];
+        var down = !!(button && (button.pressed || button.value > 0.5));
+        if (down !== !!was.buttons[b]) {
+          engine._dw_web_pad(2, +i, byIndex[b], down ? 1 : 0);
+          was.buttons[b] = down;
+        }
+      });
+      for (var a = 0; a < 2; ++a) {
+        var v = pad.axes && typeof pad.axes[a] === "number" && isFinite(pad.axes[a]) ? pad.axes[a] : 0;
+        if (v !== was.axes[a]) {
+          engine._dw_web_pad(3, +i, a, v);
+          was.axes[a] = v;
+        }
+      }
+    });
+  }
+  // A buzz on every pad that has a motor.
+  function rumble(strength, seconds) {
+    pads().forEach(function (pad) {
+      var motor = pad && pad.vibrationActuator;
+      if (!motor || typeof motor.playEffect !== "function") return;
+      try {
+        var p = motor.playEffect("dual-rumble", {
+          duration: Math.round(seconds * 1000), strongMagnitude: strength, weakMagnitude: strength
+        });
+        if (p && p.catch) p.catch(function () {});
+      } catch (err) { /* a pad that cannot buzz */ }
+    });
+  }
+  return { poll: poll, rumble: rumble };
+})();
+
 function siteUrl(name) {
   return (window.DOGWEEK_SITE && window.DOGWEEK_SITE[name]) || name;
 }

@@ -66,7 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (c.kind == dw::PipeCommand::Kind::Script && c.script.kind >= SK::PadConnect && c.script.kind <= SK::PadAxis) {
       Check(c.script.pad >= 0 && c.script.pad <= dw::Gamepad::kMaxPadId);
       Check(c.script.x >= -1 && c.script.x <= 1);
-      if (c.script.kind >= SK::PadButton && c.script.kind <= SK::PadUp) Check(dw::PadButtonNamed(c.script.text).has_value());
+      if (c.script.kind >= SK::PadButton && c.script.kind <= SK::PadUp)
+        Check(dw::PadButtonNamed(c.script.text).has_value());
       if (c.script.kind == SK::PadAxis) Check(dw::PadAxisNamed(c.script.text).has_value());
     }
     if (c.kind == dw::PipeCommand::Kind::Step) Check(c.frames >= 1 && c.frames <= dw::kMostFramesPerStep);

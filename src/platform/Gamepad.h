@@ -38,9 +38,9 @@ inline constexpr const char* kPadAxisNames = "left-x left-y";
 
 class Gamepad {
  public:
-  static constexpr int kMaxPads = 8;           // a ninth is refused, not stored
-  static constexpr float kDeadZone = 0.3f;     // of the stick's full travel
-  static constexpr int kMaxPadId = 1 << 20;    // ids outside 0..kMaxPadId are refused
+  static constexpr int kMaxPads = 8;         // a ninth is refused, not stored
+  static constexpr float kDeadZone = 0.3f;   // of the stick's full travel
+  static constexpr int kMaxPadId = 1 << 20;  // ids outside 0..kMaxPadId are refused
 
   // ---- backend side: every call refuses what it cannot use and says why (empty when taken) ----
   static std::string Connect(int id);

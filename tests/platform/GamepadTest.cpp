@@ -84,13 +84,13 @@ TEST_F(GamepadTest, StickWalksInEightDirectionsOutsideItsDeadZone) {
     bool up, down, left, right;
   };
   const Case cases[] = {
-      {0.2f, 0.2f, false, false, false, false},   // inside the dead zone: at rest
+      {0.2f, 0.2f, false, false, false, false},    // inside the dead zone: at rest
       {0.0f, -0.29f, false, false, false, false},  // just inside
-      {0.0f, -0.5f, true, false, false, false},   // y grows downwards
+      {0.0f, -0.5f, true, false, false, false},    // y grows downwards
       {0.0f, 1.0f, false, true, false, false},
       {-1.0f, 0.1f, false, false, true, false},
       {0.9f, 0.0f, false, false, false, true},
-      {0.7f, -0.7f, true, false, false, true},   // a diagonal holds two arrows
+      {0.7f, -0.7f, true, false, false, true},  // a diagonal holds two arrows
       {-0.6f, 0.6f, false, true, true, false},
       {0.9f, -0.3f, false, false, false, true},  // nearer the side than the corner
   };

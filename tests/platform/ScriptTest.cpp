@@ -55,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "1 pad-connect 0\n2 pad-button 0 a\n3 pad-down 0 up\n4 pad-up 0 up\n5 pad-axis 0 left-x -1\n"
                    "6 pad-axis 0 left-y 0.25\n7 pad-disconnect 0\n8 pad-connect 1048576\n",
                    nullptr},
-        ScriptCase{"pad id not a number", "1 pad-connect one\n", "s.txt:1: pad-connect: 'one' is not a pad id (0..1048576)"},
+        ScriptCase{"pad id not a number", "1 pad-connect one\n",
+                   "s.txt:1: pad-connect: 'one' is not a pad id (0..1048576)"},
         ScriptCase{"pad id below zero", "1 pad-button -1 a\n", "'-1' is not a pad id"},
         ScriptCase{"pad id past the range", "1 pad-connect 1048577\n", "'1048577' is not a pad id"},
         ScriptCase{"pad without an id", "1 pad-disconnect\n", "pad-disconnect takes a pad id"},

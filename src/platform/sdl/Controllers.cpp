@@ -44,7 +44,8 @@ bool Controllers::Feed(const SDL_Event& e) {
     case SDL_CONTROLLERDEVICEREMOVED: Removed(e.cdevice.which); return true;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
-      if (auto b = ButtonOf(e.cbutton.button)) Gamepad::SetButton(e.cbutton.which, *b, e.type == SDL_CONTROLLERBUTTONDOWN);
+      if (auto b = ButtonOf(e.cbutton.button))
+        Gamepad::SetButton(e.cbutton.which, *b, e.type == SDL_CONTROLLERBUTTONDOWN);
       return true;
     case SDL_CONTROLLERAXISMOTION:
       if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX || e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)

@@ -44,10 +44,10 @@ std::string ParsePadCommand(const std::vector<std::string>& words, ScriptCommand
   const bool button = cmd == "pad-button" || cmd == "pad-down" || cmd == "pad-up";
   const bool axis = cmd == "pad-axis";
   if (!plug && !button && !axis) return "unknown command '" + cmd + "'";
-  const std::string usage = plug     ? cmd + " takes a pad id"
-                            : button ? cmd + " takes a pad id and a button: " + std::string(kPadButtonNames)
-                                     : cmd + " takes a pad id, an axis (" + std::string(kPadAxisNames) +
-                                           ") and a value from -1 to 1";
+  const std::string usage =
+      plug     ? cmd + " takes a pad id"
+      : button ? cmd + " takes a pad id and a button: " + std::string(kPadButtonNames)
+               : cmd + " takes a pad id, an axis (" + std::string(kPadAxisNames) + ") and a value from -1 to 1";
   if (args != (plug ? 1u : button ? 2u : 3u)) return usage;
   long id = -1;
   if (!ParseLong(words[1], id) || id < 0 || id > Gamepad::kMaxPadId)

@@ -37,8 +37,8 @@ struct ScriptCommand {
   };
   long frame = 0;
   Kind kind = Kind::Probe;
-  float x = 0, y = 0;           // pad-axis: the value in x
-  int pad = 0;                  // pad commands: the pad's id
+  float x = 0, y = 0;         // pad-axis: the value in x
+  int pad = 0;                // pad commands: the pad's id
   int width = 0, height = 0;  // screen: the new size in pixels
   float insets[4] = {};       // screen: the safe area's left, top, right and bottom insets
   std::string text;           // key, pad button or axis name, path, snapshot name, "lost"/"gained"

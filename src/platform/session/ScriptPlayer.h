@@ -36,7 +36,7 @@ class ScriptPlayer {
   std::vector<ScriptCommand> commands_;
   size_t next_ = 0;
   bool releaseNext_ = false;
-  std::vector<Key> keysToRelease_;  // `key NAME`: down for one frame, up at the next
+  std::vector<Key> keysToRelease_;                       // `key NAME`: down for one frame, up at the next
   std::vector<std::pair<int, PadButton>> padToRelease_;  // `pad-button`: the same for a pad
   bool snapshotFailed_ = false;
   std::vector<const ScriptCommand*> after_;

@@ -271,6 +271,29 @@ def idle_monday(binary, seed):
     return bot.day_end_mood.get(0)
 
 
+def check_monday(bot, binary, seed, by):
+    """What a Monday played by `by` (keys, a pad) comes to, read from the probe on Tuesday morning:
+    at home with the mouth empty, every worry met, Iris seen off, the mood above an idle Monday's."""
+    p = bot.g.p
+    bot.expect(p['scene'] == 'house' and p['day'] == 1, f'Monday ends in Tuesday at home, not day {p["day"]} '
+                                                         f'in {p["scene"]}')
+    bot.expect(p['dog']['mouth'] == 'NONE', f'the dog carries {p["dog"]["mouth"]} into Tuesday')
+    got = sum(e.endswith('GOT_CORRECT_ITEM') for e in bot.events)
+    bot.expect(bot.deliveries and got == len(bot.deliveries),
+               f'every worry of Monday is met by {by}: {bot.deliveries}, {got} thanked for')
+    bot.expect(any(e.endswith('iris FRONT_DOOR_GOODBYE') for e in bot.events),
+               'the dog sees Iris off at the front door')
+    for kind, who, ok in bot.deliveries:
+        bot.expect(ok, f'{kind} brought to {who.capitalize()} by {by}')
+        carried = [it for it in p['items'] if it['type'] == kind and it['inMouth']]
+        bot.expect(not carried, f'{kind} still in the mouth after it was given')
+    floor = idle_monday(binary, seed)
+    mine = bot.day_end_mood.get(0)
+    bot.expect(mine is not None and floor is not None and mine > floor,
+               f'Monday by {by} ends at mood {mine}, above the idle Monday\'s {floor}')
+    bot.note(f'Monday by {by}: {len(bot.deliveries)} deliveries, day-end mood {mine} (idle {floor})')
+
+
 def monday_by_keys(binary, seed, quiet):
     """From the main menu to Tuesday morning with keys only: the menu and the story, the help
     panel, every worry of Monday brought, the training answered, the dog to its bed."""
@@ -282,24 +305,7 @@ def monday_by_keys(binary, seed, quiet):
         bot.menu_to_house()
         keys_checks(bot)
         bot.run_day(0)
-        p = bot.g.p
-        bot.expect(p['scene'] == 'house' and p['day'] == 1, f'Monday ends in Tuesday at home, not day {p["day"]} '
-                                                             f'in {p["scene"]}')
-        bot.expect(p['dog']['mouth'] == 'NONE', f'the dog carries {p["dog"]["mouth"]} into Tuesday')
-        got = sum(e.endswith('GOT_CORRECT_ITEM') for e in bot.events)
-        bot.expect(bot.deliveries and got == len(bot.deliveries),
-                   f'every worry of Monday is met by keys: {bot.deliveries}, {got} thanked for')
-        bot.expect(any(e.endswith('iris FRONT_DOOR_GOODBYE') for e in bot.events),
-                   'the dog sees Iris off at the front door')
-        for kind, who, ok in bot.deliveries:
-            bot.expect(ok, f'{kind} brought to {who.capitalize()} by keys')
-            carried = [it for it in p['items'] if it['type'] == kind and it['inMouth']]
-            bot.expect(not carried, f'{kind} still in the mouth after it was given')
-        floor = idle_monday(binary, seed)
-        mine = bot.day_end_mood.get(0)
-        bot.expect(mine is not None and floor is not None and mine > floor,
-                   f'Monday by keys ends at mood {mine}, above the idle Monday\'s {floor}')
-        bot.note(f'Monday by keys: {len(bot.deliveries)} deliveries, day-end mood {mine} (idle {floor})')
+        check_monday(bot, binary, seed, 'keys')
     except BotFailed as e:
         bot.failures.append(str(e))
         bot.note(f'STOPPED: {e}')

@@ -17,7 +17,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from keys_play import POINTER, MondayKeyBot, idle_monday  # noqa: E402
+from keys_play import POINTER, MondayKeyBot, check_monday  # noqa: E402
 from pipe_game import BotFailed, Game  # noqa: E402
 from week_bot import TRICK_BUTTONS, TRICK_UI  # noqa: E402
 
@@ -155,21 +155,12 @@ def monday_by_pad(binary, seed, quiet):
         pad_checks(bot)
         bot.replug_at = 20
         bot.run_day(0)
+        check_monday(bot, binary, seed, 'pad')
         p = bot.g.p
-        bot.expect(p['scene'] == 'house' and p['day'] == 1, f'Monday ends in Tuesday at home, not day {p["day"]} '
-                                                             f'in {p["scene"]}')
-        bot.expect(p['dog']['mouth'] == 'NONE', f'the dog carries {p["dog"]["mouth"]} into Tuesday')
         got = sum(e.endswith('GOT_CORRECT_ITEM') for e in bot.events)
-        bot.expect(bot.deliveries and got == len(bot.deliveries),
-                   f'every worry of Monday is met by pad: {bot.deliveries}, {got} thanked for')
         bot.expect(p['pad']['rumbles'] >= got, f'each delivery buzzed the pad ({p["pad"]["rumbles"]} for {got})')
         bot.expect(bot.replugged, 'the pad was pulled out and plugged back in on the way')
         bot.expect(bot.trick_glyphs == TRICK_GLYPHS, f'the trick buttons show their pad buttons: {bot.trick_glyphs}')
-        floor = idle_monday(binary, seed)
-        mine = bot.day_end_mood.get(0)
-        bot.expect(mine is not None and floor is not None and mine > floor,
-                   f'Monday by pad ends at mood {mine}, above the idle Monday\'s {floor}')
-        bot.note(f'Monday by pad: {len(bot.deliveries)} deliveries, day-end mood {mine} (idle {floor})')
     except BotFailed as e:
         bot.failures.append(str(e))
         bot.note(f'STOPPED: {e}')

@@ -2,9 +2,8 @@
 // is plugged into a test machine): plugged in after start, its buttons and stick reach the game's
 // keys through the window's event pump, a delivery's buzz reaches its motor, and pulled out it lets
 // go of what it held.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include "platform/Gamepad.h"
 #include "platform/Input.h"

@@ -17,7 +17,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from keys_play import POINTER, MondayKeyBot, check_monday  # noqa: E402
+from keys_play import POINTER, TIMED_STORY_FRAMES, MondayKeyBot, check_monday  # noqa: E402
 from pipe_game import BotFailed, Game  # noqa: E402
 from week_bot import TRICK_BUTTONS, TRICK_UI  # noqa: E402
 
@@ -101,6 +101,16 @@ class PadBot(MondayKeyBot):
             self.button('down')
             self.look(1)
         raise BotFailed(f'the d-pad never reached {path}')
+
+    def read_story(self):
+        """The story moved on by A, as a quick reader does."""
+        start = self.g.p['frame']
+        while self.g.p['scene'] == 'cutscene1' and self.g.p['frame'] - start < 4000:
+            self.button('a')
+            self.look(30)
+        read = self.g.p['frame'] - start
+        self.expect(read < TIMED_STORY_FRAMES / 2, f'A moves the story on: read in {read} frames')
+        self.wait_until(lambda p: p['scene'] == 'house' and p['hud'] == 'READY', 400, 'the house after the story')
 
     def close_help(self):
         if self.g.p.get('help'):

@@ -11,6 +11,13 @@ RULES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "sc
 
 CLEAN = {
     "src/shell/SceneNames.h": 'struct SceneNames { static constexpr const char* house = "house"; };\n',
+    "src/platform/include/platform/Describe.h": "#pragma once\n",
+    "src/platform/include/platform/TypeRegistry.h": "#pragma once\n",
+    "src/platform/include/platform/TypeBuilder.h": '#pragma once\n#include "platform/Describe.h"\n',
+    "src/platform/include/platform/sdl/Desktop.h": "#pragma once\nint RunDesktop();\n",
+    "src/platform/DamageTracker.h": "#pragma once\n",
+    "src/platform/sdl/Window.h": '#pragma once\n#include "platform/Describe.h"\n#include "platform/DamageTracker.h"\n',
+    "src/app/main.cpp": '#include "platform/sdl/Desktop.h"\n#include "npc/Walker.h"\n',
     "src/npc/PathNode.h": '#pragma once\n#include "platform/Describe.h"\nclass PathNode { int x; };\n',
     "src/npc/Walker.h": ('#pragma once\n#include "npc/PathNode.h"\n#include "platform/Describe.h"\n'
                          'namespace dw {\nclass Walker {\n  PathNode node;\n'
@@ -37,6 +44,9 @@ BREACHES = [
      'enum class K { A };\ntemplate <>\nstruct EnumNames<K> {\n  static constexpr entries[] = {{K::A, "A"}};\n};\n', 3),
     ("forward-declare", "src/npc/Holder.h",
      '#pragma once\n#include "npc/PathNode.h"\nclass Holder {\n  Ref<PathNode> a;\n  PathNode* b;\n};\n', 2),
+    ("public-headers", "src/npc/Route.cpp", '#include "platform/Describe.h"\n#include "platform/DamageTracker.h"\n', 2),
+    ("public-headers", "src/app/Probe.cpp", '#include "platform/SceneLoader.h"\n', 1),
+    ("public-headers", "src/platform/include/platform/World.h", '#pragma once\n#include "platform/Systems.h"\n', 2),
     ("test-temp", "tests/npc/TempTest.cpp", "auto d = std::filesystem::temp_directory_path() / \"x\";\n", 1),
 ]
 

@@ -8,7 +8,7 @@
 // The URL of a file of the build. A published site (scripts/web dist) names its files after their
 // contents and lists the names in window.DOGWEEK_SITE, loaded before this script; the folder
 // scripts/web builds has them as built.
-// The game's keys (src/platform/Keys.h, by their place in Key): arrows and WASD walk, Space and
+// The game's keys (src/platform/include/platform/Keys.h, by their place in Key): arrows and WASD walk, Space and
 // Enter press, Tab and Shift+Tab move the focus, 1-5 answer the tricks. Letters go by their place
 // on the keyboard (e.code), so WASD works on any layout.
 function listenToGameKeys(engine) {

@@ -49,6 +49,7 @@
 #include "shell/LoadWatcher.h"
 #include "shell/MusicRequest.h"
 #include "shell/ShowInEditor.h"
+#include "shell/SoundCaptions.h"
 #include "time/CalendarWall.h"
 #include "time/ClockReal.h"
 #include "time/ClockSundial.h"
@@ -101,6 +102,7 @@ void RegisterComponents(TypeRegistry& r) {
   r.Register<HelpPanel>("HelpPanel");
   r.Register<HouseholdMarkers>("HouseholdMarkers");
   r.Register<LoadWatcher>("LoadWatcher");
+  r.Register<SoundCaptions>("SoundCaptions");
   r.Register<ShowInEditor>("ShowInEditor");
   r.Register<DayLivePicker>("DayLivePicker");
   r.Register<PauseMenu>("PauseMenu");

@@ -8,14 +8,17 @@
 #include "npc/GrantNPC.h"
 #include "npc/IrisNPC.h"
 #include "npc/ThoughtBubble.h"
+#include "persistence/SettingsText.h"
 #include "platform/Audio.h"
 #include "platform/Enum.h"
+#include "platform/Haptics.h"
 #include "platform/Links.h"
 #include "platform/PadRoute.h"
 #include "platform/Ui.h"
 #include "platform/UiFocus.h"
 #include "platform/World.h"
 #include "shell/HudGroupObj.h"
+#include "shell/SoundCaptions.h"
 #include "time/DayClock.h"
 #include "time/EmotionHUDObj.h"
 #include "tricks/TrainerHand.h"
@@ -157,6 +160,13 @@ nlohmann::json GameProbe() {
   }
   // Links (menus): every link the recording backend was asked to open in this run.
   j["links"] = Links::Recorded();
+  // Settings (persistence): the live choices, as the settings file names them; the captions up
+  // now (shell), oldest first; the buzzes asked for in this run, in milliseconds.
+  json settings = json::object();
+  for (const SettingsKey& k : SettingsText::Keys()) settings[k.name] = k.values[k.get()];
+  j["settings"] = settings;
+  j["captions"] = SoundCaptions::Showing();
+  j["vibrations"] = Haptics::Recorded();
   return j;
 }
 

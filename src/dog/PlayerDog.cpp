@@ -7,8 +7,10 @@
 #include "dog/PickupObj.h"
 #include "dog/SleepSpots.h"
 #include "npc/IrisNPC.h"
+#include "persistence/Settings.h"
 #include "platform/Camera.h"
 #include "platform/Gamepad.h"
+#include "platform/Haptics.h"
 #include "platform/Input.h"
 #include "platform/Keys.h"
 #include "platform/Layers.h"
@@ -419,8 +421,12 @@ void PlayerDog::TryPickupDrop() {
 
 void PlayerDog::NPCTakesMouthItem() {
   if (!HasMouthItem()) return;
-  // A delivery: the pad in the player's hands says so too.
-  Gamepad::Rumble(0.6f, 0.25f);
+  // A delivery: felt in the hand, on a phone and on a pad, for a player who looks away or cannot
+  // hear.
+  if (Settings::vibration) {
+    Haptics::Pulse(Settings::kDeliveryPulseMs);
+    Gamepad::Rumble(0.6f, 0.25f);
+  }
   transferItemType = ITEM_TYPE::NONE;
   pickupMouthObj->UnhookPlayer();
   pickupMouthObj->Object().SetActive(false);

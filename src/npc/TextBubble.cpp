@@ -17,6 +17,7 @@ void TextBubble::Describe(TypeBuilder<TextBubble>& t) {
 void TextBubble::SetText(const std::string& newString, float newShowTime) {
   showTime = newShowTime;
   if (textObj) textObj->text = newString;
+  FollowTextSize();
   SetState(STATES::SHOW);
 }
 
@@ -41,7 +42,25 @@ void TextBubble::SetState(STATES newState) {
   }
 }
 
+void TextBubble::FollowTextSize() {
+  if (!authoredKnown_) {
+    authoredKnown_ = true;
+    authoredScale_ = Object().LocalScale();
+    if (textObj) {
+      authoredFont_ = textObj->fontSize;
+      authoredWidth_ = textObj->worldWidth;
+    }
+  }
+  const float s = TextScale::Get();
+  Object().SetLocalScale({authoredScale_.x * s, authoredScale_.y * s});
+  if (textObj) {
+    textObj->fontSize = authoredFont_ * s;
+    textObj->worldWidth = authoredWidth_ * s;
+  }
+}
+
 void TextBubble::FrameUpdate() {
+  FollowTextSize();  // the size may change mid-line (a test, a page told by another tab)
   currentStateTime += Time::Delta();
   if (currentState == STATES::SHOW && currentStateTime >= showTime) SetState(STATES::OFF);
 }

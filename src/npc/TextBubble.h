@@ -1,5 +1,7 @@
 // TextBubble: a character's speech bubble. It shows one line for a set time with the speaker's
 // talking sound, then switches its own scene object off. The characters decide what is said.
+// With a larger text size (TextScale) the whole bubble grows by it, picture, text and wrap width
+// alike, so a line wraps as it does at the authored size and fits its bubble.
 #pragma once
 #include <string>
 #include <utility>
@@ -31,6 +33,10 @@ class TextBubble : public Behaviour {
 
  private:
   void SetState(STATES newState);
+  void FollowTextSize();
+  bool authoredKnown_ = false;
+  Vec2 authoredScale_{1, 1};
+  float authoredFont_ = 0, authoredWidth_ = 0;
 };
 
 }  // namespace dw

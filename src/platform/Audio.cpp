@@ -57,6 +57,7 @@ void Audio::ClearRecorded() {
 void Audio::ResetStatics() {
   Current().reset();
   nextChannel_ = 1;
+  onStart = nullptr;
 }
 
 void AudioChannel::Describe(TypeBuilder<AudioChannel>& t) {
@@ -69,11 +70,15 @@ void AudioChannel::Describe(TypeBuilder<AudioChannel>& t) {
 }
 
 void AudioChannel::Play() {
-  if (!clip.empty()) Audio::Backend().Play(id_, clip, loop, volume);
+  if (clip.empty()) return;
+  Audio::Backend().Play(id_, clip, loop, volume);
+  if (Audio::onStart) Audio::onStart(clip);
 }
 void AudioChannel::Stop() { Audio::Backend().Stop(id_); }
 void AudioChannel::PlayOnce(const AudioClip& oneShot, float volumeScale) {
-  if (!oneShot.empty()) Audio::Backend().PlayOnce(id_, oneShot, volume * volumeScale);
+  if (oneShot.empty()) return;
+  Audio::Backend().PlayOnce(id_, oneShot, volume * volumeScale);
+  if (Audio::onStart) Audio::onStart(oneShot);
 }
 bool AudioChannel::IsPlaying() const { return Audio::Backend().IsPlaying(id_); }
 void AudioChannel::SetVolume(float v) {

@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/Audio.h"
+#include "platform/Haptics.h"
 #include "platform/Input.h"
 #include "platform/Layers.h"
 #include "platform/Links.h"
@@ -10,6 +11,7 @@
 #include "platform/Random.h"
 #include "platform/Screen.h"
 #include "platform/Time.h"
+#include "platform/Ui.h"
 #include "platform/UiFocus.h"
 
 namespace dw {
@@ -24,8 +26,10 @@ void ResetEngineStatics() {
   Layers::ResetStatics();
   Application::ResetStatics();
   Links::ResetStatics();
+  Haptics::ResetStatics();
   UiFocus::ResetStatics();
   PadRoute::ResetStatics();
+  TextScale::ResetStatics();
 }
 
 }  // namespace dw

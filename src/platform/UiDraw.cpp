@@ -101,14 +101,23 @@ void DrawFill(Renderer& r, const FillImage& img, const PixelRect& rect) {
   }
 }
 
-// The label's size by the fit rule, measured again only when what it fits changed.
-float FittedSize(Renderer& r, TextLabel& t, float pixelSize, float w, float h) {
+// The label's size by the fit rule (TextFit) from its written size times `factor`, the player's
+// text size (canvas labels only: a speech bubble grows whole by itself). Never smaller than the
+// rule makes it at the written size, so a larger text size never shrinks a label. Measured again
+// only when what it fits changed.
+float FittedSize(Renderer& r, TextLabel& t, float pixelSize, float w, float h, float factor = 1) {
   TextLabel::Fitted& f = t.fitted;
-  if (f.text != t.text || f.pixelSize != pixelSize || f.w != w || f.h != h || f.wrap != t.wrap) {
+  if (f.text != t.text || f.pixelSize != pixelSize || f.w != w || f.h != h || f.wrap != t.wrap || f.factor != factor) {
     // World text that does not wrap has no width to keep to: only its height is bounded.
     float boxW = (!t.wrap && !UiLayout::CanvasOf(t.Object())) ? 1e9f : w;
-    f = {t.text, pixelSize, w, h, t.wrap, FitText(r, t.text, pixelSize, boxW, h, t.wrap).pixelSize};
+    TextFit fit = FitText(r, t.text, pixelSize * factor, boxW, h, t.wrap);
+    if (factor > 1 && (!fit.fits || fit.pixelSize < pixelSize)) {
+      TextFit written = FitText(r, t.text, pixelSize, boxW, h, t.wrap);
+      if (!fit.fits || fit.pixelSize < written.pixelSize) fit = written;
+    }
+    f = {t.text, pixelSize, w, h, t.wrap, fit.pixelSize, factor, fit.fits};
   }
+  if (!f.fits) TextScale::OverflowingForDrawing().push_back(t.Object().Path());
   return f.size;
 }
 
@@ -146,6 +155,7 @@ void DrawWorldText(World& world, Renderer& r) {
 }  // namespace
 
 void DrawUi(World& world, Renderer& r) {
+  TextScale::OverflowingForDrawing().clear();
   DrawWorldText(world, r);
   for (Canvas* canvas : UiLayout::CanvasesInDrawOrder(world)) {
     float scale = UiLayout::ScaleOf(*canvas);
@@ -157,7 +167,7 @@ void DrawUi(World& world, Renderer& r) {
         TextDraw d;
         d.text = t->text;
         d.box = *rect;
-        d.pixelSize = FittedSize(r, *t, t->fontSize * scale, rect->w, rect->h);
+        d.pixelSize = FittedSize(r, *t, t->fontSize * scale, rect->w, rect->h, TextScale::Get());
         d.color = t->color;
         d.align = Align(t->alignment);
         d.wrap = t->wrap;

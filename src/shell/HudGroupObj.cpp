@@ -7,6 +7,7 @@
 #include "npc/GrantNPC.h"
 #include "npc/IrisNPC.h"
 #include "persistence/SaveSystem.h"
+#include "persistence/SettingsFile.h"
 #include "platform/Application.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -97,6 +98,9 @@ void HudGroupObj::Created() {
     Destroy(Object());
     return;
   }
+  // The first controller of a run is the game starting: the player's settings apply from its
+  // first frame, whichever scene it starts on.
+  if (!staticThis.IsSet()) SettingsFile::Load();
   staticThis = Object().Get<HudGroupObj>();
   KeepOnLoad(Object());
   StartAudio();

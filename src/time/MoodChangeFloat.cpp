@@ -4,6 +4,7 @@
 #include <string>
 
 #include "menus/OptionsMenu.h"
+#include "persistence/Settings.h"
 #include "platform/Audio.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
@@ -62,7 +63,9 @@ void MoodChangeFloat::FrameUpdate() {
 
 void MoodChangeFloat::Place() {
   float u = seconds > 0 ? std::clamp(age_ / seconds, 0.0f, 1.0f) : 1.0f;
-  if (auto r = Object().Get<UiRect>(); r && homeTaken_) r->offset = {home_.x, home_.y - rise * (1 - (1 - u) * (1 - u))};
+  // With reduced motion the number stands where it appears and only fades.
+  const float climb = Settings::reducedMotion ? 0 : rise * (1 - (1 - u) * (1 - u));
+  if (auto r = Object().Get<UiRect>(); r && homeTaken_) r->offset = {home_.x, home_.y - climb};
   // Full strength for the first half so it can be read, then gone by the end.
   if (label) label->color.a = u < 0.5f ? 1.0f : 1.0f - (u - 0.5f) * 2;
 }

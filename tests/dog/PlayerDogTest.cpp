@@ -4,6 +4,8 @@
 
 #include "DogFixture.h"
 #include "npc/IrisNPC.h"
+#include "persistence/Settings.h"
+#include "platform/Haptics.h"
 #include "shell/HudGroupObj.h"
 #include "time/DayClock.h"
 
@@ -423,7 +425,17 @@ TEST_F(DogTest, ACharacterTakingTheItemHidesIt) {
   EXPECT_EQ(Dog().transferItemType, ITEM_TYPE::NONE);
   EXPECT_FALSE(keys->Object().ActiveSelf());
   EXPECT_EQ(keys->currentState, PickupObj::STATES::ON_GROUND);
+  EXPECT_EQ(Haptics::Recorded(), std::vector<int>{Settings::kDeliveryPulseMs}) << "a delivery buzzes";
   Dog().NPCTakesMouthItem();  // nothing left to take
+  EXPECT_EQ(Haptics::Recorded().size(), 1u) << "nothing delivered, nothing felt";
+}
+
+TEST_F(DogTest, ADeliveryIsNotFeltWithVibrationOff) {
+  Settings::vibration = false;
+  LoadRoom(ItemJson("Keys", "KEYS", {3, 0}));
+  FetchItem({3, 0});
+  Dog().NPCTakesMouthItem();
+  EXPECT_TRUE(Haptics::Recorded().empty());
 }
 
 }  // namespace

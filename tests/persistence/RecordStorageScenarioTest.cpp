@@ -111,3 +111,29 @@ TEST(RecordStorageScenario, ContinueBringsBackTheDayTheMoodAndADeliveredItem) {
 
 }  // namespace
 }  // namespace dw::test
+
+namespace dw::test {
+namespace {
+
+TEST(RecordStorageScenario, SettingsAreKeptAmongTheRecordsAndReadOnTheNextStart) {
+  LogCapture quiet;
+  auto store = std::make_shared<MemoryTextStore>();
+  auto first = Start(store, "optionsMenu",
+                     "5 click Options/Access\n10 click Options/AccessPanel/Panel/TextSize/Size150\n"
+                     "14 click Options/AccessPanel/Panel/Captions/Switch\n",
+                     20);
+  ASSERT_EQ(first.size(), 20u);
+  EXPECT_EQ(first.back()["settings"]["textSize"], "150");
+  const auto kept = std::find_if(store->Values().begin(), store->Values().end(),
+                                 [](const auto& kv) { return kv.first.ends_with("/settings.txt"); });
+  ASSERT_NE(kept, store->Values().end()) << "the settings file is one of the page's records";
+  EXPECT_EQ(kept->second.rfind("dogweek-record-1 ", 0), 0u);
+
+  auto second = Start(store, "house", "", 2);
+  ASSERT_EQ(second.size(), 2u);
+  EXPECT_EQ(second[0]["settings"]["textSize"], "150");
+  EXPECT_EQ(second[0]["settings"]["captions"], "on");
+}
+
+}  // namespace
+}  // namespace dw::test

@@ -7,6 +7,7 @@
 
 #include "TimeHud.h"
 #include "menus/OptionsMenu.h"
+#include "persistence/Settings.h"
 #include "platform/Audio.h"
 #include "time/MoodChangeFloat.h"
 
@@ -85,6 +86,19 @@ TEST_F(MoodChangeTest, RisesFadesAndHidesAfterItsTime) {
   EXPECT_FALSE(Visible());
   EXPECT_FALSE(floater->Showing());
   EXPECT_FLOAT_EQ(rect->offset.y, 46.0f) << "back home for the next change";
+}
+
+TEST_F(MoodChangeTest, WithReducedMotionItStandsStillAndOnlyFades) {
+  Settings::reducedMotion = true;
+  hud.meter->AddEmotion(5);
+  auto rect = hud.root->Find("Meter/Change")->Get<UiRect>();
+  for (int i = 0; i < 3; ++i) {
+    Step(15, 0.02f);
+    EXPECT_FLOAT_EQ(rect->offset.y, 46.0f);
+  }
+  EXPECT_LT(floater->label->color.a, 1.0f);
+  Step(15, 0.02f);
+  EXPECT_FALSE(Visible());
 }
 
 TEST_F(MoodChangeTest, QuickChangesOfOneSignAddUpAndAnOtherSignStartsAgain) {

@@ -1,6 +1,8 @@
 #include "platform/sdl/Desktop.h"
 
 #include <SDL.h>
+
+#include "platform/Haptics.h"
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -157,6 +159,7 @@ int RunDesktop(const RunnerOptions& o, const std::string& assetsDir, const Probe
   // Destroyed before the window, so the sound device closes before SDL shuts down.
   auto sound = InstallSdlAudio(assetsDir);
   InstallDesktopLinks();
+  Haptics::SetBackend(Haptics::None());  // a desktop has nothing to buzz
 
   Session session;
   DesktopBackend backend;

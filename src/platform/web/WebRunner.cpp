@@ -13,6 +13,7 @@
 #include "platform/Audio.h"
 #include "platform/Camera.h"
 #include "platform/Gamepad.h"
+#include "platform/Haptics.h"
 #include "platform/InputQueue.h"
 #include "platform/Language.h"
 #include "platform/Links.h"
@@ -24,6 +25,7 @@
 #include "platform/UiLayout.h"
 #include "platform/session/Session.h"
 #include "platform/web/WebAudio.h"
+#include "platform/web/WebHaptics.h"
 #include "platform/web/WebLinks.h"
 #include "platform/web/WebRenderer.h"
 #include "platform/web/WebStorage.h"
@@ -63,6 +65,7 @@ class WebBackend : public Backend {
     Storage::SetBackend(std::make_unique<RecordStorage>(MakeBrowserTextStore()));
     Links::SetBackend(MakeBrowserLinks());
     Gamepad::SetRumbler([](float strength, float seconds) { dw_js_rumble(strength, seconds); });
+    Haptics::SetBackend(MakeBrowserHaptics());
   }
 };
 

@@ -5,6 +5,7 @@
 // records every call, mixes nothing and never opens a sound device; the desktop installs the SDL
 // backend (platform/sdl/SdlAudio.h). docs/components-audio.md lists the fields and the clips.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,9 @@ class Audio {
   static const std::vector<AudioCall>& Recorded();
   static void ClearRecorded();
   static int NewChannelId() { return nextChannel_++; }
+  // Told of every clip a channel starts (its own or a one-shot), after the backend was asked: the
+  // game's captions listen here, so no sound escapes them.
+  static inline std::function<void(const AudioClip& clip)> onStart;
   static void ResetStatics();
 
  private:

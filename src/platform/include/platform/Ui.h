@@ -7,6 +7,7 @@
 // (Input::PressTakenByUi).
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/Behaviour.h"
 #include "platform/Describe.h"
@@ -34,6 +35,28 @@ class UiRect : public Behaviour {
   static void Describe(TypeBuilder<UiRect>& t);
 };
 
+// The player's text size: a factor (1 to 2) on the authored size of every label on a canvas. A
+// label grows by it as far as its rectangle holds the text (wrapped, no taller than the rectangle;
+// unwrapped, no wider), never below its authored size, so a layout made for the authored size
+// fits at any factor on any screen. World text is left to its owner (a speech bubble grows whole).
+class TextScale {
+ public:
+  static float Get() { return factor_; }
+  static void Set(float f) { factor_ = f >= 1 && f <= 2 ? f : 1; }
+  static void ResetStatics() {
+    factor_ = 1;
+    overflowing_.clear();
+  }
+  // Labels of the last frame drawn that the fit rule could not fit (object paths): content to
+  // mend. The probe's `textOverflow`.
+  static const std::vector<std::string>& Overflowing() { return overflowing_; }
+  static std::vector<std::string>& OverflowingForDrawing() { return overflowing_; }
+
+ private:
+  static inline float factor_ = 1;
+  static inline std::vector<std::string> overflowing_;
+};
+
 DW_ENUM(TextAlign, int, LEFT, CENTER, RIGHT);
 // Text on the HUD (inside a UiRect) or in the world (no canvas above it: size in world units).
 // A label with a `textKey` shows that name's text in the player's language (assets/strings/);
@@ -56,11 +79,14 @@ class TextLabel : public Behaviour {
     float pixelSize = 0, w = 0, h = 0;
     bool wrap = true;
     float size = 0;
+    float factor = 1;   // the text size it was fitted at
+    bool fits = true;   // false: the fit rule could not fit it (drawn overflowing)
   } fitted;
   static void Describe(TypeBuilder<TextLabel>& t);
   void Created() override { Relabel(); }
   // Takes the text of `textKey` in the language shown now (after a change of language).
   void Relabel();
+
 };
 
 DW_ENUM(FillMethod, int, HORIZONTAL, VERTICAL, RADIAL);

@@ -167,6 +167,8 @@ nlohmann::json GameProbe() {
   j["settings"] = settings;
   j["captions"] = SoundCaptions::Showing();
   j["vibrations"] = Haptics::Recorded();
+  // Labels of the last frame drawn with a larger text size that did not fit their rectangles.
+  j["textOverflow"] = TextScale::Overflowing();
   return j;
 }
 

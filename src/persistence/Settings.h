@@ -8,7 +8,7 @@ namespace dw {
 
 struct Settings {
   static constexpr int kTextSizes[] = {100, 125, 150};  // percent, the choices the screen offers
-  static constexpr int kDeliveryPulseMs = 80;             // the buzz when a character takes an item
+  static constexpr int kDeliveryPulseMs = 80;           // the buzz when a character takes an item
 
   static inline int textSize = 100;          // percent of the authored size of bubbles, panels, menus
   static inline bool reducedMotion = false;  // nothing drifts or eases: numbers stand, panels snap

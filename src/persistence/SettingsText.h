@@ -28,7 +28,7 @@ struct SettingsKey {
 class SettingsText {
  public:
   static constexpr int kVersion = 1;
-  static constexpr size_t kMaxBytes = 4096;  // a file of every key is a tenth of this
+  static constexpr size_t kMaxBytes = 4096;   // a file of every key is a tenth of this
   static constexpr size_t kMaxMessages = 16;  // beyond these, one line counts the rest
 
   // Every setting the file holds, in the order it is written.

@@ -9,6 +9,7 @@
 #include "persistence/SaveSystem.h"
 #include "persistence/SettingsFile.h"
 #include "platform/Application.h"
+#include "platform/Audio.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -16,6 +17,7 @@
 #include "platform/World.h"
 #include "shell/DayLivePicker.h"
 #include "shell/SceneNames.h"
+#include "shell/SoundCaptions.h"
 #include "time/DayClock.h"
 #include "time/EmotionHUDObj.h"
 #include "tricks/TrickGame.h"
@@ -101,6 +103,8 @@ void HudGroupObj::Created() {
   // The first controller of a run is the game starting: the player's settings apply from its
   // first frame, whichever scene it starts on.
   if (!staticThis.IsSet()) SettingsFile::Load();
+  // Before the first sound: the captions hear everything from the morning's music on.
+  Audio::onStart = [](const AudioClip& clip) { SoundCaptions::Heard(clip); };
   staticThis = Object().Get<HudGroupObj>();
   KeepOnLoad(Object());
   StartAudio();

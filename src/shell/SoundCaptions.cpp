@@ -3,13 +3,16 @@
 #include <algorithm>
 
 #include "persistence/Settings.h"
-#include "platform/Audio.h"
+#include "platform/Screen.h"
 #include "platform/Time.h"
 #include "platform/TypeBuilder.h"
 #include "platform/Ui.h"
 #include "platform/UiLayout.h"
 #include "platform/UiSystem.h"
 #include "shell/CaptionTexts.h"
+#include "shell/HudGroupObj.h"
+#include "time/DayClock.h"
+#include "time/EmotionHUDObj.h"
 
 namespace dw {
 namespace {
@@ -31,7 +34,6 @@ void SoundCaptions::Describe(TypeBuilder<SoundCaptions>& t) {
 }
 
 void SoundCaptions::Created() {
-  Audio::onStart = [](const AudioClip& clip) { Heard(clip); };
   if (strip) strip->SetActive(false);
 }
 
@@ -70,31 +72,56 @@ void SoundCaptions::LateFrameUpdate() {
   if (shown > 0) Place();
 }
 
-// At the top, unless that covers a control and the bottom does not; else where it covers least.
+// The reference pixels from the top of the screen's safe area to below the HUD's top panels (the
+// clock, the mood meter, the home-soon alert) that are shown between `left` and `right` (screen
+// pixels): captions never hide them.
+float SoundCaptions::BelowHudPanels(float left, float right) const {
+  auto& hud = HudGroupObj::staticThis;
+  Canvas* canvas = UiLayout::CanvasOf(Object());
+  if (!hud || !canvas || !hud->containerObj || !hud->containerObj->ActiveInHierarchy()) return 0;
+  const SceneObject* panels[] = {hud->dayClock ? &hud->dayClock->Object() : nullptr,
+                                 hud->emotionObj ? &hud->emotionObj->Object() : nullptr,
+                                 hud->alertComingHome ? hud->alertComingHome.Get() : nullptr};
+  const float top = Screen::Insets().top, scale = UiLayout::ScaleOf(*canvas);
+  float below = 0;
+  for (const SceneObject* p : panels)
+    if (p && p->ActiveInHierarchy())
+      if (auto r = UiLayout::RectOf(*p);
+          r && r->y < static_cast<float>(Screen::Height()) * 0.5f && r->x < right && left < r->x + r->w)
+        below = std::max(below, (r->y + r->h - top) / (scale > 0 ? scale : 1));
+  return below;
+}
+
+// At the top (below the HUD's panels), unless that covers a control and the bottom does not; else
+// wherever it covers the least of them.
 void SoundCaptions::Place() {
   auto rect = strip ? strip->Get<UiRect>() : Ref<UiRect>();
   if (!rect) return;
   std::vector<PixelRect> controls;
   for (const auto& c : UiSystem::Controls())
     if (c.underLayer.empty()) controls.push_back(c.rect);
+  rect->anchor = rect->pivot = {0.5f, 0};
+  auto across = UiLayout::RectOf(*strip);
+  if (!across) return;
+  const float topOffset = BelowHudPanels(across->x, across->x + across->w) + margin;
+  auto offsetFor = [&](Vec2 anchor) { return Vec2{0, anchor.y == 0 ? topOffset : anchor.y == 1 ? -margin : 0}; };
   float best = -1;
   Vec2 bestAnchor{0.5f, 0};
   for (Vec2 anchor : {Vec2{0.5f, 0}, Vec2{0.5f, 1}, Vec2{0.5f, 0.5f}}) {
-    rect->anchor = anchor;
-    rect->pivot = anchor;
-    rect->offset = {0, anchor.y == 0 ? margin : anchor.y == 1 ? -margin : 0};
+    rect->anchor = rect->pivot = anchor;
+    rect->offset = offsetFor(anchor);
     auto at = UiLayout::RectOf(*strip);
     if (!at) return;
     float covered = 0;
     for (const PixelRect& c : controls) covered += OverlapArea(*at, c);
+    if (covered == 0) return;
     if (best < 0 || covered < best) {
       best = covered;
       bestAnchor = anchor;
     }
-    if (covered == 0) return;
   }
   rect->anchor = rect->pivot = bestAnchor;
-  rect->offset = {0, bestAnchor.y == 0 ? margin : bestAnchor.y == 1 ? -margin : 0};
+  rect->offset = offsetFor(bestAnchor);
 }
 
 }  // namespace dw

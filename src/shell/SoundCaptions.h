@@ -1,11 +1,13 @@
 // SoundCaptions: with captions on (Settings::captions), every sound the game plays is named in a
-// short line ("[door opens]", CaptionTexts.h) on a dark strip at the top of the screen, or at the
-// bottom where a control lies under the top, or wherever it covers the least of them. A line stays
+// short line ("[door opens]", CaptionTexts.h) on a dark strip at the top of the screen (below the
+// HUD's clock and mood panels, which it never hides), or at the bottom where a control lies under
+// the top, or wherever it covers the least of them. A line stays
 // `seconds` of real time (menus stand the game clock still), the newest last, at most as many as
 // the strip has lines; a sound heard again while its line is up renews that line instead.
 //
 // It lives on the controller's template in a canvas of its own above the HUD, so captions show on
-// the menus and stories too, and it hears every clip a channel starts (Audio::onStart).
+// the menus and stories too, and it hears every clip a channel starts (Audio::onStart, set by the controller before its
+// first sound).
 #pragma once
 #include <string>
 #include <vector>
@@ -39,6 +41,7 @@ class SoundCaptions : public Behaviour {
 
  private:
   void Place();
+  float BelowHudPanels(float left, float right) const;
   float fullHeight_ = 0;  // the strip's authored height, for all its lines
   struct Line {
     std::string text;

@@ -10,6 +10,9 @@
 #include "menus/CreditsScene.h"
 #include "persistence/SaveSystem.h"
 #include "platform/Strings.h"
+#include "persistence/Settings.h"
+#include "persistence/SettingsFile.h"
+#include "platform/Haptics.h"
 #include "platform/Ui.h"
 
 namespace dw::test {
@@ -234,6 +237,42 @@ TEST_F(OptionsTest, TheLanguageButtonGoesThroughTheFiveAndEveryLabelFollowsAtOnc
     Step(1);
     EXPECT_EQ(label->text, c.close);
   }
+// The settings are written the moment they change (no back button needed), act on the engine at
+// once, and an argument the screen never passes changes nothing.
+TEST_F(OptionsTest, SettingsAreWrittenAtOnceAndAStrangeTextSizeIsRefused) {
+  OpenOptions();
+  Options().SetTextSize(150);
+  EXPECT_EQ(Settings::textSize, 150);
+  EXPECT_FLOAT_EQ(TextScale::Get(), 1.5f);
+  EXPECT_TRUE(Exists(SettingsFile::fileName));
+  EXPECT_EQ(Sounds(), (std::vector<std::string>{"once select.ogg"}));
+  for (int odd : {90, 0, -125, 151}) {
+    Options().SetTextSize(odd);
+    EXPECT_EQ(Settings::textSize, 150) << odd;
+  }
+  EXPECT_TRUE(Sounds().empty()) << "a refused size is silent";
+  Options().ToggleCaptions(true);
+  Settings::ResetStatics();
+  Launch();
+  EXPECT_EQ(Settings::textSize, 150) << "read at the next start";
+  EXPECT_TRUE(Settings::captions);
+}
+
+TEST_F(OptionsTest, VibrationIsOfferedOnlyWhereTheDeviceCanBuzzAndBuzzesWhenSwitchedOn) {
+  for (bool can : {true, false}) {
+    SCOPED_TRACE(can);
+    OpenOptions();
+    Haptics::SetBackend(can ? nullptr : Haptics::None());
+    auto row = std::make_shared<SceneObject>("Row");
+    world->AddRoot(row);
+    Options().vibrationRow = row->Self();
+    Options().OpenAccessibility();
+    EXPECT_EQ(row->ActiveSelf(), can);
+    Options().ToggleVibration(false);
+    Options().ToggleVibration(true);
+    EXPECT_EQ(Haptics::Recorded(), can ? std::vector<int>{Settings::kDeliveryPulseMs} : std::vector<int>{});
+  }
+  Haptics::SetBackend(nullptr);
 }
 
 }  // namespace

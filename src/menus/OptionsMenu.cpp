@@ -11,6 +11,7 @@
 #include "persistence/Settings.h"
 #include "persistence/SettingsFile.h"
 #include "platform/Haptics.h"
+#include "platform/Strings.h"
 #include "platform/TypeBuilder.h"
 #include "platform/Ui.h"
 #include "shell/SceneNames.h"

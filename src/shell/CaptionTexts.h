@@ -1,7 +1,7 @@
 // CaptionTexts: the line shown for each sound with captions on, by the clip's file name under
-// assets/audio. Every text a player reads about a sound is here, so that a translation finds them
-// together. Families of clips (an item's pick-up and drop, a character's talk, the parts of one
-// piece of music) share one line; CaptionTexts::For finds it.
+// assets/audio, in the language shown: the texts are the string table's "caption." names
+// (assets/strings/). Families of clips (an item's pick-up and drop, a character's talk, the parts of
+// one piece of music) share one line; CaptionTexts::For finds it.
 #pragma once
 #include <string>
 #include <string_view>

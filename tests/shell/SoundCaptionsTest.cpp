@@ -19,6 +19,7 @@ namespace dw::test {
 namespace {
 
 TEST(CaptionTexts, EveryShippedClipHasItsOwnLine) {
+  ResetAllStatics();  // the English table
   int clips = 0;
   for (const auto& f : std::filesystem::directory_iterator(std::string(DOGWEEK_ASSETS) + "/audio")) {
     const std::string name = f.path().filename().string();

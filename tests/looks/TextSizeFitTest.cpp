@@ -28,8 +28,9 @@ const Screen kScreens[] = {
     {"optionsMenu", "6 click Options/Reset\n12 snapshot a\n12 probe\n", "13"},
     {"mainMenu", "40 snapshot a\n40 probe\n", "41"},
     {"creditsScene", "40 snapshot a\n40 probe\n", "41"},
-    {"house", "5 snapshot a\n5 probe\n6 click HudGroup/Container/HelpPanel/Panel/Close\n20 key escape\n25 snapshot b\n"
-              "25 probe\n",
+    {"house",
+     "5 snapshot a\n5 probe\n6 click HudGroup/Container/HelpPanel/Panel/Close\n20 key escape\n25 snapshot b\n"
+     "25 probe\n",
      "26"},
     {"cutscene1", "60 snapshot a\n60 probe\n", "61"},
     {"tricksMinigame", "60 snapshot a\n60 probe\n", "61"},

@@ -79,14 +79,13 @@ class TextLabel : public Behaviour {
     float pixelSize = 0, w = 0, h = 0;
     bool wrap = true;
     float size = 0;
-    float factor = 1;   // the text size it was fitted at
-    bool fits = true;   // false: the fit rule could not fit it (drawn overflowing)
+    float factor = 1;  // the text size it was fitted at
+    bool fits = true;  // false: the fit rule could not fit it (drawn overflowing)
   } fitted;
   static void Describe(TypeBuilder<TextLabel>& t);
   void Created() override { Relabel(); }
   // Takes the text of `textKey` in the language shown now (after a change of language).
   void Relabel();
-
 };
 
 DW_ENUM(FillMethod, int, HORIZONTAL, VERTICAL, RADIAL);

@@ -9,10 +9,10 @@
 #include "MenuFixture.h"
 #include "menus/CreditsScene.h"
 #include "persistence/SaveSystem.h"
-#include "platform/Strings.h"
 #include "persistence/Settings.h"
 #include "persistence/SettingsFile.h"
 #include "platform/Haptics.h"
+#include "platform/Strings.h"
 #include "platform/Ui.h"
 
 namespace dw::test {
@@ -237,6 +237,8 @@ TEST_F(OptionsTest, TheLanguageButtonGoesThroughTheFiveAndEveryLabelFollowsAtOnc
     Step(1);
     EXPECT_EQ(label->text, c.close);
   }
+}
+
 // The settings are written the moment they change (no back button needed), act on the engine at
 // once, and an argument the screen never passes changes nothing.
 TEST_F(OptionsTest, SettingsAreWrittenAtOnceAndAStrangeTextSizeIsRefused) {

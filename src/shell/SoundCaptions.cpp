@@ -7,8 +7,9 @@
 #include "platform/Time.h"
 #include "platform/TypeBuilder.h"
 #include "platform/Ui.h"
+#include "platform/UiFocus.h"
 #include "platform/UiLayout.h"
-#include "platform/UiSystem.h"
+#include "platform/World.h"
 #include "shell/CaptionTexts.h"
 #include "shell/HudGroupObj.h"
 #include "time/DayClock.h"
@@ -98,8 +99,11 @@ void SoundCaptions::Place() {
   auto rect = strip ? strip->Get<UiRect>() : Ref<UiRect>();
   if (!rect) return;
   std::vector<PixelRect> controls;
-  for (const auto& c : UiSystem::Controls())
-    if (c.underLayer.empty()) controls.push_back(c.rect);
+  // The controls a press or the keys can reach now (not those under a question's dimming).
+  if (World::Exists())
+    for (const std::string& path : UiFocus::Order())
+      if (auto o = World::Current().Find(path))
+        if (auto r = UiLayout::RectOf(*o)) controls.push_back(*r);
   rect->anchor = rect->pivot = {0.5f, 0};
   auto across = UiLayout::RectOf(*strip);
   if (!across) return;

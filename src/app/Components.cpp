@@ -42,7 +42,9 @@
 #include "platform/diagnostics/ContactLogger.h"
 #include "platform/diagnostics/LifecycleLogger.h"
 #include "shell/AmbientRequest.h"
+#include "shell/DayCard.h"
 #include "shell/DayLivePicker.h"
+#include "shell/DayRecord.h"
 #include "shell/HelpPanel.h"
 #include "shell/HouseholdMarkers.h"
 #include "shell/HudGroupObj.h"
@@ -99,6 +101,7 @@ void RegisterComponents(TypeRegistry& r) {
 
   // Game: controller, registry, transitions (shell)
   r.Register<HudGroupObj>("HudGroupObj");
+  r.Register<DayCard>("DayCard");
   r.Register<HelpPanel>("HelpPanel");
   r.Register<HouseholdMarkers>("HouseholdMarkers");
   r.Register<LoadWatcher>("LoadWatcher");
@@ -167,6 +170,7 @@ void RegisterComponents(TypeRegistry& r) {
   // Class-wide values of classes that are not registered parts. Registering a class adds its reset
   // by itself.
   r.AddReset(&SaveSystem::ResetStatics);
+  r.AddReset(&DayRecord::ResetStatics);
 }
 
 }  // namespace dw

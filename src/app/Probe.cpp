@@ -17,6 +17,7 @@
 #include "platform/Ui.h"
 #include "platform/UiFocus.h"
 #include "platform/World.h"
+#include "shell/DayCard.h"
 #include "shell/HudGroupObj.h"
 #include "shell/SoundCaptions.h"
 #include "time/DayClock.h"
@@ -114,6 +115,27 @@ nlohmann::json GameProbe() {
   j["sounds"] = RecentSounds();
   j["paused"] = hud && hud->pauseMenu ? json(hud->pauseMenu->Object().ActiveSelf()) : json(nullptr);
   j["help"] = hud && hud->helpPanel ? json(hud->helpPanel->ActiveSelf()) : json(nullptr);
+  // The day's end card while it is up: what it tells, by kind names, and the control that puts
+  // it away (a tap anywhere on the screen does too).
+  j["dayCard"] = nullptr;
+  if (hud && hud->dayCard && hud->dayCard->Shown()) {
+    const DayCard::Summary& s = hud->dayCard->Shows();
+    auto names = [](const std::vector<ITEM_TYPE>& items) {
+      json list = json::array();
+      for (ITEM_TYPE k : items) list.push_back(EnumName(k));
+      return list;
+    };
+    j["dayCard"] = {
+        {"day", s.day},
+        {"brought", {{"iris", names(s.broughtIris)}, {"grant", names(s.broughtGrant)}}},
+        {"moodFrom", {{"iris", s.moodFromIris}, {"grant", s.moodFromGrant}}},
+        {"mood", s.mood},
+        {"nextDay", s.nextDay},
+        {"morningChange", s.morningChange},
+        {"line", s.line.text},
+        {"speaker", s.line.speaker == WeekTexts::Speaker::IRIS ? "IRIS" : "GRANT"},
+        {"dismiss", hud->dayCard->dismissButton ? json(hud->dayCard->dismissButton->Path()) : json(nullptr)}};
+  }
   // The control the keyboard's focus is on, by object path (empty when none).
   j["focus"] = UiFocus::FocusedPath();
   // Gamepads: how many are connected, whether the last input came from one, the buzzes asked for

@@ -6,12 +6,17 @@
 #include "persistence/SaveSystem.h"
 #include "platform/Time.h"
 #include "platform/TypeBuilder.h"
+#include "platform/Ui.h"
 #include "shell/SceneNames.h"
+#include "shell/WeekTexts.h"
 #include "time/DayClock.h"
 
 namespace dw {
 
 void MainMenu::Describe(TypeBuilder<MainMenu>& t) {
+  t.Field("playLabel", &MainMenu::playLabel)
+      .Field("continueLabel", &MainMenu::continueLabel)
+      .Field("continueDayText", &MainMenu::continueDayText);
   t.Op("PlayGame", &MainMenu::PlayGame)
       .Op("GotoOptionsMenu", &MainMenu::GotoOptionsMenu)
       .Op("GotoTrainingGame", &MainMenu::GotoTrainingGame)
@@ -29,6 +34,19 @@ void MainMenu::Started() {
   SaveSystem::LoadDataOptions();
   SaveSystem::LoadDataPlayer();
   if (!OptionsMenu::musicVolumeOn && HudGroupObj::staticThis) HudGroupObj::staticThis->StopMusic();
+  LabelPlay();
+}
+
+void MainMenu::LabelPlay() {
+  HudGroupObj* hud = HudGroupObj::staticThis.Get();
+  // A continue starts the stored day afresh at 6:00 (PlayOrContinue), so it names that morning.
+  const bool continuing = hud && hud->playerProgress > 0;
+  if (playLabel) playLabel->SetActive(!continuing);
+  if (continueLabel) continueLabel->SetActive(continuing);
+  if (continuing && continueDayText) {
+    const int day = hud->dayClock ? hud->dayClock->calenderDayNum : 0;
+    continueDayText->text = WeekTexts::ForDay(WeekTexts::dayNames, day) + WeekTexts::continueDayAfterName;
+  }
 }
 
 void MainMenu::FrameUpdate() {

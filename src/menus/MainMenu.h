@@ -4,11 +4,21 @@
 #pragma once
 #include "platform/Behaviour.h"
 #include "platform/Describe.h"
+#include "platform/Ref.h"
+#include "platform/SceneObject.h"
 
 namespace dw {
 
+class TextLabel;
+
 class MainMenu : public Behaviour {
  public:
+  // The play button says what it does: "Play" on a new game; over a week under way, the continue
+  // label with the day it goes on with.
+  Ref<SceneObject> playLabel;
+  Ref<SceneObject> continueLabel;
+  Ref<TextLabel> continueDayText;
+
   static void Describe(TypeBuilder<MainMenu>& t);
 
   void Started() override;
@@ -30,6 +40,7 @@ class MainMenu : public Behaviour {
 
  private:
   void StartDay(int dayIndex);
+  void LabelPlay();
   void CheatStartDay();
 };
 

@@ -236,7 +236,7 @@ void GrantNPC::CollisionEntered(const Contact& other) {
   // A worry settled today stays settled: the same thing brought again (a day-live copy is back
   // after the dog's trip outside) is only a thing brought.
   if (hasLeftForWork && k == worryItemAfterWork && k != ITEM_TYPE::NONE && !correctItemFoundAfterWork) {
-    AddMood(kAfterWorkMood);
+    AddMoodForGift(DayRecord::WHO::GRANT, k, kAfterWorkMood);
     int day = DayIndex();
     // Saturday has no thank-you line; he takes the item all the same.
     if (day >= 0 && static_cast<size_t>(day) < GrantLines::textCorrectItemAfterWork().size())
@@ -248,7 +248,7 @@ void GrantNPC::CollisionEntered(const Contact& other) {
   }
   if (hasLeftForWork) {
     if (kind < 0 || static_cast<size_t>(kind) >= GrantLines::anyItemText().size()) return;
-    AddMood(kAnyItemMood);
+    AddMoodForGift(DayRecord::WHO::GRANT, k, kAnyItemMood);
     if (k == ITEM_TYPE::KNIFE) {
       Say(Line(GrantLines::knifeItemText(), static_cast<size_t>(knifeTextIndex)), kLineTime);
       if (static_cast<size_t>(knifeTextIndex) + 1 < GrantLines::knifeItemText().size()) ++knifeTextIndex;

@@ -204,8 +204,16 @@ Ref<PlayerDog> HouseholdMember::DogBringing(const Contact& contact) const {
   return dog;
 }
 
-void HouseholdMember::AddMood(int amount) {
-  if (HudGroupObj* hud = Hud(); hud && hud->emotionObj) hud->emotionObj->AddEmotion(amount);
+int HouseholdMember::AddMood(int amount) {
+  HudGroupObj* hud = Hud();
+  if (!hud || !hud->emotionObj) return 0;
+  const int before = hud->emotionObj->emotionNumber;
+  hud->emotionObj->AddEmotion(amount);
+  return hud->emotionObj->emotionNumber - before;
+}
+
+void HouseholdMember::AddMoodForGift(DayRecord::WHO who, ITEM_TYPE item, int amount) {
+  DayRecord::Brought(who, item, AddMood(amount), amount > 0);
 }
 
 }  // namespace dw

@@ -15,6 +15,7 @@
 #include "platform/Enum.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
+#include "shell/DayRecord.h"
 
 namespace dw {
 
@@ -195,7 +196,10 @@ class HouseholdMember : public NpcWalker {
 
   // The dog that bumped in with something in its mouth, unless a line is still up; none else.
   Ref<PlayerDog> DogBringing(const Contact& contact) const;
-  static void AddMood(int amount);
+  // Moves the household's mood; answers the change the meter made (after its clamp).
+  static int AddMood(int amount);
+  // The same for a reaction to something the dog brought, which the day's end card tells.
+  static void AddMoodForGift(DayRecord::WHO who, ITEM_TYPE item, int amount);
 
  private:
   // Where the day stands, with the music for it already playing and the character off the bed.

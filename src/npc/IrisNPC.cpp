@@ -424,19 +424,19 @@ void IrisNPC::CollisionEntered(const Contact& contact) {
   // A worry settled today stays settled: the same thing brought again (a day-live copy is back
   // after the dog's trip outside) is only a thing brought.
   if (hasLeftForWork && !timeForBed && k == worryItemAfterWork && !correctItemFoundAfterWork) {
-    AddMood(emotionGoodAdd);
+    AddMoodForGift(DayRecord::WHO::IRIS, k, emotionGoodAdd);
     if (auto* line = IrisLines::At(IrisLines::textCorrectItemAfterWork(), day)) Say(*line, correctItemTime);
     correctItemTextIndex = day;
     dog->NPCTakesMouthItem();
     SetState(STATES::GOT_CORRECT_ITEM_AFTER_WORK);
   } else if (IsFlowers(k) && hasLeftForWork && !timeForTraining) {
-    AddMood(emotionGoodAdd);
+    AddMoodForGift(DayRecord::WHO::IRIS, k, emotionGoodAdd);
     Say(IrisLines::getFlowersText(), gotFlowersTime);
     lastItemType = k;
     dog->NPCTakesMouthItem();
     SetState(STATES::GOT_FLOWERS);
   } else if (k == ITEM_TYPE::WHISTLE && hasLeftForWork && !timeForTraining) {
-    AddMood(emotionGoodAdd);
+    AddMoodForGift(DayRecord::WHO::IRIS, k, emotionGoodAdd);
     Say(IrisLines::trainingText(), correctItemTime);
     timeForTraining = true;
     dog->NPCTakesMouthItem();
@@ -449,16 +449,16 @@ void IrisNPC::CollisionEntered(const Contact& contact) {
       Say(IrisLines::NextStopping(IrisLines::knifeItemText(), knifeTextIndex), 2);
     else
       Say(IrisLines::anyItemText()[static_cast<size_t>(kind)], 2);
-    AddMood(1);
+    AddMoodForGift(DayRecord::WHO::IRIS, k, 1);
     if (textBubble) textBubble->JustSound();
   } else if (k == worryItem && !correctItemFound) {
-    AddMood(emotionGoodAdd);
+    AddMoodForGift(DayRecord::WHO::IRIS, k, emotionGoodAdd);
     if (auto* line = IrisLines::At(IrisLines::textCorrectItem(), day)) Say(*line, correctItemTime);
     correctItemTextIndex = day;
     dog->NPCTakesMouthItem();
     SetState(STATES::GOT_CORRECT_ITEM);
   } else {
-    AddMood(-emotionBadSub);
+    AddMoodForGift(DayRecord::WHO::IRIS, k, -emotionBadSub);
     Say(IrisLines::NextWrapping(IrisLines::textResponseCantPlay(), cantPlayTextIndex), 2);
   }
 }

@@ -4,6 +4,7 @@
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/UiFocus.h"
+#include "shell/DayCard.h"
 #include "shell/HudGroupObj.h"
 
 namespace dw {
@@ -18,6 +19,8 @@ void HudGroupObj::Back() {
   if (quitting_) return;
   if (Shown(quitConfirm)) {
     CloseQuitConfirm();
+  } else if (dayCard && dayCard->Shown()) {
+    dayCard->Dismiss();
   } else if (UiFocus::PressBackButton()) {
     // A question the scene asks of its own (the options' reset) is answered by its safe button.
   } else if (Shown(helpPanel)) {

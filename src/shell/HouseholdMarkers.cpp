@@ -13,6 +13,7 @@
 #include "platform/TypeBuilder.h"
 #include "platform/Ui.h"
 #include "platform/UiLayout.h"
+#include "shell/HudGroupObj.h"
 
 namespace dw {
 
@@ -48,9 +49,12 @@ void HouseholdMarkers::LateFrameUpdate() {
   // Placed after the camera has followed the dog this frame (the dog and camera update first).
   auto iris = IrisNPC::staticThis ? IrisNPC::staticThis.Get() : nullptr;
   auto grant = GrantNPC::staticThis ? GrantNPC::staticThis.Get() : nullptr;
-  // Away at work or school they are parked off the map: nobody to point to.
-  const bool irisHome = iris && iris->currentState != IrisNPC::STATES::GONE_TO_WORK;
-  const bool grantHome = grant && grant->currentState != GrantNPC::STATES::GONE_TO_WORK;
+  // Away at work or school they are parked off the map: nobody to point to. Through the night
+  // between two days nobody is to be walked to either.
+  using HUD = HudGroupObj::STATES;
+  const bool night = HudGroupObj::currentState == HUD::DAY_CHANGE || HudGroupObj::currentState == HUD::MORNING_STARTS;
+  const bool irisHome = !night && iris && iris->currentState != IrisNPC::STATES::GONE_TO_WORK;
+  const bool grantHome = !night && grant && grant->currentState != GrantNPC::STATES::GONE_TO_WORK;
   if (irisMarker)
     Place(*irisMarker, irisHome && Walkable(iris), iris ? iris->Object().Position() : Vec3{},
           iris ? ThoughtPicture(iris->thoughtBubble) : std::string());

@@ -15,7 +15,9 @@
 #include "platform/Time.h"
 #include "platform/TypeBuilder.h"
 #include "platform/World.h"
+#include "shell/DayCard.h"
 #include "shell/DayLivePicker.h"
+#include "shell/DayRecord.h"
 #include "shell/SceneNames.h"
 #include "shell/SoundCaptions.h"
 #include "time/DayClock.h"
@@ -54,7 +56,8 @@ void HudGroupObj::Describe(TypeBuilder<HudGroupObj>& t) {
       .Field("pauseMenu", &HudGroupObj::pauseMenu)
       .Field("pauseButtonReg", &HudGroupObj::pauseButtonReg)
       .Field("pauseButtonTrick", &HudGroupObj::pauseButtonTrick)
-      .Field("quitConfirm", &HudGroupObj::quitConfirm);
+      .Field("quitConfirm", &HudGroupObj::quitConfirm)
+      .Field("dayCard", &HudGroupObj::dayCard);
   DescribeAudio(t);
 
   t.Op("SaveNeeded", &HudGroupObj::SaveNeeded)
@@ -132,6 +135,7 @@ void HudGroupObj::SetState(STATES newState) {
       ShowPart(emotionObj, false);
       if (dayClock) dayClock->SetDayChangeOverlay(true);
       AddRemoveDayLiveObjs();
+      if (dayCard) dayCard->Rearm();
       break;
     case STATES::MORNING_STARTS:
       if (dayClock) dayClock->SetNextDay();
@@ -140,6 +144,7 @@ void HudGroupObj::SetState(STATES newState) {
       if (IrisNPC::staticThis) IrisNPC::staticThis->ResetForNextDay();
       if (GrantNPC::staticThis) GrantNPC::staticThis->ResetForNextDay();
       if (dayClock) dayClock->SetDayChangeOverlay(false);
+      if (dayClock && emotionObj) DayRecord::Begin(dayClock->calenderDayNum, emotionObj->emotionNumber);
       SaveSystem::SaveDataCurrentLevel();
       break;
     case STATES::SAVING:
@@ -175,7 +180,7 @@ void HudGroupObj::FrameUpdate() {
     case STATES::LOAD_NEEDED: SetState(STATES::LOADING); break;
     case STATES::LOADING: LevelRestore(); break;
     case STATES::DAY_CHANGE:
-      if (currentStateTime > 3.0f) SetState(STATES::MORNING_STARTS);
+      if (currentStateTime > 3.0f && !HoldForDayCard()) SetState(STATES::MORNING_STARTS);
       break;
     case STATES::MORNING_STARTS:
       if (currentStateTime > 1.0f) SetState(STATES::READY);
@@ -184,6 +189,20 @@ void HudGroupObj::FrameUpdate() {
   }
   if (Input::EscapePressed()) Back();
   FinishQuit();
+}
+
+bool HudGroupObj::HoldForDayCard() {
+  if (!dayCard) return false;
+  switch (dayCard->State()) {
+    case DayCard::STATES::CLOSED: dayCard->Open(); return true;
+    case DayCard::STATES::SHOWN: return true;
+    case DayCard::STATES::DISMISSED:
+      if (!dayCard->DismissedBefore(Time::Frame())) return true;
+      // The card held the game still; the morning runs on the clock again.
+      Time::SetScale(1);
+      return false;
+  }
+  return false;
 }
 
 bool HudGroupObj::EndOfDayCheck() {
@@ -257,7 +276,9 @@ void HudGroupObj::OpenHelpPanel() { Show(helpPanel, true); }
 
 void HudGroupObj::CloseHelpPanel() {
   Show(helpPanel, false);
-  Time::SetScale(1);
+  // Opened from the pause menu, it closes back to it: the game stays paused under the menu.
+  const bool paused = pauseMenu && pauseMenu->Object().ActiveInHierarchy();
+  Time::SetScale(paused ? 0 : 1);
 }
 
 // ---- pause ----------------------------------------------------------------------------------
@@ -347,6 +368,7 @@ void HudGroupObj::SceneLoaded() {
   Ref<SceneObject> arrival = TakeArrivalPoint();
   if (PlayerDog::staticThis) PlayerDog::staticThis->FinishLoading(arrival);
   ClearMouseController();
+  if (dayCard) dayCard->Close();
   saveObjList.clear();
   dayLiveList.clear();
   SetGameplayUse();
@@ -395,6 +417,9 @@ void HudGroupObj::LevelRestore() {
     if (dayClock) dayClock->ForceDay(forceDayIndex);
     forceDayIndex = -1;
   }
+  // A day taken up from a save, or chosen, is a new day for the card; the same day again keeps what
+  // was brought before the way out and back.
+  if (dayClock && emotionObj) DayRecord::TakeUp(dayClock->calenderDayNum, emotionObj->emotionNumber);
   AddRemoveDayLiveObjs();
   SetState(STATES::READY);
   if (scene == sceneNameNeighborhood || scene == sceneNameNeighborhoodEnding) ShowPart(emotionObj, false);

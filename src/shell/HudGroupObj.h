@@ -18,6 +18,7 @@
 
 namespace dw {
 
+class DayCard;
 class DayClock;
 class EmotionHUDObj;
 class PauseMenu;
@@ -43,6 +44,7 @@ class HudGroupObj : public Behaviour {
   Ref<SceneObject> pauseButtonReg;
   Ref<SceneObject> pauseButtonTrick;
   Ref<SceneObject> quitConfirm;     // "Quit the game?", asked when Escape is pressed on a menu
+  Ref<DayCard> dayCard;             // how the day went, shown at the end of the day change
   std::string lastActiveSceneName;  // scene of the previous level restore
   int playerProgress = 0;           // 0 new game, 1 the house has been entered once
 
@@ -117,7 +119,8 @@ class HudGroupObj : public Behaviour {
 
   // ---- Escape, back and quitting (EscapeAndQuit.cpp) ----
   // What Escape (and a phone's back gesture) does, from the top layer down: the quit question is
-  // answered "stay", the help panel closes, the pause menu resumes; in play it opens the pause
+  // answered "stay", the day's card is put away, the help panel closes (back to the pause menu
+  // when it was opened from there), the pause menu resumes; in play it opens the pause
   // menu; on a menu or a story it asks before quitting (where quitting is allowed: a page cannot
   // close its tab, so there it does nothing). Never quits by itself.
   void Back();
@@ -166,6 +169,9 @@ class HudGroupObj : public Behaviour {
 
  private:
   void SetState(STATES newState);
+  // DAY_CHANGE work once the night has faded: the day's card is opened, and the morning waits
+  // until the player has put it away. False once it may start.
+  bool HoldForDayCard();
   // READY work; answers false when the game was sent home and the rest of the frame is skipped.
   bool EndOfDayCheck();
   // A player who switches away or takes a call comes back to a paused game.

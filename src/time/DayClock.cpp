@@ -200,14 +200,24 @@ void DayClock::SetNextDay() {
   // Also when Iris is not in the active scene: the day she settled is over wherever she is.
   IrisNPC::StartNewDayProgress();
   GrantNPC::StartNewDayProgress();
-  calenderDayNum += 1;
-  // Saturday is as far as the week goes; a day index from a bad save lands there too.
-  int names = static_cast<int>(calendarDayNames.size());
-  if (calenderDayNum >= names) calenderDayNum = names - 1;
-  if (calenderDayNum < 0) calenderDayNum = 0;
+  calenderDayNum = NextDayIndex();
   if (HudGroupObj* hud = Controller(); hud && hud->emotionObj && Has(emotionReduceDayStart, calenderDayNum))
     hud->emotionObj->AddEmotion(emotionReduceDayStart[static_cast<size_t>(calenderDayNum)]);
   ResetDay();
+}
+
+int DayClock::NextDayIndex() const {
+  // Saturday is as far as the week goes; a day index from a bad save lands there too.
+  const int names = static_cast<int>(calendarDayNames.size());
+  int next = calenderDayNum + 1;
+  if (next >= names) next = names - 1;
+  if (next < 0) next = 0;
+  return next;
+}
+
+int DayClock::NextMorningChange() const {
+  const int next = NextDayIndex();
+  return Has(emotionReduceDayStart, next) ? emotionReduceDayStart[static_cast<size_t>(next)] : 0;
 }
 
 void DayClock::ForceDay(int dayIndex) {

@@ -73,6 +73,9 @@ class DayClock : public Behaviour {
   void GameReset();
   // The next day (never past Saturday) with its mood penalty, at 6:00.
   void SetNextDay();
+  // The day SetNextDay moves to and the mood change it brings, told before it happens.
+  int NextDayIndex() const;
+  int NextMorningChange() const;
   // That day at 6:00, without a mood change. Callers pass 0..4.
   void ForceDay(int dayIndex);
   // 20:01: the evening after the trick training.

@@ -3,8 +3,9 @@
 others, at the screen shapes of the phones and windows the game is played on.
 
 It walks each scene through each state where a control can be pressed (menus, the quit question,
-options and the reset question, credits, the stories, the help panel, play, pause, the training's
-intro, play, recap and end, the rescue, the ending) by the runner's pipe, as a player would, and in
+options and the reset question, credits, the stories, the help panel, play, pause, the help opened
+from the pause menu, the day's end card, the training's intro, play, recap and end, the rescue, the
+ending) by the runner's pipe, as a player would, and in
 each state turns the screen through every shape below (the runner's `screen` command) and reads the
 probe's `controls`. Each control a press can reach must be:
   - reached over all of it (nothing, panel or control, covers part of it),
@@ -148,6 +149,27 @@ class Walk:
             g.send('key escape')
             g.step(3)
             self.check(g, f'{scene}, pause')
+            g.click('HudGroup/Container/PauseMenu/Panel/Help')
+            if not g.p['help'] or not g.p['paused']:
+                self.failures.append(f'{scene}: the pause menu\'s help did not open over it')
+            self.check(g, f'{scene}, help from pause')
+            g.send('key escape')
+            g.step(3)
+            if g.p['help'] or not g.p['paused'] or g.p['timeScale'] != 0:
+                self.failures.append(f'{scene}: back from the help did not return to the paused menu')
+        finally:
+            g.close()
+
+    def day_card(self):
+        # A chosen Tuesday (no training) played through at half a second a frame to its end.
+        g = Game(self.binary, scene='mainMenu', args=('--dt', '0.5'))
+        try:
+            g.step(5)
+            g.click('Menu/Tue', 10)
+            if g.p['help']:
+                g.click('HudGroup/Container/HelpPanel/Panel/Close')
+            g.until(lambda p: p['dayCard'], 4000, 20, "the day's card")
+            self.check(g, 'house, day card')
         finally:
             g.close()
 
@@ -193,6 +215,7 @@ class Walk:
             self.story(scene)
         for scene in ('house', 'neighborhood', 'neighborhood_Ending'):
             self.day_scene(scene)
+        self.day_card()
         for scene in ('tricksMinigame', 'tricksCave'):
             self.training(scene)
 

@@ -38,6 +38,8 @@ class Bot:
         self.day_changes = []   # (day, next day, mood before, mood after)
         self.answers = True     # answers the trainer's gestures (the idle week only reads on)
         self.taps = 0           # taps on the world, one per goal
+        self.cards = {}         # day -> the day's end card as the probe told it
+        self.delivered = {}     # day -> {(who, kind)} brought and taken or welcomed
         self.failures = []
 
     # ---- what it sees -------------------------------------------------------------------------
@@ -54,6 +56,15 @@ class Bot:
         before = self.g.p
         p = self.g.step(n)
         self.watch(before, p)
+        card = p.get('dayCard')
+        if card:
+            # The day's end card waits for a tap; the bot reads it and taps it away.
+            if card['day'] not in self.cards:
+                self.cards[card['day']] = card
+                self.note(f'day card: brought {card["brought"]}, mood {card["mood"]}, '
+                          f'{DAY_NAMES[card["nextDay"]]} morning {card["morningChange"]:+d}, '
+                          f'"{card["line"]}" ({card["speaker"].capitalize()})')
+            self.click(card['dismiss'])
         return p
 
     def watch(self, a, p):
@@ -94,6 +105,10 @@ class Bot:
     def mouth(self):
         d = self.g.p.get('dog')
         return d['mouth'] if d else 'NONE'
+
+    def taken(self, kind):
+        """The item was taken from the dog (hidden), not dropped or kept."""
+        return self.mouth() != kind and all(it['type'] != kind for it in self.g.p.get('items') or [])
 
     def item_pos(self, kind):
         for it in self.g.p.get('items') or []:
@@ -221,6 +236,8 @@ class Bot:
             ok = self.fetch(worry, 'iris', lambda p: not (self.npc('iris') or {}).get('thought'),
                             deadline=lambda p: p['hour'] >= 10)
             self.note(f'morning: brought {worry} to Iris' if ok else f'morning: could not bring {worry}')
+            if ok and self.taken(worry):
+                self.delivered.setdefault(p['day'], set()).add(('iris', worry))
         self.wait_until(lambda p: (p.get('iris') or {}).get('state') in ('GONE_TO_WORK',) or p['hour'] >= 11,
                         4000, 'the household to leave')
 
@@ -248,6 +265,8 @@ class Bot:
                     ok = self.fetch(kind, who, lambda p, w=who, k=kind: (self.npc(w) or {}).get('thought') != k,
                                     deadline=lambda p: p['hour'] >= 21 or p['hour'] < 6)
                     done.add((who, kind))
+                    if ok and self.taken(kind):
+                        self.delivered.setdefault(day, set()).add((who, kind))
                     self.note(f'evening: brought {kind} to {who.capitalize()}' if ok else
                               f'evening: could not bring {kind} to {who.capitalize()}')
                     handled = True
@@ -275,6 +294,8 @@ class Bot:
             ok = self.fetch(kind, 'iris', lambda p: p['dog']['mouth'] != kind,
                             deadline=lambda p: p['hour'] >= 21 or p['hour'] < 6)
             self.note('evening: gave the flowers to Iris' if ok else 'evening: the flowers stayed with the dog')
+            if ok and self.taken(kind):
+                self.delivered.setdefault(self.g.p['day'], set()).add(('iris', kind))
 
     def training(self):
         cave = self.g.p['scene'] == 'tricksCave'
@@ -407,6 +428,23 @@ def check(bot, idle):
             f.append(f'{DAY_NAMES[day]}: no day change to {DAY_NAMES[day + 1]}')
         elif max(0, min(100, c[2] + expected_penalty[day + 1])) != c[3]:
             f.append(f'{DAY_NAMES[day + 1]} starts with mood {c[3]}, not {c[2]} {expected_penalty[day + 1]:+d}')
+    # Each night's card tells the day as it went: the mood it ended with, the next morning's fall and
+    # what the bot brought; the idle week's cards tell of nothing brought.
+    for day in range(4):
+        card, c = bot.cards.get(day), changes.get(day)
+        if not card:
+            f.append(f'{DAY_NAMES[day]}: no day card')
+            continue
+        if c and card['mood'] != c[2]:
+            f.append(f'{DAY_NAMES[day]}: the card says mood {card["mood"]}, the day ended at {c[2]}')
+        if card['nextDay'] != day + 1 or card['morningChange'] != expected_penalty[day + 1]:
+            f.append(f'{DAY_NAMES[day]}: the card tells {card["nextDay"]} {card["morningChange"]:+d}')
+        for who, kind in sorted(bot.delivered.get(day, ())):
+            if kind not in card['brought'][who]:
+                f.append(f'{DAY_NAMES[day]}: {kind} brought to {who} is not on the card {card["brought"]}')
+        idle_card = idle.cards.get(day)
+        if not idle_card or idle_card['brought'] != {'iris': [], 'grant': []}:
+            f.append(f'{DAY_NAMES[day]}: the idle week\'s card is {idle_card}')
     for day in range(5):
         mine, floor = bot.day_end_mood.get(day), idle.day_end_mood.get(day)
         if mine is None or floor is None or not mine > floor:

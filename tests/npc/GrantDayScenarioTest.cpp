@@ -37,7 +37,11 @@ int FirstGrant(const std::vector<nlohmann::json>& probes, const std::string& sta
 // the day ends at 23:50 (the household is not all asleep without her).
 TEST(GrantDay, WithNobodyToTakeHimHeStillGoesToSchoolComesHomeAndSleepsThroughTheWeek) {
   const std::string scene = std::string(DOGWEEK_TEST_SCENES) + "/grant/house.json";
-  auto probes = RunGame({"--headless", "--scene", scene, "--frames", "3200", "--dt", "0.125", "--probe-every", "1"});
+  // Monday's card is put away the frame after it shows, 3 s into the night.
+  const std::string script =
+      WriteTempFile("grant-week.txt", "1739 click /HudGroup/Container/DayCard/Panel/Body/Dismiss\n");
+  auto probes = RunGame(
+      {"--headless", "--scene", scene, "--frames", "3200", "--dt", "0.125", "--probe-every", "1", "--script", script});
   ASSERT_EQ(probes.size(), 3200u);
   for (auto& p : probes) ASSERT_TRUE(p["grant"].is_object()) << p["frame"];
 

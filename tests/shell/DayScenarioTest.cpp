@@ -98,16 +98,26 @@ TEST(DayScenario, MondayRunsToTheForcedEndAndTuesdayMorningStartsWithItsPenalty)
             (std::vector<std::string>{"LOAD_NEEDED", "LOADING", "READY", "DAY_CHANGE", "MORNING_STARTS", "READY"}));
 }
 
-// The shipped house, whoever lives in it by now: however the day ends, the change lasts more
-// than 3 s, the morning more than 1 s, and Tuesday starts with its penalty on the evening's mood.
-TEST(DayScenario, TheHouseRunsADayAndTheNextMorning) {
+// Index of the first probe at or after `from` with the day's card up (or down); -1 if none.
+int FirstWithCard(const RunOutput& r, bool up, size_t from = 0) {
+  for (size_t i = from; i < r.probes.size(); ++i)
+    if (r.probes[i]["dayCard"].is_null() != up) return static_cast<int>(i);
+  return -1;
+}
+
+// The shipped house, whoever lives in it by now: however the day ends, the night lasts more than
+// 3 s, then the day's card holds everything (the clock, the morning) until Space puts it away; the
+// morning lasts more than 1 s, and Tuesday starts with its penalty on the evening's mood.
+TEST(DayScenario, TheHouseRunsADayTheCardHoldsTheMorningUntilPutAway) {
   const double dt = 0.125;
   // A new game's first house opens the help panel, which holds the game until it is closed. On
   // Monday evening Iris takes the dog to the training, which waits for its text to be read (three
   // intro lines, three recaps, the closing line) and brings the dog back to the house at 20:01.
+  // The day ends at ten to midnight; its card is left up for a long while before Space.
   std::string taps = "3 click /HudGroup/Container/HelpPanel/Panel/Close\n";
   for (int frame : {601, 603, 605, 778, 951, 1124, 1127})
     taps += std::to_string(frame) + " click Tricks/Canvas/Ui/TextBox/Next\n";
+  taps += "1800 key space\n";
   std::string script = WriteTempFile("shell-close-help.txt", taps);
   RunOutput r = RunScene({"--frames", "1900", "--dt", "0.125", "--probe-every", "1", "--script", script}, "house");
   ASSERT_EQ(r.probes.size(), 1900u);
@@ -116,16 +126,41 @@ TEST(DayScenario, TheHouseRunsADayAndTheNextMorning) {
   int dayChange = FirstWith(r, "DAY_CHANGE");
   ASSERT_GT(dayChange, 1);
   EXPECT_EQ(r.probes[static_cast<size_t>(dayChange)]["scene"], "house");
-  int morning = FirstWith(r, "MORNING_STARTS", dayChange);
-  int ready = FirstWith(r, "READY", morning);
+  int evening = r.probes[dayChange - 1]["mood"];
+
+  int card = FirstWithCard(r, true, static_cast<size_t>(dayChange));
+  ASSERT_GT(card, dayChange);
+  EXPECT_EQ((card - dayChange) * dt, 3.0 + dt);
+  const auto& shown = r.probes[static_cast<size_t>(card)]["dayCard"];
+  EXPECT_EQ(shown["day"], 0);
+  EXPECT_EQ(shown["nextDay"], 1);
+  EXPECT_EQ(shown["mood"], evening);
+  EXPECT_EQ(shown["morningChange"], -5);
+  EXPECT_FALSE(shown["line"].get<std::string>().empty());
+  EXPECT_EQ(shown["dismiss"], "HudGroup/Container/DayCard/Panel/Body/Dismiss");
+  // Under the card nothing moves: not the clock, not the mood, not the day.
+  int gone = FirstWithCard(r, false, static_cast<size_t>(card));
+  ASSERT_EQ(gone, 1800 - 1);  // the frame of the key (probes count frames from 1)
+  for (int i = card + 1; i < gone; ++i) {
+    const auto& p = r.probes[static_cast<size_t>(i)];
+    ASSERT_EQ(p["hud"], "DAY_CHANGE") << "frame " << i + 1;
+    ASSERT_EQ(p["timeScale"], 0.0) << "frame " << i + 1;
+    ASSERT_EQ(p["hour"], r.probes[static_cast<size_t>(card)]["hour"]) << "frame " << i + 1;
+    ASSERT_EQ(p["minute"], r.probes[static_cast<size_t>(card)]["minute"]) << "frame " << i + 1;
+    ASSERT_EQ(p["day"], 0) << "frame " << i + 1;
+    ASSERT_EQ(p["mood"], evening) << "frame " << i + 1;
+  }
+  // The key puts it away; the morning starts in the next frame, the key heard by nothing else.
+  int morning = FirstWith(r, "MORNING_STARTS", static_cast<size_t>(dayChange));
+  EXPECT_EQ(morning, gone + 1);
+  int ready = FirstWith(r, "READY", static_cast<size_t>(morning));
   ASSERT_GT(morning, dayChange);
   ASSERT_GT(ready, morning);
-  EXPECT_EQ((morning - dayChange) * dt, 3.0 + dt);
   EXPECT_EQ((ready - morning) * dt, 1.0 + dt);
-  int evening = r.probes[dayChange - 1]["mood"];
-  EXPECT_EQ(r.probes[morning]["day"], 1);
-  EXPECT_EQ(r.probes[morning]["mood"], std::max(0, evening - 5));
-  EXPECT_EQ(r.probes[ready]["hour"], 6);
+  EXPECT_EQ(r.probes[static_cast<size_t>(morning)]["day"], 1);
+  EXPECT_EQ(r.probes[static_cast<size_t>(morning)]["mood"], std::max(0, evening - 5));
+  EXPECT_EQ(r.probes[static_cast<size_t>(ready)]["hour"], 6);
+  EXPECT_EQ(r.probes[static_cast<size_t>(ready)]["dog"]["state"], "SLEEPING");
   EXPECT_EQ(r.probes.back()["day"], 1);
 }
 

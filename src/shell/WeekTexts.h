@@ -11,12 +11,12 @@
 namespace dw {
 
 struct WeekTexts {
-  static inline const std::array<std::string, 6> dayNames = {"Monday", "Tuesday",  "Wednesday",
-                                                             "Thursday", "Friday", "Saturday"};
+  static inline const std::array<std::string, 6> dayNames = {"Monday",   "Tuesday", "Wednesday",
+                                                             "Thursday", "Friday",  "Saturday"};
 
   // ---- the day's end card ----
   static inline const std::string cardTitleAfterDay = " is done";  // after the day's name
-  static inline const std::string cardFallAfterDay = " morning";  // after the next day's name
+  static inline const std::string cardFallAfterDay = " morning";   // after the next day's name
   static inline const std::string cardNoFall = "no change";
 
   // How the day went, by the mood it ended with against the mood it began with.

@@ -9,6 +9,7 @@
 
 #include "MenuFixture.h"
 #include "persistence/SaveSystem.h"
+#include "platform/Ui.h"
 
 namespace dw::test {
 namespace {
@@ -172,6 +173,36 @@ TEST_F(MenuTest, EveryButtonPlaysTheSelectSound) {
     (Part<MainMenu>("Menu").*press)();
     auto heard = Sounds();
     EXPECT_NE(std::find(heard.begin(), heard.end(), "once select.ogg"), heard.end());
+  }
+}
+
+}  // namespace
+}  // namespace dw::test
+
+namespace dw::test {
+namespace {
+
+// The play button says what it does: "Play" on a new game, "Continue" over the morning a stored
+// week goes on with (the day comes back at 6:00).
+TEST_F(MenuTest, PlaySaysWhichMorningItContinues) {
+  Write("mainMenu", R"(, { "name": "Menu", "components": [ { "type": "MainMenu",
+        "playLabel": { "ref": "Menu/Play" }, "continueLabel": { "ref": "Menu/Continue" },
+        "continueDayText": { "ref": "Menu/Continue/Day", "component": "TextLabel" } } ],
+      "children": [ { "name": "Play" }, { "name": "Continue", "active": false,
+        "children": [ { "name": "Day", "components": [ { "type": "TextLabel" } ] } ] } ] })");
+  struct Case {
+    int progress, day;
+    bool continuing;
+    const char* text;
+  };
+  for (const Case& c : {Case{0, 0, false, ""}, Case{1, 0, true, "Monday morning"},
+                        Case{1, 2, true, "Wednesday morning"}, Case{1, 5, true, "Saturday morning"}}) {
+    SCOPED_TRACE(std::to_string(c.progress) + " " + std::to_string(c.day));
+    StoreWeek(c.day, 50, c.progress);
+    Launch();
+    EXPECT_EQ(Shown("Menu/Play"), !c.continuing);
+    EXPECT_EQ(Shown("Menu/Continue"), c.continuing);
+    EXPECT_EQ(Part<TextLabel>("Menu/Continue/Day").text, c.text);
   }
 }
 

@@ -104,6 +104,9 @@ class KeyBot(Bot):
             self.look(1)
         raise BotFailed(f'Tab never reached {path}')
 
+    def put_card_away(self, card):
+        self.g.send('key space')  # the card takes Space (and Enter, Escape) without the focus on it
+
     def tap(self, x, y):
         raise BotFailed(f'the keys player tapped the world at ({x:.1f}, {y:.1f})')
 

@@ -64,8 +64,11 @@ class Bot:
                 self.note(f'day card: brought {card["brought"]}, mood {card["mood"]}, '
                           f'{DAY_NAMES[card["nextDay"]]} morning {card["morningChange"]:+d}, '
                           f'"{card["line"]}" ({card["speaker"].capitalize()})')
-            self.click(card['dismiss'])
+            self.put_card_away(card)
         return p
+
+    def put_card_away(self, card):
+        self.g.send(f'click {card["dismiss"]}')
 
     def watch(self, a, p):
         if a is None:

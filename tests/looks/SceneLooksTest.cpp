@@ -29,6 +29,8 @@ struct Look {
   double dt;                       // a game clock step per second of frame time reaches the evening in under 200 frames
   std::vector<std::string> setup;  // script lines before the shots
   std::vector<Shot> shots;
+  std::string name;  // of the case, when a scene has more than one; the scene's name otherwise
+  std::string CaseName() const { return name.empty() ? scene : name; }
 };
 
 const std::vector<std::string> kScreens = {"1280x720", "2400x1080", "1080x2400"};
@@ -38,16 +40,22 @@ const std::vector<Shot> kDay = {{"morning", 14}, {"noon", 74}, {"evening", 143}}
 
 const std::vector<Look>& Looks() {
   static const std::vector<Look> looks = {
-      {"house", 1.0, {"3 click /HudGroup/Container/HelpPanel/Panel/Close"}, kDay},
-      {"neighborhood", 1.0, {}, {{"morning", 14}, {"noon", 74}, {"evening", 143}, {"night", 176}}},
-      {"mainMenu", 1.0 / 60, {}, {{"shown", 40}}},
-      {"optionsMenu", 1.0 / 60, {}, {{"shown", 40}}},
-      {"creditsScene", 1.0 / 60, {}, {{"shown", 40}}},
-      {"cutscene1", 1.0 / 60, {}, {{"shown", 40}}},
-      {"cutscene2", 1.0 / 60, {}, {{"shown", 40}}},
-      {"cutscene3", 1.0 / 60, {}, {{"shown", 40}}},
-      {"tricksCave", 1.0 / 60, {}, {{"shown", 40}}},
-      {"tricksMinigame", 1.0 / 60, {}, {{"shown", 40}}},
+      {"house", 1.0, {"3 click /HudGroup/Container/HelpPanel/Panel/Close"}, kDay, ""},
+      {"neighborhood", 1.0, {}, {{"morning", 14}, {"noon", 74}, {"evening", 143}, {"night", 176}}, ""},
+      {"mainMenu", 1.0 / 60, {}, {{"shown", 40}}, ""},
+      // A chosen Tuesday played to its end: the day's card over the morning picture.
+      {"mainMenu",
+       1.0,
+       {"2 click Menu/Tue", "7 click /HudGroup/Container/HelpPanel/Panel/Close"},
+       {{"tuesdayCard", 230}},
+       "dayCard"},
+      {"optionsMenu", 1.0 / 60, {}, {{"shown", 40}}, ""},
+      {"creditsScene", 1.0 / 60, {}, {{"shown", 40}}, ""},
+      {"cutscene1", 1.0 / 60, {}, {{"shown", 40}}, ""},
+      {"cutscene2", 1.0 / 60, {}, {{"shown", 40}}, ""},
+      {"cutscene3", 1.0 / 60, {}, {{"shown", 40}}, ""},
+      {"tricksCave", 1.0 / 60, {}, {{"shown", 40}}, ""},
+      {"tricksMinigame", 1.0 / 60, {}, {{"shown", 40}}, ""},
   };
   return looks;
 }
@@ -99,7 +107,7 @@ TEST_P(SceneLooks, MatchTheAcceptedPictures) {
   const Look& look = Looks()[std::get<0>(GetParam())];
   const std::string& screen = std::get<1>(GetParam());
   fs::path dir =
-      dw::test::TestTempDir() / ("dogweek-looks-" + look.scene + "-" + screen + "-" + std::to_string(::getpid()));
+      dw::test::TestTempDir() / ("dogweek-looks-" + look.CaseName() + "-" + screen + "-" + std::to_string(::getpid()));
   fs::create_directories(dir);
   std::string script;
   for (auto& l : look.setup) script += l + "\n";
@@ -108,7 +116,7 @@ TEST_P(SceneLooks, MatchTheAcceptedPictures) {
     script += std::to_string(s.frame) + " snapshot " + s.name + "\n";
     last = std::max(last, s.frame);
   }
-  std::string scriptPath = WriteTempFile("looks-" + look.scene + "-" + screen + ".txt", script);
+  std::string scriptPath = WriteTempFile("looks-" + look.CaseName() + "-" + screen + ".txt", script);
   std::string out, err;
   ASSERT_EQ(
       RunBinary({"--headless", "--scene", look.scene, "--frames", std::to_string(last + 1), "--dt",
@@ -169,7 +177,7 @@ std::vector<std::tuple<size_t, std::string>> Cases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, SceneLooks, ::testing::ValuesIn(Cases()), [](const auto& info) {
-  std::string s = Looks()[std::get<0>(info.param)].scene + "_" + std::get<1>(info.param);
+  std::string s = Looks()[std::get<0>(info.param)].CaseName() + "_" + std::get<1>(info.param);
   for (char& c : s)
     if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
   return s;

@@ -69,7 +69,8 @@ class DayCardHold : public ShellTest {
  protected:
   // The controller's scene with a card, the night of Monday begun at ten to midnight.
   void StartNight() {
-    StartReady(R"(, { "name": "Card", "active": false, "components": [ { "type": "FillImage" }, { "type": "DayCard" } ] })");
+    StartReady(
+        R"(, { "name": "Card", "active": false, "components": [ { "type": "FillImage" }, { "type": "DayCard" } ] })");
     Hud().dayCard = world->Find("Card")->Get<DayCard>();
     SetTime(23, 50);
     Step();
@@ -115,7 +116,10 @@ TEST_F(DayCardHold, ALoadInTheMiddleOfTheNightEndsTheHoldAndLetsTimeRun) {
   Step(3 * 60 + 1);
   ASSERT_TRUE(Card().Shown());
   Hud().LoadNeeded();
-  LoadNamed("house", HudScene(R"(, { "name": "Card", "active": false, "components": [ { "type": "FillImage" }, { "type": "DayCard" } ] })"));
+  LoadNamed(
+      "house",
+      HudScene(
+          R"(, { "name": "Card", "active": false, "components": [ { "type": "FillImage" }, { "type": "DayCard" } ] })"));
   Step(3);
   EXPECT_EQ(State(), S::READY);
   EXPECT_EQ(Time::Scale(), 1.0f);

@@ -133,7 +133,7 @@ nlohmann::json GameProbe() {
         {"nextDay", s.nextDay},
         {"morningChange", s.morningChange},
         {"line", s.line.text},
-        {"speaker", s.line.speaker == WeekTexts::Speaker::IRIS ? "IRIS" : "GRANT"},
+        {"speaker", EnumName(s.line.speaker)},
         {"dismiss", hud->dayCard->dismissButton ? json(hud->dayCard->dismissButton->Path()) : json(nullptr)}};
   }
   // The control the keyboard's focus is on, by object path (empty when none).

@@ -35,6 +35,7 @@ void DayCard::Describe(TypeBuilder<DayCard>& t) {
       .Field("lineText", &DayCard::lineText)
       .Field("itemPictures", &DayCard::itemPictures)
       .Field("dismissButton", &DayCard::dismissButton)
+      .Field("hideWhileShown", &DayCard::hideWhileShown)
       .Field("fallColor", &DayCard::fallColor)
       .Field("riseColor", &DayCard::riseColor)
       .Op("Dismiss", &DayCard::Dismiss);
@@ -113,7 +114,13 @@ void DayCard::Open(const Summary& s) {
   if (lineFace && speaker < facePictures.size()) lineFace->sprite = facePictures[speaker];
   if (lineText) lineText->text = "\u201c" + s.line.text + "\u201d";
   Object().SetActive(true);
+  ShowHidden(false);
   Layout();
+}
+
+void DayCard::ShowHidden(bool on) {
+  for (auto& o : hideWhileShown)
+    if (o) o->SetActive(on);
 }
 
 void DayCard::FillItems(const std::vector<Ref<FillImage>>& slots, const Ref<SceneObject>& nothing,
@@ -161,10 +168,12 @@ void DayCard::Dismiss() {
   state_ = STATES::DISMISSED;
   dismissedFrame_ = Time::Frame();
   Object().SetActive(false);
+  ShowHidden(true);
   if (HudGroupObj::staticThis) HudGroupObj::staticThis->PlaySound(HudGroupObj::AUDIO_CLIP_TYPE::MENU_SELECT, 1);
 }
 
 void DayCard::Close() {
+  if (state_ == STATES::SHOWN) ShowHidden(true);
   state_ = STATES::CLOSED;
   Object().SetActive(false);
 }

@@ -71,6 +71,9 @@ class DayCard : public Behaviour {
   Ref<TextLabel> lineText;
   std::vector<std::string> itemPictures;  // by ITEM_TYPE
   Ref<SceneObject> dismissButton;         // the card's own button (the probe names it)
+  // Hidden while the card is up: the clock's face, which ran on through the night at bed speed
+  // and reads some hour of no day (the card tells the time that matters, the next morning).
+  std::vector<Ref<SceneObject>> hideWhileShown;
   Color fallColor{0.75f, 0.2f, 0.15f, 1};
   Color riseColor{0.18f, 0.55f, 0.2f, 1};
 
@@ -97,6 +100,7 @@ class DayCard : public Behaviour {
   const Summary& Shows() const { return shown_; }
 
  private:
+  void ShowHidden(bool on);
   void FillItems(const std::vector<Ref<FillImage>>& slots, const Ref<SceneObject>& nothing,
                  const std::vector<ITEM_TYPE>& items);
   void Layout();

@@ -194,18 +194,12 @@ void HudGroupObj::FrameUpdate() {
 bool HudGroupObj::HoldForDayCard() {
   if (!dayCard) return false;
   switch (dayCard->State()) {
-    case DayCard::STATES::CLOSED:
-      dayCard->Open();
-      // The clock ran on through the night at bed speed and reads some hour of no day: the card
-      // tells the time that matters (the next morning) and the clock comes back with it.
-      ShowPart(dayClock, false);
-      return true;
+    case DayCard::STATES::CLOSED: dayCard->Open(); return true;
     case DayCard::STATES::SHOWN: return true;
     case DayCard::STATES::DISMISSED:
       if (!dayCard->DismissedBefore(Time::Frame())) return true;
       // The card held the game still; the morning runs on the clock again.
       Time::SetScale(1);
-      ShowPart(dayClock, true);
       return false;
   }
   return false;
@@ -374,10 +368,7 @@ void HudGroupObj::SceneLoaded() {
   Ref<SceneObject> arrival = TakeArrivalPoint();
   if (PlayerDog::staticThis) PlayerDog::staticThis->FinishLoading(arrival);
   ClearMouseController();
-  if (dayCard && dayCard->Shown()) {
-    dayCard->Close();
-    ShowPart(dayClock, true);
-  }
+  if (dayCard) dayCard->Close();
   saveObjList.clear();
   dayLiveList.clear();
   SetGameplayUse();

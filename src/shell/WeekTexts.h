@@ -8,6 +8,8 @@
 #include <array>
 #include <string>
 
+#include "platform/Enum.h"
+
 namespace dw {
 
 struct WeekTexts {
@@ -20,10 +22,10 @@ struct WeekTexts {
   static inline const std::string cardNoFall = "no change";
 
   // How the day went, by the mood it ended with against the mood it began with.
-  enum class Went { GOOD = 0, FINE = 1, HARD = 2 };
+  DW_NESTED_ENUM(Went, int, GOOD = 0, FINE = 1, HARD = 2);
   static constexpr int goodDayRise = 10;  // a day that raised the mood this much went well
 
-  enum class Speaker { IRIS = 0, GRANT = 1 };
+  DW_NESTED_ENUM(Speaker, int, IRIS = 0, GRANT = 1);
   struct FamilyLine {
     Speaker speaker;
     std::string text;

@@ -45,7 +45,7 @@ void MainMenu::LabelPlay() {
   if (continueLabel) continueLabel->SetActive(continuing);
   if (continuing && continueDayText) {
     const int day = hud->dayClock ? hud->dayClock->calenderDayNum : 0;
-    continueDayText->text = WeekTexts::ForDay(WeekTexts::dayNames, day) + WeekTexts::continueDayAfterName;
+    continueDayText->text = WeekTexts::Morning(day);
   }
 }
 

@@ -64,7 +64,7 @@ DayCard::Summary DayCard::Summarise(int day, int nextDay, int mood, int morningC
   // A record of another day (none kept, or one from before a load) says nothing of how this went.
   const int start = DayRecord::Day() == day ? DayRecord::StartMood() : mood;
   s.went = HowItWent(start, mood);
-  s.line = WeekTexts::ForDay(WeekTexts::familyLines, day)[static_cast<size_t>(s.went)];
+  s.line = WeekTexts::Family(day, s.went);
   return s;
 }
 
@@ -89,7 +89,7 @@ void DayCard::Open(const Summary& s) {
   shown_ = s;
   state_ = STATES::SHOWN;
   pressSeen_ = false;
-  if (titleText) titleText->text = WeekTexts::ForDay(WeekTexts::dayNames, s.day) + WeekTexts::cardTitleAfterDay;
+  if (titleText) titleText->text = WeekTexts::CardTitle(s.day);
   FillItems(irisItems, irisNothing, s.broughtIris);
   FillItems(grantItems, grantNothing, s.broughtGrant);
   auto total = [](const Ref<TextLabel>& label, const std::vector<ITEM_TYPE>& items, int change) {
@@ -104,10 +104,9 @@ void DayCard::Open(const Summary& s) {
       range = static_cast<size_t>(HudGroupObj::staticThis->emotionObj->CurrentRange());
     if (range < moodPictures.size()) moodIcon->sprite = moodPictures[range];
   }
-  if (morningDayText)
-    morningDayText->text = WeekTexts::ForDay(WeekTexts::dayNames, s.nextDay) + WeekTexts::cardFallAfterDay;
+  if (morningDayText) morningDayText->text = WeekTexts::Morning(s.nextDay);
   if (morningChangeText) {
-    morningChangeText->text = s.morningChange == 0 ? WeekTexts::cardNoFall : Signed(s.morningChange);
+    morningChangeText->text = s.morningChange == 0 ? WeekTexts::NoChange() : Signed(s.morningChange);
     morningChangeText->color = s.morningChange < 0 ? fallColor : riseColor;
   }
   const auto speaker = static_cast<size_t>(s.line.speaker);

@@ -1,25 +1,35 @@
-// WeekTexts: the texts made up in code that tell the player how the week goes, built once for the
-// run: the day's end card (its title, tomorrow's morning and the family's line for the night, by
-// day and by how the day went) and the day under the main menu's "Continue". The card's fixed
-// headings are written with the HUD, as the other panels' are. Per-day tables are indexed by the
-// day index (0 Monday .. 5 Saturday); a day past a table's end takes its last entry.
+// WeekTexts: the texts made up in code that tell the player how the week goes, in the player's
+// language (assets/strings/, names "week.*" and "dayCard.*"): the day's end card (its title, the
+// next morning and the family's line for the night, by day and by how the day went) and the
+// morning under the main menu's "Continue". The card's fixed headings name their texts in the HUD
+// template. Per-day texts take the day index (0 Monday .. 5 Saturday); a day past the week's end
+// takes Saturday's, one below it Monday's.
 #pragma once
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/Enum.h"
+#include "platform/Strings.h"
 
 namespace dw {
 
 struct WeekTexts {
-  static inline const std::array<std::string, 6> dayNames = {"Monday",   "Tuesday", "Wednesday",
-                                                             "Thursday", "Friday",  "Saturday"};
+  static constexpr int lastDayIndex = 5;  // Saturday
+  static int ClampDay(int day) { return std::clamp(day, 0, lastDayIndex); }
 
-  // ---- the day's end card ----
-  static inline const std::string cardTitleAfterDay = " is done";  // after the day's name
-  static inline const std::string cardFallAfterDay = " morning";   // after the next day's name
-  static inline const std::string cardNoFall = "no change";
+  // "Wednesday"
+  static std::string DayName(int day) {
+    const auto& names = Strings::List("week.days");
+    const auto i = static_cast<size_t>(ClampDay(day));
+    return i < names.size() ? names[i] : std::string();
+  }
+  // "Wednesday morning"
+  static std::string Morning(int day) { return Strings::Format("week.morning", {DayName(day)}); }
+  // "Monday is done"
+  static std::string CardTitle(int day) { return Strings::Format("dayCard.title", {DayName(day)}); }
+  static const std::string& NoChange() { return Strings::Text("dayCard.noChange"); }
 
   // How the day went, by the mood it ended with against the mood it began with.
   DW_NESTED_ENUM(Went, int, GOOD = 0, FINE = 1, HARD = 2);
@@ -27,40 +37,35 @@ struct WeekTexts {
 
   DW_NESTED_ENUM(Speaker, int, IRIS = 0, GRANT = 1);
   struct FamilyLine {
-    Speaker speaker;
+    Speaker speaker = Speaker::IRIS;
     std::string text;
   };
-  // By day index, then by Went (good, fine, hard). Grant calls Iris "Auntie".
-  static inline const std::array<std::array<FamilyLine, 3>, 6> familyLines = {{
-      {{{Speaker::IRIS, "What a start to the week. Good dog, Alex!"},
-        {Speaker::GRANT, "Monday's done! Can we play more tomorrow, Alex?"},
-        {Speaker::IRIS, "A long Monday. We'll do better together tomorrow."}}},
-      {{{Speaker::GRANT, "Best Tuesday ever! You're the best dog, Alex."},
-        {Speaker::IRIS, "Thank you for your help today, sweetie."},
-        {Speaker::GRANT, "Auntie was grumpy today. Cuddle tomorrow, Alex?"}}},
-      {{{Speaker::IRIS, "Half the week done, and the house feels happy."},
-        {Speaker::GRANT, "Wednesday was okay. Night night, Alex."},
-        {Speaker::IRIS, "A rough Wednesday. Tomorrow is a fresh start."}}},
-      {{{Speaker::GRANT, "Auntie laughed at dinner! That was you, Alex."},
-        {Speaker::IRIS, "One more day to go. Sleep well, Alex."},
-        {Speaker::GRANT, "Everyone's so tired. Stay close tomorrow, Alex?"}}},
-      {{{Speaker::IRIS, "The whole week, and you were wonderful."},
-        {Speaker::GRANT, "It's the weekend! Well, almost..."},
-        {Speaker::IRIS, "What a week. Let's all rest now."}}},
-      {{{Speaker::GRANT, "No school tomorrow! Let's play all day, Alex."},
-        {Speaker::IRIS, "A slow day. That's what weekends are for."},
-        {Speaker::IRIS, "Let's all rest now. Good night, Alex."}}},
-  }};
+  // The family's line for the night of `day`, as it went. Grant calls Iris "Auntie", so who says a
+  // line is part of it: by day, then by Went (good, fine, hard).
+  static FamilyLine Family(int day, Went went) {
+    using S = Speaker;
+    static constexpr std::array<std::array<S, 3>, lastDayIndex + 1> speakers = {{{S::IRIS, S::GRANT, S::IRIS},
+                                                                                 {S::GRANT, S::IRIS, S::GRANT},
+                                                                                 {S::IRIS, S::GRANT, S::IRIS},
+                                                                                 {S::GRANT, S::IRIS, S::GRANT},
+                                                                                 {S::IRIS, S::GRANT, S::IRIS},
+                                                                                 {S::GRANT, S::IRIS, S::IRIS}}};
+    const int d = ClampDay(day);
+    const auto w = static_cast<size_t>(went);
+    const std::vector<std::string>& lines = FamilyLines(d);
+    return {speakers[static_cast<size_t>(d)][w], w < lines.size() ? lines[w] : std::string()};
+  }
 
-  // ---- the main menu ----
-  // Under the play button's "Continue" when a week is under way: the day it goes on with.
-  static inline const std::string continueDayAfterName = " morning";  // "Wednesday morning"
-
-  // The entry of a per-day table for a day index, the last one past its end, the first below it.
-  template <class T, size_t N>
-  static const T& ForDay(const std::array<T, N>& table, int day) {
-    if (day < 0) return table[0];
-    return table[std::min(static_cast<size_t>(day), N - 1)];
+ private:
+  static const std::vector<std::string>& FamilyLines(int day) {
+    switch (day) {
+      case 0: return Strings::List("dayCard.monday");
+      case 1: return Strings::List("dayCard.tuesday");
+      case 2: return Strings::List("dayCard.wednesday");
+      case 3: return Strings::List("dayCard.thursday");
+      case 4: return Strings::List("dayCard.friday");
+      default: return Strings::List("dayCard.saturday");
+    }
   }
 };
 

@@ -15,6 +15,7 @@ using W = DayRecord::WHO;
 using Went = WeekTexts::Went;
 
 TEST(DayCardSummary, TellsWhatEachWasGladOfOnceInTheOrderFirstBrought) {
+  ResetAllStatics();  // English texts, an empty record
   DayRecord::ResetStatics();
   DayRecord::Begin(2, 40);
   DayRecord::Brought(W::IRIS, ITEM_TYPE::NECKLACE, 5, true);
@@ -31,7 +32,8 @@ TEST(DayCardSummary, TellsWhatEachWasGladOfOnceInTheOrderFirstBrought) {
   EXPECT_EQ(s.nextDay, 3);
   EXPECT_EQ(s.morningChange, -25);
   EXPECT_EQ(s.went, Went::FINE);  // 40 to 48
-  EXPECT_EQ(s.line.text, WeekTexts::familyLines[2][static_cast<size_t>(Went::FINE)].text);
+  EXPECT_EQ(s.line.text, "Wednesday was okay. Night night, Alex.");
+  EXPECT_EQ(s.line.speaker, WeekTexts::Speaker::GRANT);
   EXPECT_EQ(DayRecord::Gifts().size(), 4u);
 
   // A new morning forgets it; taking up the same day again (a continue) keeps it.
@@ -45,6 +47,7 @@ TEST(DayCardSummary, TellsWhatEachWasGladOfOnceInTheOrderFirstBrought) {
 }
 
 TEST(DayCardSummary, HowTheDayWentAndWhichLineItBrings) {
+  ResetAllStatics();
   struct Case {
     int start, end;
     Went went;
@@ -52,9 +55,11 @@ TEST(DayCardSummary, HowTheDayWentAndWhichLineItBrings) {
   for (const Case& c : {Case{70, 80, Went::GOOD}, Case{70, 79, Went::FINE}, Case{70, 71, Went::FINE},
                         Case{70, 70, Went::HARD}, Case{70, 40, Went::HARD}, Case{0, 100, Went::GOOD}})
     EXPECT_EQ(DayCard::HowItWent(c.start, c.end), c.went) << c.start << " to " << c.end;
-  // Past the table's end the last day's lines, below it the first's.
-  EXPECT_EQ(&WeekTexts::ForDay(WeekTexts::familyLines, 9), &WeekTexts::familyLines[5]);
-  EXPECT_EQ(&WeekTexts::ForDay(WeekTexts::familyLines, -1), &WeekTexts::familyLines[0]);
+  // Past the week's end Saturday's lines and name, below it Monday's.
+  EXPECT_EQ(WeekTexts::Family(9, Went::GOOD).text, "No school tomorrow! Let's play all day, Alex.");
+  EXPECT_EQ(WeekTexts::Family(-1, Went::HARD).text, "A long Monday. We'll do better together tomorrow.");
+  EXPECT_EQ(WeekTexts::CardTitle(7), "Saturday is done");
+  EXPECT_EQ(WeekTexts::Morning(2), "Wednesday morning");
   // A record of another day says nothing of how this one went.
   DayRecord::ResetStatics();
   DayRecord::Begin(1, 10);

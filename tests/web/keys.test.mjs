@@ -154,6 +154,13 @@ class KeyPlayer {
     while (Date.now() < until) {
       const p = await this.probe();
       if (p.day === 1 && p.hud === "READY") return true;
+      // The day's card holds the morning until it is put away: Enter, as a keyboard player would.
+      if (p.dayCard) {
+        this.cardSeen = p.dayCard;
+        await this.press("Enter");
+        await sleep(300);
+        continue;
+      }
       if (p.scene.startsWith("tricks")) {
         await this.training();
         continue;
@@ -215,6 +222,8 @@ async function mondayByKeys(device) {
   const reached = await me.monday();
   const p = await me.probe();
   await page.screenshot({ path: join(shots, `${n}-tuesday.png`) });
+  checks.check(`${n}: Monday's card was up and put away by Enter`, !!me.cardSeen && me.cardSeen.day === 0 &&
+               me.cardSeen.morningChange === -5, JSON.stringify(me.cardSeen));
   checks.check(`${n}: Monday played by keys reaches Tuesday morning at home`, reached && p.day === 1 && p.scene === "house",
                `day ${p.day} ${p.hour}:${p.minute} in ${p.scene}`);
   checks.check(`${n}: Iris got her shoes`, me.seen.has("GOT_CORRECT_ITEM"), [...me.seen].join(" "));

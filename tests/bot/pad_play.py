@@ -102,6 +102,9 @@ class PadBot(MondayKeyBot):
             self.look(1)
         raise BotFailed(f'the d-pad never reached {path}')
 
+    def put_card_away(self, card):
+        self.button('a')  # A is the pad's press: the day's card takes it as Space or Enter
+
     def read_story(self):
         """The story moved on by A, as a quick reader does."""
         start = self.g.p['frame']

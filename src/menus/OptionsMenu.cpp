@@ -96,6 +96,8 @@ void OptionsMenu::NextLanguage() {
   auto at = std::find(kLanguages.begin(), kLanguages.end(), Strings::Language());
   size_t next = at == kLanguages.end() ? 0 : static_cast<size_t>(at - kLanguages.begin() + 1) % kLanguages.size();
   Strings::Select(std::string(kLanguages[next]));
+  Settings::language = Strings::Language();
+  SettingsFile::Save();
   ShowCount();  // the one text of this screen the code writes
 }
 

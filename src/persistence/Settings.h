@@ -3,6 +3,7 @@
 // the game starts and written whenever one changes on the options screen. Class-wide, like the
 // sound switches, so any part can test them.
 #pragma once
+#include <string>
 
 namespace dw {
 
@@ -14,6 +15,9 @@ struct Settings {
   static inline bool reducedMotion = false;  // nothing drifts or eases: numbers stand, panels snap
   static inline bool captions = false;       // a short line names each sound as it plays
   static inline bool vibration = true;       // the phone buzzes on a delivery (where it can)
+  // The language chosen on the options screen, or "system": the one the game took at start from
+  // the system (the desktop's locale, the browser's languages) or from --lang.
+  static inline std::string language = "system";
 
   static void ResetStatics();
   // Hands what the engine draws by (the text size) to the engine; called after every change.

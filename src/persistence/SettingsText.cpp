@@ -5,6 +5,7 @@
 #include <map>
 
 #include "persistence/Settings.h"
+#include "platform/Language.h"
 #include "platform/Printable.h"
 
 namespace dw {
@@ -31,6 +32,13 @@ SettingsKey Percent(std::string name, int& field, std::vector<int> choices) {
   return Choice<int>(std::move(name), field, std::move(choices), std::move(texts));
 }
 
+// "system" (the one taken at start) or a language the game has.
+std::vector<std::string> Languages() {
+  std::vector<std::string> codes{"system"};
+  for (std::string_view code : kLanguages) codes.emplace_back(code);
+  return codes;
+}
+
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
@@ -53,6 +61,7 @@ const std::vector<SettingsKey>& SettingsText::Keys() {
       Switch("reducedMotion", Settings::reducedMotion),
       Switch("captions", Settings::captions),
       Switch("vibration", Settings::vibration),
+      Choice<std::string>("language", Settings::language, Languages(), Languages()),
   };
   return keys;
 }

@@ -15,6 +15,7 @@ struct State {
   std::string assetsDir;
   std::string language = "en";
   int revision = 0;
+  bool askedFor = false;
   // Every table read in the run stays here, by file: texts handed out point into them.
   std::map<std::string, std::unique_ptr<StringTable>, std::less<>> tables;
   const StringTable* english = nullptr;
@@ -109,6 +110,8 @@ bool Strings::Select(const std::string& code) {
 }
 
 const std::string& Strings::Language() { return S().language; }
+void Strings::SetAskedFor(bool asked) { S().askedFor = asked; }
+bool Strings::AskedFor() { return S().askedFor; }
 int Strings::Revision() { return S().revision; }
 
 const std::string& Strings::Text(std::string_view key) { return List(key).front(); }
@@ -149,6 +152,7 @@ void Strings::ResetStatics() {
   State& s = S();
   s.shown = s.english;
   s.language = "en";
+  s.askedFor = false;
   ++s.revision;
 }
 

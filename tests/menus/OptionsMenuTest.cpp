@@ -239,6 +239,28 @@ TEST_F(OptionsTest, TheLanguageButtonGoesThroughTheFiveAndEveryLabelFollowsAtOnc
   }
 }
 
+// The language chosen is the next start's, unless that start was asked for another by name.
+TEST_F(OptionsTest, TheChosenLanguageIsKeptUnlessTheNextStartAsksForOneByName) {
+  OpenOptions();
+  Options().NextLanguage();
+  Options().NextLanguage();
+  ASSERT_EQ(Strings::Language(), "de");
+  EXPECT_EQ(Settings::language, "de");
+
+  Settings::ResetStatics();
+  Launch();
+  EXPECT_EQ(Strings::Language(), "de") << "over the system's English";
+
+  Settings::ResetStatics();
+  Restart();
+  Strings::Select("fr");
+  Strings::SetAskedFor(true);  // as --lang fr does
+  world->LoadNow("mainMenu");
+  Step(3);
+  EXPECT_EQ(Strings::Language(), "fr");
+  EXPECT_EQ(Settings::language, "de") << "kept for the starts that do not ask";
+}
+
 // The settings are written the moment they change (no back button needed), act on the engine at
 // once, and an argument the screen never passes changes nothing.
 TEST_F(OptionsTest, SettingsAreWrittenAtOnceAndAStrangeTextSizeIsRefused) {

@@ -54,13 +54,13 @@ class SettingsScenario : public ::testing::Test {
 
 TEST_F(SettingsScenario, EachSettingRoundTripsThroughItsFileIntoTheNextStart) {
   const nlohmann::json chosen = {
-      {"textSize", "125"}, {"reducedMotion", "on"}, {"captions", "on"}, {"vibration", "off"}};
+      {"textSize", "125"}, {"reducedMotion", "on"}, {"captions", "on"}, {"vibration", "off"}, {"language", "es"}};
   GameRun first = Start(data, "optionsMenu", "settings-set.txt", "31");
   ASSERT_EQ(first.probes.size(), 1u);
   EXPECT_EQ(first.probes[0]["settings"], chosen);
   EXPECT_EQ(Slurp(data / "settings.txt"),
             "# dogweek settings: one key=value a line (docs/settings.md)\nversion=1\ntextSize=125\n"
-            "reducedMotion=on\ncaptions=on\nvibration=off\n");
+            "reducedMotion=on\ncaptions=on\nvibration=off\nlanguage=es\n");
   EXPECT_FALSE(fs::exists(data / "data_options.dat")) << "the options record is left to the back button";
 
   // Read back on any scene, not only through the menus.
@@ -77,8 +77,11 @@ TEST_F(SettingsScenario, ADamagedFileKeepsTheDefaultsOfWhatItCannotSayAndNamesTh
       << "version=1\ntextSize=150\nreducedMotion=maybe\ncolour=blue\n\x01\xff garbage\ncaptions=on\n";
   GameRun run = Start(data, "house", "settings-read.txt", "3");
   ASSERT_EQ(run.probes.size(), 1u);
-  EXPECT_EQ(run.probes[0]["settings"],
-            (nlohmann::json{{"textSize", "150"}, {"reducedMotion", "off"}, {"captions", "on"}, {"vibration", "on"}}));
+  EXPECT_EQ(run.probes[0]["settings"], (nlohmann::json{{"textSize", "150"},
+                                                       {"reducedMotion", "off"},
+                                                       {"captions", "on"},
+                                                       {"vibration", "on"},
+                                                       {"language", "system"}}));
   const std::string path = (data / "settings.txt").string();
   for (const std::string& line : {
            "Settings: " + path + " line 3: reducedMotion 'maybe' is not off or on; kept off",

@@ -5,7 +5,7 @@
 
 namespace dw {
 
-Motion MotionOf(const DrawCommand& c, int w, int h, PictureStore& pictures, TextStore& texts) {
+Motion MotionOf(const DrawCommand& c, int w, int h, PictureStore& pictures, TextPictures& texts) {
   auto covers = [&](const DamageRect& r) { return r.x <= 0 && r.y <= 0 && r.x + r.w >= w && r.y + r.h >= h; };
   if (c.clip && !covers(*c.clip)) return {};  // a clip edge does not move with the scenery
   CommandHasher look;

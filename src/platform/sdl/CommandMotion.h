@@ -8,11 +8,11 @@
 #include "platform/DamageTracker.h"
 #include "platform/DrawCommand.h"
 #include "platform/sdl/PictureStore.h"
-#include "platform/sdl/TextStore.h"
+#include "platform/sdl/TextPictures.h"
 
 namespace dw {
 
 // On a screen of w x h pixels. Its pictures must be loaded.
-Motion MotionOf(const DrawCommand& c, int w, int h, PictureStore& pictures, TextStore& texts);
+Motion MotionOf(const DrawCommand& c, int w, int h, PictureStore& pictures, TextPictures& texts);
 
 }  // namespace dw

@@ -7,14 +7,14 @@
 #include "platform/DamageTracker.h"
 #include "platform/DrawCommand.h"
 #include "platform/Renderer.h"
-#include "platform/sdl/TextStore.h"
+#include "platform/sdl/TextPictures.h"
 
 namespace dw {
 
 class CommandRecorder {
  public:
   // Texts are made while recording: their size decides what they touch.
-  explicit CommandRecorder(TextStore& texts) : texts_(texts) {}
+  explicit CommandRecorder(TextPictures& texts) : texts_(texts) {}
 
   void SetClip(const PixelRect* r);
   void Clear(Color c);
@@ -39,7 +39,7 @@ class CommandRecorder {
   // Adds a command to the frame (none that touches nothing).
   void Record(DrawCommand c);
 
-  TextStore& texts_;
+  TextPictures& texts_;
   std::optional<DamageRect> clip_;
   std::vector<DrawCommand> commands_;
   DamageTracker damage_;

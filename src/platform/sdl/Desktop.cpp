@@ -164,7 +164,10 @@ int RunDesktop(const RunnerOptions& o, const std::string& assetsDir, const Probe
   Session session;
   DesktopBackend backend;
   RunnerOptions opened = o;
-  if (opened.language.empty()) opened.language = LanguageOfEnvironment();
+  if (opened.language.empty()) {
+    opened.language = LanguageOfEnvironment();
+    opened.languageFromSystem = true;
+  }
   if (int rc = session.Open(opened, assetsDir, false, backend)) return rc;
   World& world = session.GetWorld();
   w.renderer = SdlRenderer::ForRenderer(w.sdl, SdlRenderer::ArtDirsFor(world));

@@ -7,13 +7,13 @@
 #include "platform/Renderer.h"
 #include "platform/sdl/PictureStore.h"
 #include "platform/sdl/SdlTarget.h"
-#include "platform/sdl/TextStore.h"
+#include "platform/sdl/TextPictures.h"
 
 namespace dw {
 
 class SdlPainter {
  public:
-  SdlPainter(const SdlTarget& target, PictureStore& pictures, TextStore& texts)
+  SdlPainter(const SdlTarget& target, PictureStore& pictures, TextPictures& texts)
       : target_(target), pictures_(pictures), texts_(texts) {}
 
   // The whole target, or only `within` (a clear ignores the clip).
@@ -29,7 +29,7 @@ class SdlPainter {
  private:
   const SdlTarget& target_;
   PictureStore& pictures_;
-  TextStore& texts_;
+  TextPictures& texts_;
 };
 
 }  // namespace dw

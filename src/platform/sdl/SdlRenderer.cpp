@@ -19,7 +19,7 @@
 #include "platform/sdl/SdlTarget.h"
 #include "platform/sdl/ShiftPixels.h"
 #include "platform/sdl/StillTurns.h"
-#include "platform/sdl/TextStore.h"
+#include "platform/sdl/TextPictures.h"
 
 namespace dw {
 
@@ -48,7 +48,7 @@ struct SdlRenderer::Impl {
   // Window frames (and recorded off-screen ones) are recorded and replayed where they changed.
   bool retained = false;
   PictureStore pictures;
-  TextStore texts;
+  TextPictures texts;
   SdlPainter painter;
   CommandRecorder recorder;
   FrameReplay replay;

@@ -3,7 +3,7 @@
 // no video driver), so both produce the same pixels for the same frame.
 //
 // Its parts, each in its own file: the pictures (PictureStore) made on worker threads
-// (PictureLoading, PictureAhead), the texts (TextStore), drawing one call at once (SdlPainter), and
+// (PictureLoading, PictureAhead), the texts (TextPictures), drawing one call at once (SdlPainter), and
 // for a window's frames recording the calls (CommandRecorder) and drawing them where the frame
 // changed (FrameReplay).
 #pragma once

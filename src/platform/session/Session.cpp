@@ -103,6 +103,7 @@ int Session::Open(const RunnerOptions& o, const std::string& assetsDir, bool tem
 
   // Before the first scene: its labels take their texts as they are made.
   Strings::Load(assetsDir, o.language.empty() ? "en" : o.language);
+  Strings::SetAskedFor(!o.language.empty() && !o.languageFromSystem);
 
   world_ = std::make_unique<World>();
   auto loader = std::make_shared<SceneLoader>(assetsDir);

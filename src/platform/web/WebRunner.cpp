@@ -168,7 +168,10 @@ int RunWeb(const RunnerOptions& options, const ProbeFn& probe) {
   page = new Page();  // lives as long as the page
   page->options = options;
   page->options.dataDir = kDataPath;
-  if (page->options.language.empty()) page->options.language = BrowserLanguage();
+  if (page->options.language.empty()) {
+    page->options.language = BrowserLanguage();
+    page->options.languageFromSystem = true;
+  }
   Application::SetQuitAllowed(false);  // a page cannot close its tab; Escape and back never quit
   page->probe = probe;
   if (int rc = Session::Prepare(page->options, page->script)) return rc;

@@ -23,6 +23,10 @@ class Strings {
   static bool Select(const std::string& code);
   // The language shown: one of Languages().
   static const std::string& Language();
+  // Whether the language shown was asked for by name at start (--lang) rather than taken from the
+  // system: a language the player chose and the game kept does not override an explicit one.
+  static void SetAskedFor(bool asked);
+  static bool AskedFor();
   // Bumped at every change of language, so labels can tell they are stale.
   static int Revision();
 

@@ -23,6 +23,9 @@ struct RunnerOptions {
   int screenW = 1280, screenH = 720;
   bool screenGiven = false;
   std::string language;  // empty: the system's on the desktop and the page, English headless
+  // The language above was not asked for by --lang but taken from the system; a choice the
+  // player made on the options screen then wins over it.
+  bool languageFromSystem = false;
   bool help = false;     // --help: print Help() to stdout and exit 0
   bool version = false;  // --version: print Version() to stdout and exit 0
 };

@@ -1,4 +1,4 @@
-#include "platform/sdl/TextStore.h"
+#include "platform/sdl/TextPictures.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -17,23 +17,23 @@ constexpr long kTextIdleFrames = 180;
 
 }  // namespace
 
-size_t TextStore::KeyHash::operator()(const Key& k) const {
+size_t TextPictures::KeyHash::operator()(const Key& k) const {
   size_t h = std::hash<std::string>()(k.text);
   h ^= static_cast<size_t>(k.size) * 0x9E3779B97F4A7C15ull + static_cast<size_t>(k.wrap) * 31 + k.align;
   return h;
 }
 
-TextStore::~TextStore() {
+TextPictures::~TextPictures() {
   for (auto& [size, f] : fonts_) TTF_CloseFont(f);
   if (ttfReady_) TTF_Quit();
 }
 
-void TextStore::Clear() {
+void TextPictures::Clear() {
   for (auto& [k, t] : texts_) SDL_DestroyTexture(t.tex);
   texts_.clear();
 }
 
-TTF_Font* TextStore::Font(int size) {
+TTF_Font* TextPictures::Font(int size) {
   if (fontFailed_) return nullptr;
   if (!ttfReady_) {
     if (TTF_Init() != 0) {
@@ -55,7 +55,7 @@ TTF_Font* TextStore::Font(int size) {
   return fonts_[size] = f;
 }
 
-Texture* TextStore::Text(const std::string& text, float pixelSize, int wrap, TextAlignH align) {
+Texture* TextPictures::Text(const std::string& text, float pixelSize, int wrap, TextAlignH align) {
   int size = std::clamp(static_cast<int>(std::lround(pixelSize)), 1, 512);
   Key key{text, size, std::max(0, wrap), static_cast<int>(align)};
   auto it = texts_.find(key);
@@ -85,7 +85,7 @@ Texture* TextStore::Text(const std::string& text, float pixelSize, int wrap, Tex
   return slot.tex ? &slot : nullptr;
 }
 
-void TextStore::EndFrame() {
+void TextPictures::EndFrame() {
   ++frame_;
   if (frame_ % 60 != 0) return;
   for (auto it = texts_.begin(); it != texts_.end();) {

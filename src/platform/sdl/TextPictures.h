@@ -1,4 +1,4 @@
-// TextStore: text drawn as textures, DejaVu Sans through SDL2_ttf, one per string, size, wrap width
+// TextPictures: text drawn as textures, DejaVu Sans through SDL2_ttf, one per string, size, wrap width
 // and alignment. Each is made white and recoloured by texture modulation when drawn, so a colour
 // change costs nothing; a text not drawn for a few seconds goes.
 #pragma once
@@ -14,12 +14,12 @@
 
 namespace dw {
 
-class TextStore {
+class TextPictures {
  public:
-  explicit TextStore(const SdlTarget& target) : target_(target) {}
-  ~TextStore();  // the fonts, and SDL2_ttf when it was started
-  TextStore(const TextStore&) = delete;
-  TextStore& operator=(const TextStore&) = delete;
+  explicit TextPictures(const SdlTarget& target) : target_(target) {}
+  ~TextPictures();  // the fonts, and SDL2_ttf when it was started
+  TextPictures(const TextPictures&) = delete;
+  TextPictures& operator=(const TextPictures&) = delete;
 
   // The texture of a text at a pixel size, wrapped `wrap` pixels wide (0: one line); null when
   // there is no text to show or text is off (no font).

@@ -88,7 +88,7 @@ for (const device of devices) {
     check(n, "switching vibration on buzzes once", JSON.stringify(await page.evaluate(() => window.buzzes)) === "[80]",
           JSON.stringify(await page.evaluate(() => window.buzzes)));
   }
-  const want = { captions: "on", reducedMotion: "on", textSize: "150", vibration: "on" };
+  const want = { captions: "on", language: "system", reducedMotion: "on", textSize: "150", vibration: "on" };
   const now = (await probe(page)).settings;
   check(n, "the choices apply at once", JSON.stringify(now) === JSON.stringify(want), JSON.stringify(now));
   await press(page, device, /TextSize\/Size125$/);  // a sound with captions on

@@ -81,7 +81,16 @@ async function walkTo(page, device, x, y, near = 1.2, ms = 15000, done = () => f
       if (to[k] > hi[k]) t = Math.min(t, (hi[k] - from[k]) / delta);
     }
     t = Math.max(0, t);
-    await tap(page, device, from[0] + (to[0] - from[0]) * t, from[1] + (to[1] - from[1]) * t);
+    let at = [from[0] + (to[0] - from[0]) * t, from[1] + (to[1] - from[1]) * t];
+    // Where the view can follow no further (the dog by the house's end), the box's edge lies
+    // under the dog and a press there would put the carried thing down: the way itself is
+    // pressed then, kept on the screen.
+    const dogRoom = vp.width * 0.06;
+    if (Math.hypot(at[0] - from[0], at[1] - from[1]) < dogRoom) {
+      at = [Math.min(Math.max(to[0], 8), vp.width - 8), Math.min(Math.max(to[1], 8), vp.height - 8)];
+      if (Math.hypot(at[0] - from[0], at[1] - from[1]) < dogRoom) return false;
+    }
+    await tap(page, device, at[0], at[1]);
     await sleep(200);
     await waitFor(page, () => window.dogweek.probe().dog.state !== "WALKING", null, 4000);
   }
@@ -111,7 +120,11 @@ async function deliverShoes(page, device) {
     const p = await probe(page);
     if (!itemTypes(p).includes("SHOES") && p.dog.mouth !== "SHOES") return "";
     const given = (q) => !itemTypes(q).includes("SHOES") && q.dog.mouth !== "SHOES";
-    if (p.iris && p.iris.present) await walkTo(page, device, p.iris.x, p.iris.y, 0.1, 3000, given);
+    const lying = p.dog.mouth !== "SHOES" && (p.items || []).find((i) => i.type === "SHOES");
+    // Put down on the way (a press that fell on the dog): taken up again first.
+    if (lying) await walkTo(page, device, lying.x, lying.y, 0.3, 8000, carried);
+    else if (p.iris && p.iris.present) await walkTo(page, device, p.iris.x, p.iris.y, 0.1, 3000, given);
+    else await sleep(200);
   }
   return "the shoes never reached Iris";
 }

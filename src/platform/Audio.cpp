@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "RecordingSlot.h"
 #include "platform/TypeBuilder.h"
 
 namespace dw {
@@ -10,52 +11,44 @@ namespace {
 class RecordingBackend : public AudioBackend {
  public:
   void Play(int ch, const AudioClip& clip, bool loop, float volume) override {
-    calls.push_back({"play", ch, clip, loop, volume});
+    recorded.push_back({"play", ch, clip, loop, volume});
     playing[ch] = true;
   }
   void Stop(int ch) override {
-    calls.push_back({"stop", ch, "", false, 0});
+    recorded.push_back({"stop", ch, "", false, 0});
     playing[ch] = false;
   }
-  void SetVolume(int ch, float volume) override { calls.push_back({"volume", ch, "", false, volume}); }
+  void SetVolume(int ch, float volume) override { recorded.push_back({"volume", ch, "", false, volume}); }
   void PlayOnce(int ch, const AudioClip& clip, float volume) override {
-    calls.push_back({"once", ch, clip, false, volume});
+    recorded.push_back({"once", ch, clip, false, volume});
   }
   bool IsPlaying(int ch) const override {
     auto it = playing.find(ch);
     return it != playing.end() && it->second;
   }
-  std::vector<AudioCall> calls;
+  std::vector<AudioCall> recorded;
   std::map<int, bool> playing;
 };
 
-std::unique_ptr<AudioBackend>& Current() {
-  static std::unique_ptr<AudioBackend> backend;
-  if (!backend) backend = std::make_unique<RecordingBackend>();
-  return backend;
+RecordingSlot<AudioBackend, RecordingBackend>& Slot() {
+  static RecordingSlot<AudioBackend, RecordingBackend> slot;
+  return slot;
 }
-
-// Asked of the backend itself each time: a pointer kept beside it would outlive a replaced one.
-RecordingBackend* Recorder() { return dynamic_cast<RecordingBackend*>(Current().get()); }
 
 }  // namespace
 
-AudioBackend& Audio::Backend() { return *Current(); }
+AudioBackend& Audio::Backend() { return Slot().Get(); }
 
-void Audio::SetBackend(std::unique_ptr<AudioBackend> backend) { Current() = std::move(backend); }
+void Audio::SetBackend(std::unique_ptr<AudioBackend> backend) { Slot().Set(std::move(backend)); }
 
-const std::vector<AudioCall>& Audio::Recorded() {
-  static const std::vector<AudioCall> none;
-  RecordingBackend* recorder = Recorder();
-  return recorder ? recorder->calls : none;
-}
+const std::vector<AudioCall>& Audio::Recorded() { return Slot().Recorded(); }
 
 void Audio::ClearRecorded() {
-  if (RecordingBackend* recorder = Recorder()) recorder->calls.clear();
+  if (RecordingBackend* recorder = Slot().Recorder()) recorder->recorded.clear();
 }
 
 void Audio::ResetStatics() {
-  Current().reset();
+  Slot().Reset();
   nextChannel_ = 1;
   onStart = nullptr;
 }

@@ -2,14 +2,16 @@
 
 #include <algorithm>
 
+#include "RecordingSlot.h"
+
 namespace dw {
 namespace {
 
 class RecordingHaptics : public HapticsBackend {
  public:
   bool Supported() const override { return true; }
-  void Pulse(int milliseconds) override { pulses.push_back(milliseconds); }
-  std::vector<int> pulses;
+  void Pulse(int milliseconds) override { recorded.push_back(milliseconds); }
+  std::vector<int> recorded;
 };
 
 class NoHaptics : public HapticsBackend {
@@ -18,43 +20,24 @@ class NoHaptics : public HapticsBackend {
   void Pulse(int) override {}
 };
 
-RecordingHaptics* recorder = nullptr;
-
-std::unique_ptr<HapticsBackend>& Current() {
-  static std::unique_ptr<HapticsBackend> backend;
-  if (!backend) {
-    auto r = std::make_unique<RecordingHaptics>();
-    recorder = r.get();
-    backend = std::move(r);
-  }
-  return backend;
+RecordingSlot<HapticsBackend, RecordingHaptics>& Slot() {
+  static RecordingSlot<HapticsBackend, RecordingHaptics> slot;
+  return slot;
 }
 
 }  // namespace
 
-bool Haptics::Supported() { return Current()->Supported(); }
+bool Haptics::Supported() { return Slot().Get().Supported(); }
 
 void Haptics::Pulse(int milliseconds) {
-  if (Supported()) Current()->Pulse(std::clamp(milliseconds, 1, kMaxPulseMs));
+  if (Supported()) Slot().Get().Pulse(std::clamp(milliseconds, 1, kMaxPulseMs));
 }
 
-void Haptics::SetBackend(std::unique_ptr<HapticsBackend> backend) {
-  std::unique_ptr<HapticsBackend>& current = Current();  // makes the recorder on a first call
-  recorder = nullptr;
-  current = std::move(backend);
-  Current();
-}
+void Haptics::SetBackend(std::unique_ptr<HapticsBackend> backend) { Slot().Set(std::move(backend)); }
 
-const std::vector<int>& Haptics::Recorded() {
-  static const std::vector<int> none;
-  Current();
-  return recorder ? recorder->pulses : none;
-}
+const std::vector<int>& Haptics::Recorded() { return Slot().Recorded(); }
 
-void Haptics::ResetStatics() {
-  Current().reset();
-  recorder = nullptr;
-}
+void Haptics::ResetStatics() { Slot().Reset(); }
 
 std::unique_ptr<HapticsBackend> Haptics::None() { return std::make_unique<NoHaptics>(); }
 

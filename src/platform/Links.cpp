@@ -1,5 +1,6 @@
 #include "platform/Links.h"
 
+#include "RecordingSlot.h"
 #include "platform/Log.h"
 #include "platform/Printable.h"
 
@@ -8,20 +9,13 @@ namespace {
 
 class RecordingLinks : public LinkBackend {
  public:
-  void Open(const std::string& url) override { requests.push_back(url); }
-  std::vector<std::string> requests;
+  void Open(const std::string& url) override { recorded.push_back(url); }
+  std::vector<std::string> recorded;
 };
 
-RecordingLinks* recorder = nullptr;
-
-std::unique_ptr<LinkBackend>& Current() {
-  static std::unique_ptr<LinkBackend> backend;
-  if (!backend) {
-    auto r = std::make_unique<RecordingLinks>();
-    recorder = r.get();
-    backend = std::move(r);
-  }
-  return backend;
+RecordingSlot<LinkBackend, RecordingLinks>& Slot() {
+  static RecordingSlot<LinkBackend, RecordingLinks> slot;
+  return slot;
 }
 
 }  // namespace
@@ -44,29 +38,15 @@ bool Links::Open(const std::string& url) {
     Log::Write("Links: refused to open '" + Printable(url, 120) + "' (only https:// links open)");
     return false;
   }
-  Current()->Open(url);
+  Slot().Get().Open(url);
   return true;
 }
 
-void Links::SetBackend(std::unique_ptr<LinkBackend> backend) {
-  // Current() first: on the very first call it makes the recorder, which the new backend then
-  // replaces, so `recorder` must be forgotten after it, not before.
-  std::unique_ptr<LinkBackend>& current = Current();
-  recorder = nullptr;
-  current = std::move(backend);
-  Current();
-}
+void Links::SetBackend(std::unique_ptr<LinkBackend> backend) { Slot().Set(std::move(backend)); }
 
-const std::vector<std::string>& Links::Recorded() {
-  static const std::vector<std::string> none;
-  Current();
-  return recorder ? recorder->requests : none;
-}
+const std::vector<std::string>& Links::Recorded() { return Slot().Recorded(); }
 
 // Leaves no backend at all, as at start-up: the recording one comes back when first needed.
-void Links::ResetStatics() {
-  Current().reset();
-  recorder = nullptr;
-}
+void Links::ResetStatics() { Slot().Reset(); }
 
 }  // namespace dw

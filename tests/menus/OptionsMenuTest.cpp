@@ -239,17 +239,22 @@ TEST_F(OptionsTest, TheLanguageButtonGoesThroughTheFiveAndEveryLabelFollowsAtOnc
   }
 }
 
-// The language chosen is the next start's, unless that start was asked for another by name.
+// The language chosen is the next start's, unless that start was asked for another by name: the
+// title's Play and the options' own texts read in it.
 TEST_F(OptionsTest, TheChosenLanguageIsKeptUnlessTheNextStartAsksForOneByName) {
+  Write("mainMenu", R"(, { "name": "Menu", "components": [ { "type": "MainMenu" } ], "children": [
+        { "name": "Play", "components": [ { "type": "TextLabel", "textKey": "menu.play" } ] } ] })");
   OpenOptions();
   Options().NextLanguage();
   Options().NextLanguage();
-  ASSERT_EQ(Strings::Language(), "de");
+  ASSERT_EQ(CountText(), "Wirklich alles löschen? 3");
   EXPECT_EQ(Settings::language, "de");
 
   Settings::ResetStatics();
   Launch();
-  EXPECT_EQ(Strings::Language(), "de") << "over the system's English";
+  EXPECT_EQ(Part<TextLabel>("Menu/Play").text, "Spielen") << "over the system's English";
+  Go("optionsMenu");
+  EXPECT_EQ(CountText(), "Wirklich alles löschen? 3");
 
   Settings::ResetStatics();
   Restart();
@@ -257,7 +262,7 @@ TEST_F(OptionsTest, TheChosenLanguageIsKeptUnlessTheNextStartAsksForOneByName) {
   Strings::SetAskedFor(true);  // as --lang fr does
   world->LoadNow("mainMenu");
   Step(3);
-  EXPECT_EQ(Strings::Language(), "fr");
+  EXPECT_EQ(Part<TextLabel>("Menu/Play").text, "Jouer");
   EXPECT_EQ(Settings::language, "de") << "kept for the starts that do not ask";
 }
 

@@ -105,23 +105,29 @@ class Game:
             lines.append(f"{at} tap-world {x} {y}\n")
         return self.script(f"walk-{scene}.txt", lines)
 
-    def timed(self, args, cache=None, paced=False):
+    def timed_rows(self, args, cache=None, paced=False):
         """Runs the desktop game (unpaced unless asked) with a line per frame; returns
-        ([(wall_us, cpu_us)], peak RSS KB)."""
+        ([(frame, wall_us, cpu_us, end_us, presented)], peak RSS KB). A frame held while its
+        pictures are made has a line per turn of the wait, each with that turn's work, not presented."""
         times = os.path.join(self.data, "frames.txt")
         extra = {"DOGWEEK_UNPACED": "0" if paced else "1", "DOGWEEK_FRAME_TIMES": times,
                  "DOGWEEK_CACHE_DIR": cache or self.warm_cache}
         _, _, rss, _ = spawn(self.args(*args), extra)
         with open(times) as f:
-            frames = [tuple(float(x) for x in line.split()[1:3]) for line in f if line.strip()]
-        return frames, rss
+            rows = [line.split() for line in f if line.strip()]
+        return [(int(r[0]), float(r[1]), float(r[2]), float(r[3]), r[4] == "1") for r in rows], rss
+
+    def timed(self, args, cache=None, paced=False, from_frame=1):
+        """([(wall_us, cpu_us)] of every line of the frames from `from_frame` on, peak RSS KB)."""
+        rows, rss = self.timed_rows(args, cache, paced)
+        return [(w, c) for f, w, c, _, _ in rows if f >= from_frame], rss
 
     def walk(self, scene, screen, cache=None):
         """Frames of the dog walking and the camera following: (frame times after the warm-up, peak RSS)."""
         frames = WARM_FRAMES + WALK_FRAMES
         got, rss = self.timed(["--scene", scene, "--screen", screen, "--frames", str(frames),
-                               "--script", self.walk_script(scene, frames)], cache)
-        return got[WARM_FRAMES:], rss
+                               "--script", self.walk_script(scene, frames)], cache, from_frame=WARM_FRAMES + 1)
+        return got, rss
 
     def walk_cpu(self, scene, screen):
         frames, rss = self.walk(scene, screen)
@@ -132,12 +138,17 @@ class Game:
 
     def scene_change_ms(self, screen, cache):
         """The longest frame from the main menu's choice of a day to a second into the house, at the
-        display's pace as a player sees it (the loading cover's frames take their real time)."""
+        display's pace as a player sees it (the loading cover's frames take their real time), and
+        the longest the window stood still meanwhile (from one presented frame to the next: the
+        new scene's frame held while its pictures are made shows as this wait, not as a frame)."""
         click = 10
-        got, _ = self.timed(["--scene", "mainMenu", "--screen", screen, "--frames", str(click + 60),
-                             "--script", self.script("change.txt", [f"{click} click Menu/Tue\n"])], cache,
-                            paced=True)
-        return max(w for w, _ in got[click - 1:]) / 1e3
+        rows, _ = self.timed_rows(["--scene", "mainMenu", "--screen", screen, "--frames", str(click + 60),
+                                   "--script", self.script("change.txt", [f"{click} click Menu/Tue\n"])], cache,
+                                  paced=True)
+        longest = max(w for f, w, _, _, _ in rows if f >= click)
+        shown = [end for f, _, _, end, presented in rows if presented and f >= click - 1]
+        still = max(b - a for a, b in zip(shown, shown[1:]))
+        return longest / 1e3, still / 1e3
 
     def week_cache_bytes(self, screen, scenes):
         """What the picture cache holds after every scene of the week has been shown and walked in."""
@@ -315,11 +326,14 @@ def main():
         y, g, r, b = pairs(args.rounds, lambda: ys.first_frame()[0] * 1e3, lambda: game.first_frame(first)[0] * 1e3)
         row(f"first frame showing the {first}, warm cache", "ms", g, y, r, b, 1.2, "<= 1.2x")
         game.scene_change_ms("2400x1080", game.warm_cache)  # the house's pictures at that size, cached
-        warm = statistics.median(game.scene_change_ms("2400x1080", game.warm_cache) for _ in range(args.rounds))
-        row("longest frame at a scene change, 2400x1080, warm cache", "ms", warm, None, warm, warm,
-            FRAME_BUDGET_MS, "<= 16.7 ms")
-        cold = statistics.median(game.scene_change_ms("2400x1080", game.fresh_cache()) for _ in range(args.rounds))
-        row("longest frame at a scene change, 2400x1080, empty cache", "ms", cold, None, cold, cold, 33.0, "<= 33 ms")
+        for name, cache, target, text in (("warm", lambda: game.warm_cache, FRAME_BUDGET_MS, "<= 16.7 ms"),
+                                          ("empty", game.fresh_cache, 33.0, "<= 33 ms")):
+            runs = [game.scene_change_ms("2400x1080", cache()) for _ in range(args.rounds)]
+            frame = statistics.median(f for f, _ in runs)
+            row(f"longest frame at a scene change, 2400x1080, {name} cache", "ms", frame, None, frame, frame,
+                target, text)
+            info(f"the same, the window standing still from the click to the house, {name} cache",
+                 f"{statistics.median(s for _, s in runs):.1f} ms")
         week = game.week_cache_bytes("2400x1080", scenes) / 1e6
         row("picture cache on disk after a week, 2400x1080", "MB", week, None, week, week, 10.0, "<= 10 MB")
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <tuple>
@@ -257,6 +258,71 @@ INSTANTIATE_TEST_SUITE_P(
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
       return n;
     });
+
+// A frame lacking pictures (a scene's first) is not drawn while they are made: the window keeps
+// the last frame, never a half-drawn one, and the frame drawn once they are ready is the whole
+// redraw's. From an empty picture cache (pictures rasterised) and a warm one (read from disk).
+class Held : public ::testing::TestWithParam<SdlRenderer::Keep> {};
+
+TEST_P(Held, AFrameLackingPicturesLeavesTheLastOnTheWindowUntilItCanBeDrawnWhole) {
+  const std::filesystem::path cache = TestTempDir("held-frame-cache");
+  std::filesystem::remove_all(cache);
+  const char* old = std::getenv("DOGWEEK_CACHE_DIR");
+  const std::string saved = old ? old : "";
+  ::setenv("DOGWEEK_CACHE_DIR", cache.c_str(), 1);
+  SDL_Surface* window = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_TRUE(window);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(window);
+  ASSERT_TRUE(sdl);
+  {
+    auto whole = SdlRenderer::Offscreen(kW, kH, {kArt});
+    Scene(*whole, 1, true, true, true, true);
+    SDL_Surface* want = Load(*whole, "whole");
+    ASSERT_TRUE(want);
+    for (const char* start : {"empty cache", "warm cache"}) {
+      auto r = SdlRenderer::ForRenderer(sdl, {kArt}, GetParam());
+      r->Clear({0.1f, 0.6f, 0.2f, 1});  // the menu's last frame, of no pictures
+      ASSERT_TRUE(r->TryFlush());
+      SDL_Surface* menu = Load(*r, "menu");
+      Scene(*r, 1, true, true, true, true);
+      int held = 0;
+      for (; !r->TryFlush() && held < 10000; ++held) {
+        SDL_Surface* shown = Load(*r, "held");
+        ASSERT_TRUE(menu && shown);
+        EXPECT_EQ(MaxDifference(menu, shown), 0) << start << ": a held frame puts nothing on the window";
+        SDL_FreeSurface(shown);
+        r->AwaitPictures(1.0);
+      }
+      EXPECT_GT(held, 0) << start << ": the pictures are made while the frame is held";
+      SDL_Surface* got = Load(*r, "shown");
+      ASSERT_TRUE(got);
+      EXPECT_LE(MaxDifference(want, got), 2) << start;
+      r->EndFrame();
+      Scene(*r, 2, true, true, true, true);
+      EXPECT_TRUE(r->TryFlush()) << start << ": the next frame has what it draws";
+      SDL_FreeSurface(menu);
+      SDL_FreeSurface(got);
+    }
+    SDL_FreeSurface(want);
+    // A renderer closed while its frame is held ends cleanly.
+    std::filesystem::remove_all(cache);
+    auto closing = SdlRenderer::ForRenderer(sdl, {kArt}, GetParam());
+    Scene(*closing, 1, true, true, true, true);
+    EXPECT_FALSE(closing->TryFlush());
+  }
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(window);
+  std::filesystem::remove_all(cache);
+  if (old)
+    ::setenv("DOGWEEK_CACHE_DIR", saved.c_str(), 1);
+  else
+    ::unsetenv("DOGWEEK_CACHE_DIR");
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, Held, ::testing::Values(SdlRenderer::Keep::AUTO, SdlRenderer::Keep::BACK_BUFFER),
+                         [](const auto& info) {
+                           return std::string(info.param == SdlRenderer::Keep::AUTO ? "InPlace" : "BackBuffer");
+                         });
 
 TEST(DamageTracker, RedrawsWhatChangedAndAllWhenItMustNot) {
   struct Row {

@@ -22,6 +22,7 @@
 #include "platform/Time.h"
 #include "platform/sdl/DesktopLinks.h"
 #include "platform/sdl/EventPump.h"
+#include "platform/sdl/FrameClock.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/FrameTimes.h"
 #include "platform/sdl/RenderServices.h"
@@ -185,16 +186,16 @@ int RunDesktop(const RunnerOptions& o, const std::string& assetsDir, const Probe
   const bool stepped = fixedStep || !paced;
   SDL_DisplayMode mode;
   FramePacer pacer(SDL_GetWindowDisplayMode(w.window, &mode) == 0 ? mode.refresh_rate : 0, w.vsync, w.software);
-  const Uint64 freq = SDL_GetPerformanceFrequency();
-  Uint64 last = SDL_GetPerformanceCounter();
+  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  auto now = [freq] { return static_cast<double>(SDL_GetPerformanceCounter()) / freq; };
+  FrameClock clock(kMaxFrameSeconds);
   FrameTimes times;
 
   for (long frame = 1; !limited || frame <= o.frames; ++frame) {
-    Uint64 start = SDL_GetPerformanceCounter();
+    double start = now();
     times.Start();
-    float real = static_cast<float>(start - last) / static_cast<float>(freq);
-    last = start;
-    Session::StartFrame(stepped || frame == 1 ? o.dt : std::min(real, kMaxFrameSeconds));
+    const double step = clock.Step(start, o.dt);
+    Session::StartFrame(stepped ? o.dt : static_cast<float>(step));
     if (!events.Poll()) break;
     w.UpdateScreen();
     if (!session.RunFrame(frame, script, o, probe, error)) {
@@ -203,7 +204,16 @@ int RunDesktop(const RunnerOptions& o, const std::string& assetsDir, const Probe
     }
 
     DrawFrame(world, *w.renderer);
-    w.renderer->Flush();
+    // A frame lacking pictures (a scene's first) is held while workers make them: the window
+    // keeps showing the last frame, and the game stands still, so no game time passes unseen.
+    // Each turn of the wait is timed as a frame of its own; the idle waiting between is not.
+    while (!w.renderer->TryFlush()) {
+      times.End(frame, false);
+      SDL_PumpEvents();  // the window stays responsive; the events wait for the next frame
+      w.renderer->AwaitPictures(pacer.Period());
+      times.Start();
+      clock.HeldUntil(start = now());
+    }
     bool quit = Session::FinishFrame(frame, script, o, probe);
     if (script.SnapshotFailed()) return 1;
     if (fixedStep && frame == o.frames) {
@@ -218,7 +228,7 @@ int RunDesktop(const RunnerOptions& o, const std::string& assetsDir, const Probe
     if (quit) break;
 
     if (paced) {
-      double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(freq);
+      double spent = now() - start;
       if (double wait = pacer.WaitAfter(spent); wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000));
     }
   }

@@ -28,13 +28,15 @@ FrameTimes::~FrameTimes() {
 void FrameTimes::Start() {
   if (!out_) return;
   wall_ = Seconds(CLOCK_MONOTONIC);
+  if (first_ < 0) first_ = wall_;
   cpu_ = Seconds(CLOCK_PROCESS_CPUTIME_ID);
 }
 
-void FrameTimes::End(long frame) {
+void FrameTimes::End(long frame, bool presented) {
   if (!out_) return;
-  std::fprintf(out_, "%ld %.0f %.0f\n", frame, (Seconds(CLOCK_MONOTONIC) - wall_) * 1e6,
-               (Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu_) * 1e6);
+  const double now = Seconds(CLOCK_MONOTONIC);
+  std::fprintf(out_, "%ld %.0f %.0f %.0f %d\n", frame, (now - wall_) * 1e6,
+               (Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu_) * 1e6, (now - first_) * 1e6, presented ? 1 : 0);
 }
 
 }  // namespace dw

@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <atomic>
+#include <chrono>
 #include <optional>
 #include <set>
 #include <thread>
@@ -12,9 +12,7 @@
 
 namespace dw {
 
-namespace {
-
-struct Job {
+struct PictureBatch::Job {
   PictureSize key;
   const PictureFile* file = nullptr;
   // Reading straight into a locked texture:
@@ -24,9 +22,11 @@ struct Job {
   int pitch = 0;
   bool read = false;
   PictureTraits traits;
-  // Or a surface made on the way:
+  // Or a surface made on the way (also when the entry read is damaged):
   SDL_Surface* surface = nullptr;
 };
+
+namespace {
 
 size_t Workers(size_t jobs) {
   return std::min<size_t>(std::max<size_t>(jobs, 1), std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8));
@@ -34,8 +34,7 @@ size_t Workers(size_t jobs) {
 
 // Locks a texture of the size of the cached entry found for the job, for the job to read into;
 // false when there is none or it cannot.
-bool OpenDirect(SDL_Renderer* renderer, Job& j) {
-  if (!j.entry) return false;
+bool OpenTexture(SDL_Renderer* renderer, PictureBatch::Job& j) {
   j.tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, j.entry->w, j.entry->h);
   if (j.tex && SDL_LockTexture(j.tex, nullptr, &j.pixels, &j.pitch) == 0) return true;
   if (j.tex) SDL_DestroyTexture(j.tex);
@@ -43,56 +42,38 @@ bool OpenDirect(SDL_Renderer* renderer, Job& j) {
   return false;
 }
 
-// The slow part of each job on worker threads (no renderer state is touched there), then the
-// textures on this one.
-void RunJobs(PictureStore& store, const std::vector<Job*>& batch) {
-  if (batch.empty()) return;
-  std::atomic<size_t> next{0};
-  auto work = [&] {
-    for (size_t i; (i = next.fetch_add(1)) < batch.size();) {
-      Job& j = *batch[i];
-      if (j.tex) {
-        j.read = store.Disk().Read(*j.entry, j.pixels, j.pitch);
-        if (j.read)
-          j.traits = ClassifyPixels(static_cast<const Uint32*>(j.pixels), j.entry->w, j.entry->h, j.pitch / 4);
-      } else {
-        j.surface = store.Rasterise(*j.file, j.key);
-      }
-    }
-  };
-  std::vector<std::thread> pool;
-  for (size_t i = 1; i < Workers(batch.size()); ++i) pool.emplace_back(work);
-  work();
-  for (auto& t : pool) t.join();
-  for (Job* j : batch) {
-    if (!j->tex) {
-      store.Adopt(j->key.picture, j->key, j->surface);
-      continue;
-    }
-    SDL_UnlockTexture(j->tex);
-    if (!j->read) {
-      // A damaged entry: rasterised again (and stored whole) like a missing one.
-      SDL_DestroyTexture(j->tex);
-      store.Adopt(j->key.picture, j->key, store.Rasterise(*j->file, j->key));
-      continue;
-    }
-    Texture t;
-    t.w = j->entry->w;
-    t.h = j->entry->h;
-    t.traits = j->traits;
-    t.tex = j->tex;
-    if (t.traits.flat) {
-      SDL_DestroyTexture(j->tex);
-      t.tex = store.FlatTexture(t.traits);
-    }
-    store.Keep(j->key.picture, j->key, t);
-  }
-}
-
 }  // namespace
 
-void LoadPictures(PictureStore& store, const std::vector<const PictureDraw*>& draws, bool softwareTextures) {
-  std::vector<Job> jobs;
+PictureBatch::PictureBatch() = default;
+PictureBatch::~PictureBatch() { Stop(); }
+
+void PictureBatch::Stop() {
+  {
+    std::lock_guard<std::mutex> hold(mutex_);
+    queue_.clear();  // what has not started does not
+    closed_ = true;
+  }
+  work_.notify_all();
+  if (mapper_.joinable()) mapper_.join();
+  if (!direct_.empty()) sdlmemory::ReleaseReserve();
+  for (auto& t : pool_) t.join();
+  pool_.clear();
+  for (auto& j : jobs_) {
+    if (j->tex) {
+      SDL_UnlockTexture(j->tex);
+      SDL_DestroyTexture(j->tex);
+    }
+    if (j->surface) SDL_FreeSurface(j->surface);
+  }
+  jobs_.clear();
+  direct_.clear();
+  done_.clear();
+  filed_ = 0;
+  closed_ = mapped_ = false;
+}
+
+bool PictureBatch::Start(PictureStore& store, const std::vector<const PictureDraw*>& draws, bool softwareTextures) {
+  if (UnderWay()) return false;
   std::set<PictureSize> queued;
   for (const PictureDraw* d : draws) {
     if (d->source.w <= 0 || d->source.h <= 0) continue;
@@ -100,35 +81,145 @@ void LoadPictures(PictureStore& store, const std::vector<const PictureDraw*>& dr
     if (!f.ok) continue;
     PictureSize key = store.KeyFor(d->picture, f, FullSide(d->dest.w, d->source.w), FullSide(d->dest.h, d->source.h));
     if (store.Holds(key) || !queued.insert(key).second) continue;
-    Job job;
-    job.key = key;
-    job.file = &f;
-    jobs.push_back(std::move(job));
+    auto job = std::make_unique<Job>();
+    job->key = key;
+    job->file = &f;
+    jobs_.push_back(std::move(job));
   }
-  // One picture alone is made on the spot by the store when drawn, unless its pixels can go
-  // straight into a software texture.
-  if (jobs.empty() || (jobs.size() == 1 && !softwareTextures)) return;
+  if (jobs_.empty()) return false;
   // The software renderer's textures are plain memory: what the disk cache holds is read
-  // straight into them, all at once, with no picture held twice.
-  std::vector<Job*> direct, fresh;
+  // straight into them, with no picture held twice. Their memory is mapped on the workers first
+  // (SDL zeroes what it allocates, a page fault per page), then the textures are made on this
+  // thread and the workers read into them.
+  std::vector<Job*> fresh;
   std::vector<size_t> sizes;
-  for (Job& j : jobs)
-    if (softwareTextures && j.file->svg && (j.entry = store.Disk().Find(j.file->bytes, j.key.w, j.key.h)))
-      sizes.push_back(static_cast<size_t>(j.entry->w) * j.entry->h * 4);
-  // Their memory is mapped on the workers, so the page faults are not all taken here.
-  if (sdlmemory::Installed()) sdlmemory::Reserve(sizes, Workers(sizes.size()));
+  for (auto& j : jobs_) {
+    if (softwareTextures && j->file->svg && (j->entry = store.Disk().Find(j->file->bytes, j->key.w, j->key.h))) {
+      direct_.push_back(j.get());
+      sizes.push_back(static_cast<size_t>(j->entry->w) * j->entry->h * 4);
+    } else {
+      fresh.push_back(j.get());
+    }
+  }
+  const size_t workers = Workers(jobs_.size());
+  for (size_t i = 0; i < workers; ++i) pool_.emplace_back([this, &store] { Work(store); });
+  Queue(fresh, direct_.empty());
+  if (!direct_.empty()) {
+    mapper_ = std::thread([this, sizes = std::move(sizes), workers] {
+      if (sdlmemory::Installed()) sdlmemory::Reserve(sizes, workers);
+      {
+        std::lock_guard<std::mutex> hold(mutex_);
+        mapped_ = true;
+      }
+      finished_.notify_all();
+    });
+  }
+  return true;
+}
+
+void PictureBatch::Queue(const std::vector<Job*>& jobs, bool last) {
+  {
+    std::lock_guard<std::mutex> hold(mutex_);
+    queue_.insert(queue_.end(), jobs.begin(), jobs.end());
+    closed_ = last;
+  }
+  work_.notify_all();
+}
+
+void PictureBatch::OpenDirect(PictureStore& store) {
+  mapper_.join();
+  std::vector<Job*> opened;
   {
     sdlmemory::MappedScope pictures;
-    for (Job& j : jobs) (OpenDirect(store.Renderer(), j) ? direct : fresh).push_back(&j);
+    for (Job* j : direct_) {
+      if (!OpenTexture(store.Renderer(), *j)) j->entry.reset();  // rasterised instead
+      opened.push_back(j);
+    }
   }
   sdlmemory::ReleaseReserve();
-  RunJobs(store, direct);
-  // Pictures rasterised anew pass through a surface: one per worker at a time, so few wait for
-  // their textures at once.
-  const size_t batch = Workers(fresh.size());
-  for (size_t from = 0; from < fresh.size(); from += batch)
-    RunJobs(store, {fresh.begin() + static_cast<long>(from),
-                    fresh.begin() + static_cast<long>(std::min(fresh.size(), from + batch))});
+  direct_.clear();
+  Queue(opened, true);
+}
+
+// The slow part of each job; no renderer state is touched here.
+void PictureBatch::Work(PictureStore& store) {
+  for (;;) {
+    Job* job = nullptr;
+    {
+      std::unique_lock<std::mutex> hold(mutex_);
+      work_.wait(hold, [&] { return !queue_.empty() || closed_; });
+      if (queue_.empty()) return;
+      job = queue_.front();
+      queue_.pop_front();
+    }
+    Job& j = *job;
+    if (j.tex) {
+      j.read = store.Disk().Read(*j.entry, j.pixels, j.pitch);
+      if (j.read)
+        j.traits = ClassifyPixels(static_cast<const Uint32*>(j.pixels), j.entry->w, j.entry->h, j.pitch / 4);
+      else
+        j.surface = store.Rasterise(*j.file, j.key);  // a damaged entry is made (and stored) anew
+    } else {
+      j.surface = store.Rasterise(*j.file, j.key);
+    }
+    {
+      std::lock_guard<std::mutex> hold(mutex_);
+      done_.push_back(&j);
+    }
+    finished_.notify_all();
+  }
+}
+
+bool PictureBatch::Take(PictureStore& store) {
+  if (!UnderWay()) return true;
+  std::vector<Job*> done;
+  bool mapped = false;
+  {
+    std::lock_guard<std::mutex> hold(mutex_);
+    done.swap(done_);
+    mapped = mapped_;
+  }
+  if (mapped && !direct_.empty()) OpenDirect(store);
+  for (Job* j : done) {
+    ++filed_;
+    if (j->tex) SDL_UnlockTexture(j->tex);
+    if (j->tex && !j->read) {
+      SDL_DestroyTexture(j->tex);
+      j->tex = nullptr;
+    }
+    if (!j->tex) {
+      store.Adopt(j->key.picture, j->key, j->surface);
+      j->surface = nullptr;
+      continue;
+    }
+    Texture t;
+    t.w = j->entry->w;
+    t.h = j->entry->h;
+    t.traits = j->traits;
+    t.tex = j->tex;
+    j->tex = nullptr;
+    if (t.traits.flat) {
+      SDL_DestroyTexture(t.tex);
+      t.tex = store.FlatTexture(t.traits);
+    }
+    store.Keep(j->key.picture, j->key, t);
+  }
+  if (filed_ < jobs_.size()) return false;
+  Stop();
+  return true;
+}
+
+void PictureBatch::Wait(double seconds) {
+  if (!UnderWay()) return;
+  std::unique_lock<std::mutex> hold(mutex_);
+  finished_.wait_for(hold, std::chrono::duration<double>(seconds),
+                     [&] { return !done_.empty() || (mapped_ && !direct_.empty()); });
+}
+
+void LoadPictures(PictureStore& store, const std::vector<const PictureDraw*>& draws, bool softwareTextures) {
+  PictureBatch batch;
+  if (!batch.Start(store, draws, softwareTextures)) return;
+  while (!batch.Take(store)) batch.Wait(1.0);
 }
 
 void ExpectPicture(PictureStore& store, PictureAhead& ahead, const PictureDraw& d) {

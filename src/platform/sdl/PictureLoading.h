@@ -2,6 +2,11 @@
 // rasterising) off the drawing thread. The first frame of a scene asks for dozens of pictures at
 // once; a window's renderer also makes the pictures it expects soon between frames (PictureAhead).
 #pragma once
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "platform/Renderer.h"
@@ -10,9 +15,51 @@
 
 namespace dw {
 
-// Makes every texture the given draws will ask for that the store does not hold yet. With SDL's
-// software renderer (`softwareTextures`) what the disk cache holds is read straight into texture
-// memory.
+// The pictures a frame lacks, made on workers while the drawing thread goes on; what is finished
+// is filed in the store on the drawing thread (Take). With SDL's software renderer
+// (`softwareTextures`) what the disk cache holds is read straight into texture memory.
+class PictureBatch {
+ public:
+  PictureBatch();
+  ~PictureBatch();  // waits for the workers; what was not taken is freed
+  PictureBatch(const PictureBatch&) = delete;
+  PictureBatch& operator=(const PictureBatch&) = delete;
+
+  // Starts making every texture the draws will ask for that the store does not hold yet; false
+  // (and nothing started) when it holds them all. Only when no batch is under way.
+  bool Start(PictureStore& store, const std::vector<const PictureDraw*>& draws, bool softwareTextures);
+  // Files in the store what the workers have finished; true once the whole batch is filed (and at
+  // once when there is none).
+  bool Take(PictureStore& store);
+  // Waits until a worker finishes a picture not taken yet, at most `seconds`.
+  void Wait(double seconds);
+  bool UnderWay() const { return !jobs_.empty(); }
+
+  struct Job;
+
+ private:
+  void Work(PictureStore& store);
+  // Locks the textures the disk cache's pictures are read into, and lets the workers read them.
+  void OpenDirect(PictureStore& store);
+  void Queue(const std::vector<Job*>& jobs, bool last);
+  void Stop();
+
+  std::vector<std::unique_ptr<Job>> jobs_;
+  std::vector<Job*> direct_;  // waiting for their memory to be mapped
+  size_t filed_ = 0;
+  std::mutex mutex_;
+  std::condition_variable work_, finished_;
+  // Under the mutex:
+  std::deque<Job*> queue_;
+  bool closed_ = false;     // nothing more is queued
+  bool mapped_ = false;     // the direct jobs' memory is mapped
+  std::vector<Job*> done_;  // finished, not taken yet
+  std::thread mapper_;
+  std::vector<std::thread> pool_;
+};
+
+// Makes every texture the given draws will ask for that the store does not hold yet, before
+// returning.
 void LoadPictures(PictureStore& store, const std::vector<const PictureDraw*>& draws, bool softwareTextures);
 
 // Asks `ahead` for a picture drawn as `d` that the store does not hold (SVG only: bitmaps are read

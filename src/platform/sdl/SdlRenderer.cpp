@@ -33,6 +33,7 @@ struct SdlRenderer::Impl {
 
   ~Impl() {
     ahead.reset();  // its jobs read the picture store
+    batch.reset();
     replay.Release();
     ClearCaches();
     if (target.owned && target.renderer) SDL_DestroyRenderer(target.renderer);
@@ -55,6 +56,8 @@ struct SdlRenderer::Impl {
   StillTurns still;  // turned pictures kept from the last frame where nothing changed around them
   // A window's: pictures just off the screen, made between frames.
   std::unique_ptr<PictureAhead> ahead;
+  // A window's: the pictures a held frame lacks, made while the window shows the last frame.
+  std::unique_ptr<PictureBatch> batch;
   long fullRedraws = 0, partialRedraws = 0, turnsKept = 0;
 };
 
@@ -95,6 +98,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForRenderer(SDL_Renderer* renderer, st
   impl->retained = true;
   impl->pictures.UseDiskCache(RasterCache::ForUser());
   impl->ahead = std::make_unique<PictureAhead>();
+  impl->batch = std::make_unique<PictureBatch>();
   SDL_RendererInfo info;
   t.softwareTextures =
       SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0;
@@ -156,17 +160,30 @@ void SdlRenderer::DrawText(const TextDraw& d) {
 }
 
 void SdlRenderer::Flush() {
+  while (!TryFlush()) AwaitPictures(1.0);
+}
+
+bool SdlRenderer::TryFlush() {
   Impl& m = *impl_;
-  if (!m.retained) return;
-  Vec2 size = OutputSize();
-  DamageTracker& damage = m.recorder.Damage();
-  const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
-  m.replay.Fit(w, h, damage);
+  if (!m.retained) return true;
   if (m.ahead) TakeAhead(m.pictures, *m.ahead);
   std::vector<const PictureDraw*> wanted;
   for (auto& c : m.recorder.Commands())
     if (c.kind == DrawCommand::Kind::PICTURE) wanted.push_back(&c.picture);
-  LoadPictures(m.pictures, wanted, m.target.softwareTextures);
+  if (m.batch) {
+    // A frame lacking pictures is held, not drawn half: the window keeps the last one meanwhile.
+    // Once the batch is filed the frame is drawn with every picture at hand (one that could not
+    // be made is drawn as unusable pictures are), never held for a second batch.
+    const bool under = m.batch->UnderWay();
+    if (!m.batch->Take(m.pictures)) return false;
+    if (!under && m.batch->Start(m.pictures, wanted, m.target.softwareTextures)) return false;
+  } else {
+    LoadPictures(m.pictures, wanted, m.target.softwareTextures);
+  }
+  Vec2 size = OutputSize();
+  DamageTracker& damage = m.recorder.Damage();
+  const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+  m.replay.Fit(w, h, damage);
   // The last frame's pixels can be moved where they are drawn in place and written directly.
   SDL_Surface* direct = m.replay.InPlace() ? m.painter.Direct() : nullptr;
   DamageTracker::Result todo = m.recorder.CompareWithLast(w, h, direct != nullptr, [&](const DrawCommand& c) {
@@ -193,6 +210,11 @@ void SdlRenderer::Flush() {
   }
   m.recorder.Reset();
   if (m.ahead) m.ahead->Start();
+  return true;
+}
+
+void SdlRenderer::AwaitPictures(double seconds) {
+  if (impl_->batch) impl_->batch->Wait(seconds);
 }
 
 void SdlRenderer::Expect(const PictureDraw& d) {

@@ -5,14 +5,10 @@
 // mood and the items, after a reload too; then damaged records, full or switched-off storage and
 // two tabs at once; and no errors on the console. Usage: node browser.test.mjs SITE_DIR SCREENSHOT_DIR
 // (scripts/test.d/web-browser runs it; playwright-core comes from npm, chromium from Debian).
-import { execFileSync } from "node:child_process";
 import { mkdirSync, writeFileSync } from "node:fs";
-import { createRequire } from "node:module";
 import { join } from "node:path";
-import { canvasStats, probe, serveFolder, sleep, tally, tap, throughToTheHouse, waitFor } from "./play.mjs";
-
-const require = createRequire(import.meta.url);
-const { chromium } = require("playwright-core");
+import { canvasStats, launchBrowser, newTab, openPage, probe, serveFolder, sleep, start, started, tally, tap,
+         throughToTheHouse, waitFor } from "./play.mjs";
 
 const [site, shots] = process.argv.slice(2);
 if (!site || !shots) {
@@ -24,8 +20,7 @@ mkdirSync(shots, { recursive: true });
 // ---- a static server, as any would serve the folder ---------------------------------------------
 const { server, base } = await serveFolder(site);
 
-const executablePath = execFileSync("sh", ["-c", "command -v chromium"]).toString().trim();
-const browser = await chromium.launch({ executablePath, args: ["--no-sandbox", "--autoplay-policy=no-user-gesture-required"] });
+const browser = await launchBrowser();
 
 // A Pixel 7 held sideways and upright (2400x1080 device pixels at ratio 2.625), and a 1280x720
 // desktop window.
@@ -132,10 +127,6 @@ async function deliverShoes(page, device) {
 // What a player sees of the progress kept: the day, the mood and the items lying about.
 const kept = (p) => ({ day: p.day, mood: p.mood, shoes: itemTypes(p).includes("SHOES") });
 
-async function started(page) {
-  return waitFor(page, () => window.dogweek && window.dogweek.ready && window.dogweek.probe(), null, 30000);
-}
-
 // From the title, the menu's Play (a continue where there is progress) until the dog is free in
 // the house; the scenes passed on the way.
 async function continueGame(page, device) {
@@ -193,30 +184,15 @@ async function kill(page) {
   await page.close();
 }
 
-function watch(page) {
-  const out = { errors: [], logs: [] };
-  page.on("console", (m) => {
-    if (m.type() === "error") out.errors.push(m.text());
-    out.logs.push(m.text());
-  });
-  page.on("pageerror", (e) => out.errors.push(String(e)));
-  return out;
-}
-
 // ---- each screen: start, deliver, hide and kill, reload, Escape and back ------------------------
 
 for (const device of devices) {
-  const context = await browser.newContext({ viewport: device.viewport, deviceScaleFactor: device.deviceScaleFactor,
-                                             isMobile: device.isMobile, hasTouch: device.hasTouch });
-  // Every tab of this device, the ones after the killed one too.
-  if (device.noOggVorbis) await context.addInitScript(withoutOggVorbis);
-  let page = await context.newPage();
-  let seen = watch(page);
+  // In every tab of this device, the ones after the killed one too.
+  let { context, page, seen } = await openPage(browser, device, { init: device.noOggVorbis ? withoutOggVorbis : null });
   const n = device.name;
 
   say(`${n}: a new visit`);
-  await page.goto(base);
-  if (!check(n, "the page loads and the game starts", await started(page), seen.errors.join(" | "))) {
+  if (!check(n, "the page loads and the game starts", await start(page, base), seen.errors.join(" | "))) {
     await context.close();
     continue;
   }
@@ -292,10 +268,8 @@ for (const device of devices) {
   check(n, "no errors on the console", seen.errors.length === 0, seen.errors.join(" | "));
   say(`${n}: the tab hidden and killed`);
   await kill(page);
-  page = await context.newPage();
-  seen = watch(page);
-  await page.goto(base);
-  if (check(n, "a new tab starts after the killed one", await started(page))) {
+  ({ page, seen } = await newTab(context));
+  if (check(n, "a new tab starts after the killed one", await start(page, base))) {
     checkKept(n, "after hiding and killing the tab", await continueGame(page, device), want);
     // Leaving by a reload saves as leaving for the menu does.
     await page.reload();
@@ -324,23 +298,15 @@ function record(bytes) {
   return `dogweek-record-1 ${bytes.length} ${crc.toString(16).padStart(8, "0")} ${Buffer.from(bytes).toString("base64")}`;
 }
 
-async function fresh(init, arg) {
-  const context = await browser.newContext({ viewport: desktop.viewport });
-  if (init) await context.addInitScript(init, arg);
-  const page = await context.newPage();
-  return { context, page, seen: watch(page) };
-}
+const fresh = (init, arg) => openPage(browser, desktop, { init, arg });
 
 // ---- a browser set to Spanish starts in Spanish ---------------------------------------------------
 
 {
   const n = "spanish";
   say("a browser set to Spanish");
-  const context = await browser.newContext({ viewport: desktop.viewport, locale: "es-ES" });
-  const page = await context.newPage();
-  const seen = watch(page);
-  await page.goto(base);
-  if (check(n, "the game starts", await started(page), seen.errors.join(" | "))) {
+  const { context, page, seen } = await openPage(browser, desktop, { locale: "es-ES" });
+  if (check(n, "the game starts", await start(page, base), seen.errors.join(" | "))) {
     await page.screenshot({ path: join(shots, `${n}-title.png`) });
     check(n, "taps lead to the house", await throughToTheHouse(page, desktop), JSON.stringify(await probe(page)));
     const why = await deliverShoes(page, desktop);
@@ -376,8 +342,7 @@ async function fresh(init, arg) {
     sessionStorage.setItem("planted", "1");
     localStorage.setItem(key, value);
   }, ["dogweek:/dogweek/data_player.dat", record([...Buffer.from("this is no save file")])]));
-  await page.goto(base);
-  if (check(n, "a damaged player record: the game starts", await started(page))) {
+  if (check(n, "a damaged player record: the game starts", await start(page, base))) {
     check(n, "a damaged player record is refused with the desktop's message",
           seen.logs.some((l) => l === " LoadDataPlayer damaged file /dogweek/data_player.dat: not a serialization header at byte 0"),
           seen.logs.filter((l) => /LoadDataPlayer/.test(l)).join(" | "));
@@ -409,8 +374,7 @@ async function fresh(init, arg) {
       return set.call(this, k, v);
     };
   }));
-  await page.goto(base);
-  if (check(n, "storage full: the game starts", await started(page))) {
+  if (check(n, "storage full: the game starts", await start(page, base))) {
     const reached = await throughToTheHouse(page, desktop);
     const notice = await page.evaluate(() => window.dogweek.savesNotice());
     check(n, "storage full: a notice says progress cannot be kept", /cannot be kept/.test(notice), notice);
@@ -426,8 +390,7 @@ async function fresh(init, arg) {
   ({ context, page, seen } = await fresh(() => {
     Object.defineProperty(window, "localStorage", { get() { throw new DOMException("denied", "SecurityError"); } });
   }));
-  await page.goto(base);
-  if (check(n, "storage switched off: the game starts", await started(page))) {
+  if (check(n, "storage switched off: the game starts", await start(page, base))) {
     const notice = await page.evaluate(() => window.dogweek.savesNotice());
     check(n, "storage switched off: a notice says progress cannot be kept", /cannot be kept/.test(notice), notice);
     check(n, "storage switched off: play goes on in the house", await throughToTheHouse(page, desktop));
@@ -436,18 +399,13 @@ async function fresh(init, arg) {
   await context.close();
 
   // Two tabs: the first keeps the saves; the second says so and writes nothing.
-  const two = await browser.newContext({ viewport: desktop.viewport });
-  const first = await two.newPage();
-  const firstSeen = watch(first);
-  await first.goto(base);
-  if (check(n, "two tabs: the first starts", await started(first))) {
+  const { context: two, page: first, seen: firstSeen } = await fresh();
+  if (check(n, "two tabs: the first starts", await start(first, base))) {
     await throughToTheHouse(first, desktop);
     const records = () => first.evaluate(() => JSON.stringify(Object.entries(localStorage).filter(([k]) => k.startsWith("dogweek:/")).sort()));
     const saved = await records();
-    const second = await two.newPage();
-    const secondSeen = watch(second);
-    await second.goto(base);
-    if (check(n, "two tabs: the second starts", await started(second))) {
+    const { page: second, seen: secondSeen } = await newTab(two);
+    if (check(n, "two tabs: the second starts", await start(second, base))) {
       check(n, "two tabs: the second says the game is open in another tab",
             /open in another tab/.test(await second.evaluate(() => window.dogweek.savesNotice())) &&
             await second.evaluate(() => window.dogweek.savesElsewhere()));
@@ -481,12 +439,9 @@ async function controlsOnPixel7() {
   const ratio = 2.625;
   for (const [name, viewport] of [["pixel7-portrait", { width: 412, height: 915 }],
                                   ["pixel7-landscape", { width: 915, height: 412 }]]) {
-    const device = { hasTouch: true };
-    const context = await browser.newContext({ viewport, deviceScaleFactor: ratio, isMobile: true, hasTouch: true });
-    const page = await context.newPage();
-    await page.goto(base);
-    if (!check(name, "the page loads", await waitFor(page, () => window.dogweek && window.dogweek.ready &&
-                                                       window.dogweek.probe(), null, 30000))) {
+    const device = { viewport, deviceScaleFactor: ratio, isMobile: true, hasTouch: true };
+    const { context, page, seen } = await openPage(browser, device);
+    if (!check(name, "the page loads", await start(page, base), seen.errors.join(" | "))) {
       await context.close();
       continue;
     }
@@ -527,6 +482,7 @@ async function controlsOnPixel7() {
     await waitFor(page, () => window.dogweek.probe().paused, null, 3000);
     await look("the pause menu", (p) => p.paused === true);
     await page.screenshot({ path: join(shots, `${name}-paused.png`) });
+    check(name, "no errors on the console", seen.errors.length === 0, seen.errors.join(" | "));
     await context.close();
   }
 }
@@ -539,21 +495,22 @@ await controlsOnPixel7();
 async function keysInTheBrowser() {
   const device = devices.find((d) => d.name === "desktop");
   const n = "keys";
-  const context = await browser.newContext({ viewport: device.viewport, deviceScaleFactor: 1 });
-  const page = await context.newPage();
-  await page.goto(base);
-  await waitFor(page, () => window.dogweek && window.dogweek.ready && window.dogweek.probe(), null, 30000);
+  const { context, page, seen } = await openPage(browser, device);
+  if (!check(n, "the game starts", await start(page, base), seen.errors.join(" | "))) {
+    await context.close();
+    return;
+  }
   await waitFor(page, () => window.dogweek.probe().scene === "mainMenu", null, 10000);
   const reachable = (p) => p.controls.filter((c) => c.interactable && c.reach > 0 && !c.underLayer).map((c) => c.path);
   const order = reachable(await probe(page));
-  const seen = [];
+  const focused = [];
   for (let i = 0; i < order.length; ++i) {
     await page.keyboard.press("Tab");
     await sleep(150);
-    seen.push((await probe(page)).focus);
+    focused.push((await probe(page)).focus);
   }
-  check(n, "Tab walks the menu's controls in order", JSON.stringify(seen) === JSON.stringify(order),
-        `${seen.join(", ")} vs ${order.join(", ")}`);
+  check(n, "Tab walks the menu's controls in order", JSON.stringify(focused) === JSON.stringify(order),
+        `${focused.join(", ")} vs ${order.join(", ")}`);
   await throughToTheHouse(page, device);
   const before = (await probe(page)).dog;
   if (check(n, "the keys reach the house", before !== null)) {
@@ -573,6 +530,7 @@ async function keysInTheBrowser() {
     check(n, "Tab reaches the pause menu", menu.includes((await probe(page)).focus), (await probe(page)).focus);
     await page.screenshot({ path: join(shots, "keys-paused-focus.png") });
   }
+  check(n, "no errors on the console", seen.errors.length === 0, seen.errors.join(" | "));
   await context.close();
 }
 await keysInTheBrowser();
@@ -596,11 +554,11 @@ function fakePad() {
 async function padInTheBrowser() {
   const device = devices.find((d) => d.name === "desktop");
   const n = "pad";
-  const context = await browser.newContext({ viewport: device.viewport, deviceScaleFactor: 1 });
-  await context.addInitScript(fakePad);
-  const page = await context.newPage();
-  await page.goto(base);
-  await waitFor(page, () => window.dogweek && window.dogweek.ready && window.dogweek.probe(), null, 30000);
+  const { context, page, seen } = await openPage(browser, device, { init: fakePad });
+  if (!check(n, "the game starts", await start(page, base), seen.errors.join(" | "))) {
+    await context.close();
+    return;
+  }
   await waitFor(page, () => window.dogweek.probe().scene === "mainMenu", null, 10000);
   const button = async (index) => {
     await page.evaluate((i) => { window.testPad.buttons[i].pressed = true; window.testPad.buttons[i].value = 1; }, index);
@@ -641,6 +599,7 @@ async function padInTheBrowser() {
   }
   await page.evaluate(() => { window.testPad.connected = false; });
   check(n, "pulled out, the pad is gone", await waitFor(page, () => window.dogweek.probe().pad.connected === 0, null, 3000));
+  check(n, "no errors on the console", seen.errors.length === 0, seen.errors.join(" | "));
   await context.close();
 }
 await padInTheBrowser();

@@ -8,11 +8,8 @@ import { execFileSync, spawn } from "node:child_process";
 import { mkdtempSync, mkdirSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { createRequire } from "node:module";
-import { canvasStats, probe, sleep, tally, tap, throughToTheHouse, waitFor } from "./play.mjs";
-
-const require = createRequire(import.meta.url);
-const { chromium } = require("playwright-core");
+import { canvasStats, launchBrowser, newTab, openPage, probe, sleep, start, tally, tap, throughToTheHouse,
+         waitFor } from "./play.mjs";
 
 const [archive, shots] = process.argv.slice(2);
 if (!archive || !shots) {
@@ -43,14 +40,10 @@ const base = `http://127.0.0.1:${port}/games/dogweek/`;
 const offlineList = readFileSync(join(folder, "sw.js"), "utf8").match(/importScripts\("([^"]+)"\)/)[1];
 const published = JSON.parse(/DOGWEEK_FILES = (\[.*\]);/.exec(readFileSync(join(folder, offlineList), "utf8"))[1]);
 
-const executablePath = execFileSync("sh", ["-c", "command -v chromium"]).toString().trim();
-const browser = await chromium.launch({ executablePath, args: ["--no-sandbox", "--autoplay-policy=no-user-gesture-required"] });
+const browser = await launchBrowser();
 const device = { hasTouch: false };
-const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
-const page = await context.newPage();
-const errors = [], missing = [], unhashed = [];
-page.on("console", (m) => { if (m.type() === "error") errors.push(m.text()); });
-page.on("pageerror", (e) => errors.push(String(e)));
+const { context, page, seen } = await openPage(browser, device);
+const missing = [], unhashed = [];
 const fixed = new Set(["", "index.html", "sw.js"]);
 context.on("response", (r) => {
   const url = new URL(r.url());
@@ -62,9 +55,7 @@ context.on("response", (r) => {
 
 try {
   // ---- first visit, online ----------------------------------------------------------------------
-  await page.goto(base);
-  const ready = () => window.dogweek && window.dogweek.ready && window.dogweek.probe();
-  if (check("the unpacked site loads and the game starts", await waitFor(page, ready, null, 30000), errors.join(" | "))) {
+  if (check("the unpacked site loads and the game starts", await start(page, base), seen.errors.join(" | "))) {
     check("taps lead to the house", await throughToTheHouse(page, device), JSON.stringify(await probe(page)));
     const before = (await probe(page)).dog;
     const at = await page.evaluate(([x, y]) => window.dogweek.worldToScreen(x, y), [before.x + 3, before.y]);
@@ -93,21 +84,21 @@ try {
   // ---- the host is gone: the page opens again from the offline copy -----------------------------
   server.kill();
   await new Promise((done) => server.once("exit", done));
-  const offline = await context.newPage();
-  offline.on("console", (m) => { if (m.type() === "error") errors.push(m.text()); });
-  offline.on("pageerror", (e) => errors.push(String(e)));
+  const { page: offline, seen: offlineSeen } = await newTab(context);
+  let opened = false;
   try {
-    await offline.goto(base);
+    opened = await start(offline, base);
   } catch (e) {
     check("with the server stopped the page opens from the offline copy", false, String(e).split("\n")[0]);
   }
-  if (check("with the server stopped the game starts again", await waitFor(offline, ready, null, 30000))) {
+  if (check("with the server stopped the game starts again", opened)) {
     check("and plays into the house", await throughToTheHouse(offline, device), JSON.stringify(await probe(offline)));
     await sleep(500);
     const pic = await offline.evaluate(canvasStats);
     check("offline, the picture is whole", pic.colours > 40 && pic.magenta === 0, `${pic.colours} colours, ${pic.magenta} magenta`);
     await offline.screenshot({ path: join(shots, "dist-offline.png") });
   }
+  const errors = [...seen.errors, ...offlineSeen.errors];
   check("no errors on the console", errors.length === 0, errors.join(" | "));
 } finally {
   await browser.close();

@@ -4,14 +4,9 @@
 // Enter and the keys 1-5, the dog walked to its bed, and Tuesday morning reached. The page counts
 // every pointer, mouse and touch event: there must be none. Then the day, mood and mouth are read
 // from the probe. Usage: node keys.test.mjs SITE_DIR SCREENSHOT_DIR (scripts/test.d/web-browser).
-import { execFileSync } from "node:child_process";
 import { mkdirSync } from "node:fs";
-import { createRequire } from "node:module";
 import { join } from "node:path";
-import { probe, serveFolder, sleep, tally, waitFor } from "./play.mjs";
-
-const require = createRequire(import.meta.url);
-const { chromium } = require("playwright-core");
+import { launchBrowser, openPage, probe, serveFolder, sleep, start, tally, waitFor } from "./play.mjs";
 
 const [site, shots] = process.argv.slice(2);
 if (!site || !shots) {
@@ -20,8 +15,7 @@ if (!site || !shots) {
 }
 mkdirSync(shots, { recursive: true });
 const { server, base } = await serveFolder(site);
-const executablePath = execFileSync("sh", ["-c", "command -v chromium"]).toString().trim();
-const browser = await chromium.launch({ executablePath, args: ["--no-sandbox", "--autoplay-policy=no-user-gesture-required"] });
+const browser = await launchBrowser();
 const checks = tally("web-keys");
 const begun = Date.now();
 const say = (what) => console.log(`[${((Date.now() - begun) / 1000).toFixed(0)} s] ${what}`);
@@ -192,19 +186,16 @@ class KeyPlayer {
 
 async function mondayByKeys(device) {
   const n = device.name;
-  const context = await browser.newContext({ viewport: device.viewport, deviceScaleFactor: device.deviceScaleFactor,
-                                             isMobile: device.isMobile, hasTouch: device.hasTouch });
   // Every pointer the page hears is counted: a game played by keys makes none.
-  await context.addInitScript(() => {
+  const { context, page, seen } = await openPage(browser, device, { init: () => {
     window.pointerEvents = 0;
     for (const t of ["pointerdown", "mousedown", "touchstart", "click", "wheel"])
       window.addEventListener(t, () => { window.pointerEvents++; }, true);
-  });
-  const page = await context.newPage();
-  const errors = [];
-  page.on("pageerror", (e) => errors.push(String(e)));
-  await page.goto(base);
-  await waitFor(page, () => window.dogweek && window.dogweek.ready && window.dogweek.probe(), null, 30000);
+  } });
+  if (!checks.check(`${n}: the game starts`, await start(page, base), seen.errors.join(" | "))) {
+    await context.close();
+    return;
+  }
   await waitFor(page, () => window.dogweek.probe().scene === "mainMenu", null, 10000);
   const me = new KeyPlayer(page, n);
   await me.press("Tab");
@@ -232,7 +223,7 @@ async function mondayByKeys(device) {
   checks.check(`${n}: a helped Monday leaves the household in a good mood`, p.mood > 70, `mood ${p.mood}`);
   const pointers = await page.evaluate(() => window.pointerEvents);
   checks.check(`${n}: not one pointer, mouse or touch event`, pointers === 0, `${pointers}`);
-  checks.check(`${n}: no errors on the page`, errors.length === 0, errors.join(" | "));
+  checks.check(`${n}: no errors on the console`, seen.errors.length === 0, seen.errors.join(" | "));
   await context.close();
 }
 

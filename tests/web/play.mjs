@@ -1,25 +1,35 @@
-// What the browser tests do to the page as a player would: wait for it, read the probe, tap,
-// get through the menus and story into the house, and sample the canvas; and the static server
-// they play the site from.
+// What the browser tests do to the page as a player would: open it on a device, wait for the game
+// to start, read the probe, tap, get through the menus and story into the house, and sample the
+// canvas; and the static server they play the site from.
+import { execFileSync } from "node:child_process";
 import { createReadStream, existsSync, statSync } from "node:fs";
 import { createServer } from "node:http";
+import { createRequire } from "node:module";
 import { extname, join, normalize } from "node:path";
 
-// Serves the folder as any static server would; resolves to the server and its base address.
-export async function serveFolder(site) {
+// Serves the folder as any static server would, each response with `headers` besides its type;
+// resolves to the server and its base address. `site` may be a function naming the folder at each
+// request, null while the network is to look gone (every request refused).
+export async function serveFolder(site, headers = {}) {
   const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".svg": "image/svg+xml",
                   ".json": "application/json", ".webmanifest": "application/manifest+json", ".ogg": "audio/ogg",
                   ".ttf": "font/ttf", ".png": "image/png", ".data": "application/octet-stream" };
   const server = createServer((req, res) => {
+    const folder = typeof site === "function" ? site() : site;
+    if (!folder) {
+      res.writeHead(503);
+      res.end();
+      return;
+    }
     const path = normalize(decodeURIComponent(new URL(req.url, "http://x").pathname)).replace(/^(\.\.[/\\])+/, "");
-    let file = join(site, path);
+    let file = join(folder, path);
     if (existsSync(file) && statSync(file).isDirectory()) file = join(file, "index.html");
-    if (!file.startsWith(site) || !existsSync(file)) {
+    if (!file.startsWith(folder) || !existsSync(file)) {
       res.writeHead(404);
       res.end();
       return;
     }
-    res.writeHead(200, { "Content-Type": types[extname(file)] || "application/octet-stream" });
+    res.writeHead(200, { "Content-Type": types[extname(file)] || "application/octet-stream", ...headers });
     createReadStream(file).pipe(res);
   });
   await new Promise((done) => server.listen(0, "127.0.0.1", done));
@@ -58,6 +68,52 @@ export async function waitFor(page, fn, arg, ms) {
     return false;
   }
 }
+
+// Debian's chromium, through playwright-core from npm.
+export async function launchBrowser(args = ["--autoplay-policy=no-user-gesture-required"]) {
+  const { chromium } = createRequire(import.meta.url)("playwright-core");
+  const executablePath = execFileSync("sh", ["-c", "command -v chromium"]).toString().trim();
+  return chromium.launch({ executablePath, args: ["--no-sandbox", ...args] });
+}
+
+// What a tab shows on its console: the errors (the page's uncaught ones too) and every line.
+export function watch(page) {
+  const seen = { errors: [], logs: [] };
+  page.on("console", (m) => {
+    if (m.type() === "error") seen.errors.push(m.text());
+    seen.logs.push(m.text());
+  });
+  page.on("pageerror", (e) => seen.errors.push(String(e)));
+  return seen;
+}
+
+// A new tab in `context`, its console watched.
+export async function newTab(context) {
+  const page = await context.newPage();
+  return { page, seen: watch(page) };
+}
+
+// A browser context as the device has it (its window, pixel ratio, touch; a desktop window of
+// 1280x720 when none is given), `init` run in every tab before the page's own script, and its
+// first tab.
+export async function openPage(browser, device = {}, { init, arg, locale } = {}) {
+  const { viewport = { width: 1280, height: 720 }, deviceScaleFactor = 1, isMobile = false, hasTouch = false } = device;
+  const context = await browser.newContext({ viewport, deviceScaleFactor, isMobile, hasTouch,
+                                             ...(locale ? { locale } : {}) });
+  if (init) await context.addInitScript(init, arg);
+  return { context, ...(await newTab(context)) };
+}
+
+// True once the game in the page runs and answers the probe.
+export const started = (page, ms = 30000) =>
+  waitFor(page, () => window.dogweek && window.dogweek.ready && window.dogweek.probe(), null, ms);
+
+// Loads `url` and waits for the game to start.
+export async function start(page, url) {
+  await page.goto(url);
+  return started(page);
+}
+
 export const probe = (page) => page.evaluate(() => window.dogweek.probe());
 
 export async function tap(page, device, x, y) {

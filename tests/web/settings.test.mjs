@@ -3,14 +3,9 @@
 // show as sounds play; switching vibration on buzzes once; on a desktop window without the
 // vibration API the choice is left out. Usage: node settings.test.mjs SITE_DIR SCREENSHOT_DIR
 // (scripts/test.d/web-browser runs it).
-import { execFileSync } from "node:child_process";
 import { mkdirSync } from "node:fs";
-import { createRequire } from "node:module";
 import { join } from "node:path";
-import { probe, serveFolder, sleep, tap, waitFor } from "./play.mjs";
-
-const require = createRequire(import.meta.url);
-const { chromium } = require("playwright-core");
+import { launchBrowser, openPage, probe, serveFolder, sleep, start, started, tally, tap, waitFor } from "./play.mjs";
 
 const [site, shots] = process.argv.slice(2);
 if (!site || !shots) {
@@ -19,19 +14,9 @@ if (!site || !shots) {
 }
 mkdirSync(shots, { recursive: true });
 const { server, base } = await serveFolder(site);
-const executablePath = execFileSync("sh", ["-c", "command -v chromium"]).toString().trim();
-const browser = await chromium.launch({ executablePath, args: ["--no-sandbox", "--autoplay-policy=no-user-gesture-required"] });
-
-let passed = 0;
-const failures = [];
-function check(device, what, ok, detail = "") {
-  if (ok) passed++;
-  else {
-    failures.push(`${device}: ${what}${detail ? " (" + detail + ")" : ""}`);
-    console.log(`FAIL ${device}: ${what} ${detail}`);
-  }
-  return ok;
-}
+const browser = await launchBrowser();
+const checks = tally("settings");
+const check = (device, what, ok, detail = "") => checks.check(`${device}: ${what}`, ok, detail);
 
 const control = async (page, pattern) =>
   (await page.evaluate(() => window.dogweek.controls())).find((c) => pattern.test(c.path));
@@ -42,7 +27,6 @@ async function press(page, device, pattern) {
   await sleep(400);
   return true;
 }
-const started = (page) => waitFor(page, () => window.dogweek && window.dogweek.ready && window.dogweek.probe(), null, 30000);
 
 const devices = [
   { name: "phone-portrait", viewport: { width: 412, height: 915 }, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true,
@@ -53,19 +37,13 @@ const devices = [
 
 for (const device of devices) {
   const n = device.name;
-  const context = await browser.newContext({ viewport: device.viewport, deviceScaleFactor: device.deviceScaleFactor,
-                                             isMobile: device.isMobile, hasTouch: device.hasTouch });
   // A phone's vibration motor, counted; a desktop browser without the API at all.
-  await context.addInitScript((vibrates) => {
+  const { context, page, seen } = await openPage(browser, device, { init: (vibrates) => {
     window.buzzes = [];
     if (vibrates) navigator.vibrate = (ms) => { window.buzzes.push(ms); return true; };
     else delete Navigator.prototype.vibrate;
-  }, device.vibrates);
-  let page = await context.newPage();
-  const errors = [];
-  page.on("pageerror", (e) => errors.push(String(e)));
-  await page.goto(base);
-  if (!check(n, "the game starts", await started(page), errors.join(" | "))) {
+  }, arg: device.vibrates });
+  if (!check(n, "the game starts", await start(page, base), seen.errors.join(" | "))) {
     await context.close();
     continue;
   }
@@ -103,12 +81,10 @@ for (const device of devices) {
   const back = (await probe(page)).settings;
   check(n, "a reload brings the settings back", JSON.stringify(back) === JSON.stringify({ ...want, textSize: "125" }),
         JSON.stringify(back));
-  check(n, "no errors on the page", errors.length === 0, errors.join(" | "));
+  check(n, "no errors on the console", seen.errors.length === 0, seen.errors.join(" | "));
   await context.close();
 }
 
 await browser.close();
 server.close();
-console.log(`settings: ${passed} checks passed, ${failures.length} failed`);
-for (const f of failures) console.log(`  ${f}`);
-process.exit(failures.length ? 1 : 0);
+checks.finish();

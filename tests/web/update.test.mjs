@@ -3,15 +3,10 @@
 // every request refused, a second load starts from the cache. Usage: node update.test.mjs SITE_DIR
 // (scripts/test.d/web-browser runs it on scripts/web's build, changed here as a new build would be).
 import { execFileSync } from "node:child_process";
-import { cpSync, createReadStream, existsSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
-import { createServer } from "node:http";
-import { createRequire } from "node:module";
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { extname, join, normalize } from "node:path";
-import { tally, waitFor } from "./play.mjs";
-
-const require = createRequire(import.meta.url);
-const { chromium } = require("playwright-core");
+import { join } from "node:path";
+import { launchBrowser, openPage, serveFolder, tally, waitFor } from "./play.mjs";
 
 const [site] = process.argv.slice(2);
 if (!site) {
@@ -34,28 +29,11 @@ for (const dir of [first, second]) {
   writeFileSync(join(dir, "sw-files.js"), list.replace(/DOGWEEK_VERSION = "[^"]*"/, `DOGWEEK_VERSION = "${version}"`));
 }
 
-const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".svg": "image/svg+xml",
-                ".json": "application/json", ".ogg": "audio/ogg", ".ttf": "font/ttf", ".png": "image/png" };
 let serving = first;  // null: the network is gone
-const server = createServer((req, res) => {
-  const path = normalize(decodeURIComponent(new URL(req.url, "http://x").pathname)).replace(/^(\.\.[/\\])+/, "");
-  let file = serving ? join(serving, path) : "";
-  if (file && existsSync(file) && statSync(file).isDirectory()) file = join(file, "index.html");
-  if (!serving || !file.startsWith(serving) || !existsSync(file)) {
-    res.writeHead(serving ? 404 : 503);
-    res.end();
-    return;
-  }
-  res.writeHead(200, { "Content-Type": types[extname(file)] || "application/octet-stream", "Cache-Control": "no-cache" });
-  createReadStream(file).pipe(res);
-});
-await new Promise((done) => server.listen(0, "127.0.0.1", done));
-const base = `http://127.0.0.1:${server.address().port}/`;
+const { server, base } = await serveFolder(() => serving, { "Cache-Control": "no-cache" });
 
-const executablePath = execFileSync("sh", ["-c", "command -v chromium"]).toString().trim();
-const browser = await chromium.launch({ executablePath, args: ["--no-sandbox"] });
-const context = await browser.newContext({ viewport: { width: 800, height: 360 } });
-const page = await context.newPage();
+const browser = await launchBrowser([]);
+const { page } = await openPage(browser, { viewport: { width: 800, height: 360 } });
 // The new build takes over only once its worker has fetched and kept every file of the site (some
 // hundreds), which on a loaded test machine can take far longer than a page load.
 const running = (build, ms = 30000) => waitFor(page, (b) => window.dogweekBuild === b && window.dogweek &&

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Fixture.h"
@@ -152,6 +154,14 @@ class SdlAudioTest : public ::testing::Test {
     WriteTestClip((dir / "tone.ogg").string());
   }
   void TearDown() override { ::unsetenv("SDL_AUDIODRIVER"); }
+  // Clips are decoded on the backend's own thread: waits until `done` holds, false if it never does.
+  static bool Eventually(const std::function<bool()>& done) {
+    for (int i = 0; i < 500; ++i) {
+      if (done()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+  }
   std::filesystem::path dir;
   LogCapture log;
 };
@@ -172,6 +182,28 @@ TEST_F(SdlAudioTest, LoopsPlayUntilStoppedAndOneShotsStayOutOfTheChannel) {
   EXPECT_TRUE(log.Lines().empty());
 }
 
+// A clip asked for while it is still being decoded starts when it is ready, unless its channel was
+// stopped or given another clip meanwhile.
+TEST_F(SdlAudioTest, ClipsAskedForBeforeTheyAreDecodedStartWhenReady) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  std::ofstream(dir / "long.score") << "tone.ogg\ntone.ogg\ntone.ogg\n";
+  auto backend = MakeSdlAudioBackend(dir.string());
+  backend->Play(1, "long.score", true, 0.5f);
+  backend->SetVolume(1, 0.2f);
+  backend->Play(2, "long.score", true, 0.5f);
+  backend->Stop(2);
+  backend->Play(3, "long.score", true, 0.5f);
+  backend->Play(3, "nothing.ogg", true, 0.5f);
+  EXPECT_TRUE(backend->IsPlaying(1));  // as good as sounding from the start
+  EXPECT_FALSE(backend->IsPlaying(2));
+  // The channels' fate is settled once the missing clip, asked for last, has been tried.
+  ASSERT_TRUE(Eventually([&] { return !backend->IsPlaying(3); }));
+  EXPECT_TRUE(backend->IsPlaying(1));
+  EXPECT_FALSE(backend->IsPlaying(2));
+  backend->Play(4, "long.score", false, 1.0f);  // decoded already: sounds at once
+  EXPECT_TRUE(backend->IsPlaying(4));
+}
+
 TEST_F(SdlAudioTest, ManyOverlappingOneShotsAreBoundedNotFatal) {
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   auto backend = MakeSdlAudioBackend(dir.string());
@@ -186,6 +218,8 @@ TEST_F(SdlAudioTest, MissingClipIsLoggedOnceAndSilent) {
   auto backend = MakeSdlAudioBackend(dir.string());
   backend->Play(1, "nothing.ogg", true, 1.0f);
   backend->PlayOnce(1, "nothing.ogg", 1.0f);
+  EXPECT_TRUE(Eventually([&] { return !backend->IsPlaying(1); }));
+  backend->Play(1, "nothing.ogg", true, 1.0f);
   EXPECT_FALSE(backend->IsPlaying(1));
   ASSERT_EQ(log.Lines().size(), 1u);
   EXPECT_EQ(log.Lines()[0].rfind("Audio: cannot load clip 'nothing.ogg': ", 0), 0u) << log.Lines()[0];
@@ -216,6 +250,7 @@ TEST_F(SdlAudioTest, ScoresPlayTheirSectionsAsOneLoopOrNotAtAll) {
     SCOPED_TRACE(c.score);
     log.Clear();
     backend->Play(2, c.score, true, 0.5f);
+    EXPECT_TRUE(Eventually([&] { return !backend->IsPlaying(2); }));
     backend->Play(2, c.score, true, 0.5f);  // logged once per name
     EXPECT_FALSE(backend->IsPlaying(2));
     ASSERT_EQ(log.Lines().size(), 1u);

@@ -29,6 +29,7 @@
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlMemory.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/StartTimes.h"
 #include "platform/session/ScriptPlayer.h"
 #include "platform/session/Session.h"
 
@@ -37,6 +38,8 @@ namespace dw {
 namespace {
 
 constexpr float kMaxFrameSeconds = 0.1f;
+// The frames a start's time line follows (DOGWEEK_START_TIMES).
+constexpr long kStartFrames = 4;
 
 // Without a GPU, SDL's accelerated path runs on the software GL driver, several times dearer than
 // drawing into the window's own surface. DOGWEEK_RENDERER=software|gpu overrides the guess.
@@ -94,9 +97,11 @@ bool OpenWindow(const RunnerOptions& o, Window& w) {
     std::cerr << noDisplay;
     return false;
   }
+  StartMark("video");
   // Without controllers the game still plays by pointer and keys.
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
     std::cerr << "dogweek: no game controllers: " << SDL_GetError() << "\n";
+  StartMark("controllers");
   std::string used = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   if (!chosen && (used == "offscreen" || used == "dummy")) {
     std::cerr << noDisplay;
@@ -120,12 +125,14 @@ bool OpenWindow(const RunnerOptions& o, Window& w) {
     std::cerr << "dogweek: cannot open a window: " << SDL_GetError() << "\n";
     return false;
   }
+  StartMark("window");
   if (!software) w.sdl = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!w.sdl) w.sdl = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
   if (!w.sdl) {
     std::cerr << "dogweek: cannot draw into the window: " << SDL_GetError() << "\n";
     return false;
   }
+  StartMark("renderer");
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(w.sdl, &info) == 0) {
     w.vsync = info.flags & SDL_RENDERER_PRESENTVSYNC;
@@ -143,6 +150,7 @@ class DesktopBackend : public Backend {
 }  // namespace
 
 int RunDesktop(const RunnerOptions& o, const std::string& assetsDir, const ProbeFn& probe) {
+  StartMark("main");
   InstallSdlMemory();
   Log::ToStderr();
 #if defined(__GLIBC__)
@@ -159,6 +167,7 @@ int RunDesktop(const RunnerOptions& o, const std::string& assetsDir, const Probe
   w.UpdateScreen();
   // Destroyed before the window, so the sound device closes before SDL shuts down.
   auto sound = InstallSdlAudio(assetsDir);
+  StartMark("audio");
   InstallDesktopLinks();
   Haptics::SetBackend(Haptics::None());  // a desktop has nothing to buzz
 
@@ -170,8 +179,10 @@ int RunDesktop(const RunnerOptions& o, const std::string& assetsDir, const Probe
     opened.languageFromSystem = true;
   }
   if (int rc = session.Open(opened, assetsDir, false, backend)) return rc;
+  StartMark("scene");
   World& world = session.GetWorld();
   w.renderer = SdlRenderer::ForRenderer(w.sdl, SdlRenderer::ArtDirsFor(world));
+  StartMark("picture store");
   EventPump events(w.window, w.sdl);
 
   // A run that ends in a snapshot steps by the fixed --dt, so it shows what the headless runner
@@ -203,7 +214,9 @@ int RunDesktop(const RunnerOptions& o, const std::string& assetsDir, const Probe
       return 2;
     }
 
+    if (frame <= kStartFrames) StartMark("update");
     DrawFrame(world, *w.renderer);
+    if (frame <= kStartFrames) StartMark("draw calls");
     // A frame lacking pictures (a scene's first) is held while workers make them: the window
     // keeps showing the last frame, and the game stands still, so no game time passes unseen.
     // Each turn of the wait is timed as a frame of its own; the idle waiting between is not.
@@ -214,6 +227,7 @@ int RunDesktop(const RunnerOptions& o, const std::string& assetsDir, const Probe
       times.Start();
       clock.HeldUntil(start = now());
     }
+    if (frame <= kStartFrames) StartMark("drawn");
     bool quit = Session::FinishFrame(frame, script, o, probe);
     if (script.SnapshotFailed()) return 1;
     if (fixedStep && frame == o.frames) {
@@ -223,6 +237,8 @@ int RunDesktop(const RunnerOptions& o, const std::string& assetsDir, const Probe
       }
     }
     SDL_RenderPresent(w.sdl);
+    if (frame <= kStartFrames) StartMark(frame == kStartFrames ? "presented" : "presented, next frame");
+    if (frame == kStartFrames) StartMarksDone();
     w.renderer->EndFrame();
     times.End(frame);
     if (quit) break;

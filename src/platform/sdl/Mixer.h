@@ -4,8 +4,9 @@
 // sum with a gain per voice and a short linear fade at start and stop (a cut waveform clicks).
 // A voice plays a piece: clips back to back with no seam, sample for sample as if they were one
 // clip, so music made of a few repeated sections holds only those sections, never the whole tune.
-// The audio thread calls Mix(); every other call comes from the game's thread while the caller
-// holds the device lock. No call allocates or frees while the audio thread could be inside Mix().
+// The audio thread calls Mix(); every other call comes from another thread (the game's, the clip
+// loader's) while the caller holds the device lock. No call allocates or frees while the audio thread could be inside
+// Mix().
 #pragma once
 #include <cstdint>
 #include <memory>

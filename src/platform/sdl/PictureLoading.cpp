@@ -101,6 +101,10 @@ bool PictureBatch::Start(PictureStore& store, const std::vector<const PictureDra
       fresh.push_back(j.get());
     }
   }
+  // The biggest first: they take longest, and one started last would hold the frame alone.
+  std::stable_sort(fresh.begin(), fresh.end(), [](const Job* a, const Job* b) {
+    return static_cast<long>(a->key.w) * a->key.h > static_cast<long>(b->key.w) * b->key.h;
+  });
   const size_t workers = Workers(jobs_.size());
   for (size_t i = 0; i < workers; ++i) pool_.emplace_back([this, &store] { Work(store); });
   Queue(fresh, direct_.empty());

@@ -138,5 +138,43 @@ TEST_F(PictureCache, APictureExpectedOffTheScreenIsMadeBeforeItIsDrawnWithTheSam
   closing.reset();
 }
 
+// A window holds the pictures it draws or expects soon, no more: one the disk cache holds is read
+// at the frame after it is first expected, straight into its texture; one neither drawn nor
+// expected for a few seconds goes, and when it is expected again it is made again (ahead, once the
+// cache has lost it too) and drawn with its own pixels.
+TEST_F(PictureCache, AWindowLetsGoOfPicturesItNeitherDrawsNorExpectsAndMakesThemAgain) {
+  ASSERT_TRUE(sdl_);
+  const Uint32 onTheSpot = Draw(4, 4);
+  auto r = SdlRenderer::ForRenderer(sdl_, {kArt});
+  PictureDraw d;
+  d.picture = "arrow.svg";
+  d.dest = {0, 0, kSide, kSide};
+  auto frame = [&](bool expect, bool draw) {
+    r->Clear({0, 0, 0, 1});
+    if (expect) r->Expect(d);
+    if (draw) r->DrawPicture(d);
+    r->Flush();
+    r->EndFrame();
+  };
+  frame(true, false);
+  EXPECT_EQ(r->GetStats().cachedPictures, 1u) << "read from the cache with the frame that expects it";
+  for (int i = 0; i < 400; ++i) frame(true, false);
+  EXPECT_EQ(r->GetStats().cachedPictures, 1u) << "kept while it is expected";
+  for (int i = 0; i < 400; ++i) frame(false, i % 100 == 0);
+  EXPECT_EQ(r->GetStats().cachedPictures, 1u) << "kept while it is drawn now and then";
+  for (int i = 0; i < 400; ++i) frame(false, false);
+  EXPECT_EQ(r->GetStats().cachedPictures, 0u) << "let go when neither";
+
+  std::filesystem::remove_all(dir_);
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (r->GetStats().cachedPictures == 0 && std::chrono::steady_clock::now() < deadline) {
+    frame(true, false);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_EQ(r->GetStats().cachedPictures, 1u) << "expected again, it is made again ahead";
+  frame(false, true);
+  EXPECT_EQ(static_cast<Uint32*>(window_->pixels)[4 * window_->pitch / 4 + 4] & 0xFFFFFFu, onTheSpot);
+}
+
 }  // namespace
 }  // namespace dw::test

@@ -46,6 +46,8 @@ class PictureAhead {
   std::vector<std::pair<PictureSize, SDL_Surface*>> Take();
   // Drops what has not started and forgets every key (the caller's textures went).
   void Forget();
+  // Forgets one key, so it may be asked for again (the caller let its texture go).
+  void Forget(const PictureSize& key) { asked_.erase(key); }
 
  private:
   struct Job {

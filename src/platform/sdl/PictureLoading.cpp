@@ -226,12 +226,23 @@ void LoadPictures(PictureStore& store, const std::vector<const PictureDraw*>& dr
   while (!batch.Take(store)) batch.Wait(1.0);
 }
 
-void ExpectPicture(PictureStore& store, PictureAhead& ahead, const PictureDraw& d) {
+void ExpectPicture(PictureStore& store, PictureAhead& ahead, const PictureDraw& d, ReadNext* next) {
   if (d.picture.empty() || d.dest.w <= 0 || d.dest.h <= 0 || d.source.w <= 0 || d.source.h <= 0) return;
   const PictureFile& f = store.File(d.picture);
   if (!f.ok || !f.svg) return;
   PictureSize key = store.KeyFor(d.picture, f, FullSide(d.dest.w, d.source.w), FullSide(d.dest.h, d.source.h));
-  if (store.Holds(key) || ahead.Asked(key)) return;
+  if (store.Holds(key)) return store.Near(key);
+  if (ahead.Asked(key)) return;
+  if (next) {
+    // Full this frame: asked again by the next.
+    if (next->keys.count(key) || next->bytes >= ReadNext::kBytes) return;
+    if (auto entry = store.Disk().Find(f.bytes, key.w, key.h)) {
+      next->draws.push_back(d);
+      next->keys.insert(key);
+      next->bytes += static_cast<size_t>(entry->w) * static_cast<size_t>(entry->h) * 4;
+      return;
+    }
+  }
   // A copy of the file: the job runs while the drawing thread goes on.
   ahead.Ask(key, [&store, f, key] { return store.Rasterise(f, key); });
 }

@@ -6,6 +6,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -62,9 +63,21 @@ class PictureBatch {
 // returning.
 void LoadPictures(PictureStore& store, const std::vector<const PictureDraw*>& draws, bool softwareTextures);
 
+// Pictures expected soon that the disk cache holds, read at the next frame straight into their
+// textures (SDL's software renderer): made ahead, each would pass through a surface of its own, the
+// picture held twice while its texture is made. A frame reads at most kBytes of them, beyond one;
+// what is left is asked for again by the frames after.
+struct ReadNext {
+  static constexpr size_t kBytes = size_t(4) << 20;
+  std::vector<PictureDraw> draws;
+  std::set<PictureSize> keys;
+  size_t bytes = 0;
+};
+
 // Asks `ahead` for a picture drawn as `d` that the store does not hold (SVG only: bitmaps are read
-// at once). The store must outlive the job.
-void ExpectPicture(PictureStore& store, PictureAhead& ahead, const PictureDraw& d);
+// at once), or keeps the one it holds from going idle. With `next`, one the disk cache holds is
+// left to it instead. The store must outlive the job.
+void ExpectPicture(PictureStore& store, PictureAhead& ahead, const PictureDraw& d, ReadNext* next = nullptr);
 // Files the pictures made ahead that are still wanted.
 void TakeAhead(PictureStore& store, PictureAhead& ahead);
 

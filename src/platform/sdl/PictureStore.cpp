@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 
 #include "platform/FileRead.h"
@@ -25,6 +26,8 @@ constexpr size_t kExactSizesPerPicture = 4;
 // Our largest picture is a few tens of kilobytes; a scene naming something huge gets a placeholder.
 constexpr size_t kMaxPictureBytes = 16u << 20;
 constexpr size_t kPictureBudgetBytes = size_t(96) << 20;
+// How often idle textures are looked for.
+constexpr long kIdleCheckFrames = 30;
 
 // Rounds a size up to a step of 1/8..1/16 of itself, so a size that changes every frame maps onto
 // a few cached textures.
@@ -192,21 +195,41 @@ Texture* PictureStore::Picture(const std::string& picture, int w, int h) {
   return Adopt(picture, key, Rasterise(f, key));
 }
 
-void PictureStore::EndFrame() {
+void PictureStore::Near(const PictureSize& key) {
+  auto it = pictures_.find(key);
+  if (it != pictures_.end()) it->second.lastUsed = frame_;
+}
+
+void PictureStore::Drop(std::map<PictureSize, Texture>::iterator it) {
+  pictureBytes_ -= it->second.bytes;
+  SDL_DestroyTexture(it->second.tex);
+  --sizesPerPicture_[it->first.picture];
+  pictures_.erase(it);
+}
+
+std::vector<PictureSize> PictureStore::EndFrame() {
   ++frame_;
-  if (pictureBytes_ <= kPictureBudgetBytes) return;
+  std::vector<PictureSize> dropped;
+  if (idleFrames_ > 0 && frame_ % kIdleCheckFrames == 0)
+    for (auto it = pictures_.begin(); it != pictures_.end();) {
+      auto next = std::next(it);
+      if (frame_ - it->second.lastUsed > idleFrames_) {
+        dropped.push_back(it->first);
+        Drop(it);
+      }
+      it = next;
+    }
+  if (pictureBytes_ <= kPictureBudgetBytes) return dropped;
   std::vector<std::pair<long, PictureSize>> order;
   for (auto& [k, t] : pictures_)
     if (t.lastUsed < frame_) order.emplace_back(t.lastUsed, k);
   std::sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.first < b.first; });
   for (auto& [used, k] : order) {
     if (pictureBytes_ <= kPictureBudgetBytes * 3 / 4) break;
-    auto it = pictures_.find(k);
-    pictureBytes_ -= it->second.bytes;
-    SDL_DestroyTexture(it->second.tex);
-    --sizesPerPicture_[k.picture];
-    pictures_.erase(it);
+    dropped.push_back(k);
+    Drop(pictures_.find(k));
   }
+  return dropped;
 }
 
 }  // namespace dw

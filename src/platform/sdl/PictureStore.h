@@ -2,7 +2,8 @@
 // at the pixel sizes they are drawn (SVG rasterised through SDL2_image at exactly that size, each
 // rasterised picture also kept in the disk cache). A picture that is missing or cannot be decoded
 // is reported once and drawn as a magenta checker. Textures beyond a memory budget go, the least
-// recently drawn first.
+// recently drawn first; a window's store also lets go of pictures neither drawn nor expected for a
+// while (a room the camera left, a panel closed), so what it holds follows the view.
 #pragma once
 #include <map>
 #include <set>
@@ -48,6 +49,8 @@ class PictureStore {
   // held at several sizes is rounded to a bucket.
   PictureSize KeyFor(const std::string& picture, const PictureFile& f, int w, int h);
   bool Holds(const PictureSize& key) const { return pictures_.count(key) > 0; }
+  // The texture held for a key is wanted soon (expected just off the screen): it is not idle.
+  void Near(const PictureSize& key);
   // An ARGB8888 surface of the picture for a key, from the disk cache or the rasteriser. Touches
   // no renderer state, so it may run on several threads at once.
   SDL_Surface* Rasterise(const PictureFile& f, const PictureSize& key) const;
@@ -63,8 +66,10 @@ class PictureStore {
   // The magenta checker drawn for an unusable picture.
   SDL_Texture* Placeholder();
 
-  // Cache upkeep, once per presented frame.
-  void EndFrame();
+  // Textures neither drawn nor near for more than this many frames go (0: they stay).
+  void DropIdleAfter(long frames) { idleFrames_ = frames; }
+  // Cache upkeep, once per presented frame: the keys of the textures it let go.
+  std::vector<PictureSize> EndFrame();
   // Destroys every texture; call before the renderer they belong to goes.
   void Clear();
 
@@ -74,6 +79,7 @@ class PictureStore {
  private:
   void Report(const std::string& picture, const std::string& why);
   Texture* Unreadable(const std::string& picture);
+  void Drop(std::map<PictureSize, Texture>::iterator it);
 
   const SdlTarget& target_;
   std::vector<std::string> artDirs_;
@@ -86,6 +92,7 @@ class PictureStore {
   std::set<std::string> reported_;
   long frame_ = 0;
   long rasterised_ = 0;
+  long idleFrames_ = 0;
 };
 
 }  // namespace dw

@@ -23,6 +23,11 @@
 
 namespace dw {
 
+namespace {
+// A window's pictures neither drawn nor expected for this long (frames) let their textures go.
+constexpr long kPictureIdleFrames = 180;
+}  // namespace
+
 struct SdlRenderer::Impl {
   explicit Impl(std::vector<std::string> artDirs)
       : pictures(target, std::move(artDirs)),
@@ -58,6 +63,7 @@ struct SdlRenderer::Impl {
   std::unique_ptr<PictureAhead> ahead;
   // A window's: the pictures a held frame lacks, made while the window shows the last frame.
   std::unique_ptr<PictureBatch> batch;
+  ReadNext readNext;  // expected pictures the disk cache holds, read straight into textures
   long fullRedraws = 0, partialRedraws = 0, turnsKept = 0;
 };
 
@@ -99,6 +105,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForRenderer(SDL_Renderer* renderer, st
   impl->pictures.UseDiskCache(RasterCache::ForUser());
   impl->ahead = std::make_unique<PictureAhead>();
   impl->batch = std::make_unique<PictureBatch>();
+  // What the camera left or the game put away goes; what it comes near again is made ahead.
+  impl->pictures.DropIdleAfter(kPictureIdleFrames);
   SDL_RendererInfo info;
   t.softwareTextures =
       SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0;
@@ -170,6 +178,7 @@ bool SdlRenderer::TryFlush() {
   std::vector<const PictureDraw*> wanted;
   for (auto& c : m.recorder.Commands())
     if (c.kind == DrawCommand::Kind::PICTURE) wanted.push_back(&c.picture);
+  bool filed = false;  // this frame waited for pictures of its own
   if (m.batch) {
     // A frame lacking pictures is held, not drawn half: the window keeps the last one meanwhile.
     // Once the batch is filed the frame is drawn with every picture at hand (one that could not
@@ -177,8 +186,17 @@ bool SdlRenderer::TryFlush() {
     const bool under = m.batch->UnderWay();
     if (!m.batch->Take(m.pictures)) return false;
     if (!under && m.batch->Start(m.pictures, wanted, m.target.softwareTextures)) return false;
+    filed = under;
   } else {
     LoadPictures(m.pictures, wanted, m.target.softwareTextures);
+  }
+  if (!filed && !m.readNext.draws.empty()) {
+    // Off the screen, so the frame is not held for them: read now, the workers sharing the work
+    // (left to the next frame when this one has waited already).
+    std::vector<const PictureDraw*> next;
+    for (auto& d : m.readNext.draws) next.push_back(&d);
+    LoadPictures(m.pictures, next, m.target.softwareTextures);
+    m.readNext = {};
   }
   Vec2 size = OutputSize();
   DamageTracker& damage = m.recorder.Damage();
@@ -218,7 +236,8 @@ void SdlRenderer::AwaitPictures(double seconds) {
 }
 
 void SdlRenderer::Expect(const PictureDraw& d) {
-  if (impl_->ahead) ExpectPicture(impl_->pictures, *impl_->ahead, d);
+  Impl& m = *impl_;
+  if (m.ahead) ExpectPicture(m.pictures, *m.ahead, d, m.target.softwareTextures ? &m.readNext : nullptr);
 }
 
 Vec2 SdlRenderer::MeasureText(const std::string& text, float pixelSize, float maxWidth) {
@@ -250,7 +269,8 @@ bool SdlRenderer::SavePng(const std::string& path) {
 }
 
 void SdlRenderer::EndFrame() {
-  impl_->pictures.EndFrame();
+  for (auto& key : impl_->pictures.EndFrame())
+    if (impl_->ahead) impl_->ahead->Forget(key);
   impl_->texts.EndFrame();
 }
 

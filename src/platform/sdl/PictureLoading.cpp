@@ -166,6 +166,7 @@ void PictureBatch::Work(PictureStore& store) {
     } else {
       j.surface = store.Rasterise(*j.file, j.key);
     }
+    if (j.surface) j.traits = ClassifySurface(j.surface);
     {
       std::lock_guard<std::mutex> hold(mutex_);
       done_.push_back(&j);
@@ -192,7 +193,7 @@ bool PictureBatch::Take(PictureStore& store) {
       j->tex = nullptr;
     }
     if (!j->tex) {
-      store.Adopt(j->key.picture, j->key, j->surface);
+      store.Adopt(j->key.picture, j->key, j->surface, j->surface ? &j->traits : nullptr);
       j->surface = nullptr;
       continue;
     }

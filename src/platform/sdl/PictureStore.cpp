@@ -39,14 +39,14 @@ int Bucket(int s) {
   return (s + step - 1) / step * step;
 }
 
-// Looks at a rasterised ARGB8888 surface once, so every later copy of it can take the cheapest path.
-void Classify(SDL_Surface* s, Texture& t) {
-  if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
-  t.traits = ClassifyPixels(static_cast<const Uint32*>(s->pixels), s->w, s->h, s->pitch / 4);
-  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-}
-
 }  // namespace
+
+PictureTraits ClassifySurface(SDL_Surface* s) {
+  if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+  PictureTraits traits = ClassifyPixels(static_cast<const Uint32*>(s->pixels), s->w, s->h, s->pitch / 4);
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+  return traits;
+}
 
 int FullSide(float drawn, float part) {
   return std::clamp(static_cast<int>(std::lround(drawn / part)), 1, kMaxRasterSide);
@@ -140,10 +140,11 @@ SDL_Surface* PictureStore::Rasterise(const PictureFile& f, const PictureSize& ke
   return s;
 }
 
-Texture* PictureStore::Adopt(const std::string& picture, const PictureSize& key, SDL_Surface* s) {
+Texture* PictureStore::Adopt(const std::string& picture, const PictureSize& key, SDL_Surface* s,
+                             const PictureTraits* traits) {
   if (!s) return Unreadable(picture);
   Texture t;
-  Classify(s, t);
+  t.traits = traits ? *traits : ClassifySurface(s);
   t.w = s->w;
   t.h = s->h;
   t.tex = t.traits.flat ? FlatTexture(t.traits) : SDL_CreateTextureFromSurface(target_.renderer, s);

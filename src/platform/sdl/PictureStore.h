@@ -28,6 +28,10 @@ struct PictureFile {
   std::string error;
 };
 
+// Looks at a rasterised ARGB8888 surface once, so every later copy of it can take the cheapest
+// path. Touches no renderer state.
+PictureTraits ClassifySurface(SDL_Surface* s);
+
 // The whole picture's pixel size along one side, of which `part` (0..1) is drawn `drawn` wide.
 int FullSide(float drawn, float part);
 
@@ -55,7 +59,9 @@ class PictureStore {
   // no renderer state, so it may run on several threads at once.
   SDL_Surface* Rasterise(const PictureFile& f, const PictureSize& key) const;
   // Makes the texture for a key from its surface (null: the picture is unreadable) and frees it.
-  Texture* Adopt(const std::string& picture, const PictureSize& key, SDL_Surface* s);
+  // `traits`: the surface's, when already classified (on a worker).
+  Texture* Adopt(const std::string& picture, const PictureSize& key, SDL_Surface* s,
+                 const PictureTraits* traits = nullptr);
   // Files a finished texture under its key.
   Texture* Keep(const std::string& picture, const PictureSize& key, Texture t);
   // A flat picture is drawn as fills; the one pixel of its inside colour serves rotated copies.

@@ -111,7 +111,7 @@ void DayCard::Open(const Summary& s) {
   }
   const auto speaker = static_cast<size_t>(s.line.speaker);
   if (lineFace && speaker < facePictures.size()) lineFace->sprite = facePictures[speaker];
-  if (lineText) lineText->text = "\u201c" + s.line.text + "\u201d";
+  if (lineText) lineText->text = WeekTexts::Quoted(s.line.text);
   Object().SetActive(true);
   ShowHidden(false);
   Layout();

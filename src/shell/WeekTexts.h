@@ -25,11 +25,18 @@ struct WeekTexts {
     const auto i = static_cast<size_t>(ClampDay(day));
     return i < names.size() ? names[i] : std::string();
   }
-  // "Wednesday morning"
-  static std::string Morning(int day) { return Strings::Format("week.morning", {DayName(day)}); }
+  // "Wednesday morning": a label of its own, so it starts with a capital even where the day's name
+  // is written small ("mercredi matin" reads "Mercredi matin"; the names start with a plain letter).
+  static std::string Morning(int day) {
+    std::string s = Strings::Format("week.morning", {DayName(day)});
+    if (!s.empty() && s[0] >= 'a' && s[0] <= 'z') s[0] = static_cast<char>(s[0] - 'a' + 'A');
+    return s;
+  }
   // "Monday is done"
   static std::string CardTitle(int day) { return Strings::Format("dayCard.title", {DayName(day)}); }
   static const std::string& NoChange() { return Strings::Text("dayCard.noChange"); }
+  // A family line as the card shows it, in the language's own quotation marks.
+  static std::string Quoted(const std::string& line) { return Strings::Format("dayCard.quote", {line}); }
 
   // How the day went, by the mood it ended with against the mood it began with.
   DW_NESTED_ENUM(Went, int, GOOD = 0, FINE = 1, HARD = 2);

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -19,6 +20,8 @@
 #include "platform/Ui.h"
 #include "platform/UiLayout.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "shell/DayCard.h"
+#include "shell/WeekTexts.h"
 
 namespace dw::test {
 namespace {
@@ -75,11 +78,60 @@ std::vector<std::string> SpokenBy(const std::string& path) {
 class TextFitTest : public WorldTest {
  protected:
   std::unique_ptr<SdlRenderer> measure = SdlRenderer::Offscreen(16, 16, {std::string(DOGWEEK_ASSETS) + "/art"});
+
+  // Every text of a label in its box as the screen now lays it out; how many were checked.
+  int CheckLabel(const TextLabel& label, const std::vector<std::string>& texts, const std::string& where) {
+    auto rect = UiLayout::RectOf(label.Object());
+    Canvas* canvas = UiLayout::CanvasOf(label.Object());
+    EXPECT_TRUE(rect && canvas) << where << label.Object().Path();
+    if (!rect || !canvas) return 0;
+    const float size = label.fontSize * UiLayout::ScaleOf(*canvas);
+    for (const auto& text : texts)
+      EXPECT_TRUE(FitText(*measure, text, size, rect->w, rect->h, label.wrap).fits)
+          << where << label.Object().Path() << ": \"" << text << "\" overflows " << rect->w << "x" << rect->h;
+    return static_cast<int>(texts.size());
+  }
+
+  // The day's end card as each night of the week fills it, however the day went, with both
+  // people's totals, the mood and the next morning's change at their widest: the texts its code
+  // sets, where they land.
+  int CheckDayCard(const std::string& where) {
+    // The HUD kept from the scene before may still stand beside the house's own: each is checked.
+    auto cards = world->FindAll<DayCard>(true);
+    EXPECT_FALSE(cards.empty()) << where << "the house has the day's card";
+    int checked = 0;
+    using Went = WeekTexts::Went;
+    for (auto& card : cards)
+      for (int day = 0; day <= WeekTexts::lastDayIndex; ++day)
+        for (Went went : {Went::GOOD, Went::FINE, Went::HARD}) {
+          DayCard::Summary s;
+          s.day = day;
+          s.nextDay = std::min(day + 1, WeekTexts::lastDayIndex);
+          s.broughtIris = {ITEM_TYPE::SHOES};
+          s.broughtGrant = {ITEM_TYPE::GRANT_TOY};
+          s.moodFromIris = 100;
+          s.moodFromGrant = -100;
+          s.mood = 100;
+          s.morningChange = went == Went::GOOD ? 0 : -100;  // "no change" in words
+          s.went = went;
+          s.line = WeekTexts::Family(day, went);
+          card->Open(s);
+          const std::string when = where + "day " + std::to_string(day) + " ";
+          for (auto& label : world->FindAll<TextLabel>(true)) {
+            const std::string path = label->Object().Path();
+            if (label->textKey.empty() && !label->text.empty() && path.find("/DayCard/") != std::string::npos &&
+                card->Object().Path() == path.substr(0, card->Object().Path().size()))
+              checked += CheckLabel(*label, {label->text}, when);
+          }
+          card->Close();
+        }
+    return checked;
+  }
 };
 
 TEST_F(TextFitTest, EveryTextOfEveryLanguageFitsItsBoxAtEveryScreenShape) {
   ASSERT_GT(measure->MeasureText("Wonderful!", 24, 0).x, 60) << "text is measured by the real font";
-  int checked = 0, spoken = 0;
+  int checked = 0, spoken = 0, dayCard = 0;
   for (std::string_view code : kLanguages) {
     ASSERT_TRUE(Strings::Select(std::string(code)));
     for (ScreenSize screen : kScreens) {
@@ -92,15 +144,8 @@ TEST_F(TextFitTest, EveryTextOfEveryLanguageFitsItsBoxAtEveryScreenShape) {
           const std::string path = label->Object().Path();
           std::vector<std::string> texts = CodeTexts(path);
           if (!label->textKey.empty()) texts.push_back(Strings::Text(label->textKey));
-          if (auto rect = UiLayout::RectOf(label->Object())) {
-            Canvas* canvas = UiLayout::CanvasOf(label->Object());
-            ASSERT_NE(canvas, nullptr) << path;
-            const float size = label->fontSize * UiLayout::ScaleOf(*canvas);
-            for (const auto& text : texts) {
-              ++checked;
-              EXPECT_TRUE(FitText(*measure, text, size, rect->w, rect->h, label->wrap).fits)
-                  << where << path << ": \"" << text << "\" overflows " << rect->w << "x" << rect->h;
-            }
+          if (UiLayout::RectOf(label->Object())) {
+            checked += CheckLabel(*label, texts, where);
           } else if (label->worldHeight > 0) {
             auto cam = Camera::Main();
             ASSERT_TRUE(cam) << where;
@@ -114,10 +159,12 @@ TEST_F(TextFitTest, EveryTextOfEveryLanguageFitsItsBoxAtEveryScreenShape) {
             }
           }
         }
+        if (std::string_view(scene) == "house") dayCard += CheckDayCard(where);
       }
     }
   }
   EXPECT_GT(checked, 1000);
+  EXPECT_GT(dayCard, 0) << "the day's card is checked";
   EXPECT_GT(spoken, 500) << "both speech bubbles are checked";
 }
 

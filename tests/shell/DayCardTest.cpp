@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ShellFixture.h"
+#include "platform/Strings.h"
 #include "shell/DayCard.h"
 #include "shell/DayRecord.h"
 
@@ -60,6 +61,23 @@ TEST(DayCardSummary, HowTheDayWentAndWhichLineItBrings) {
   EXPECT_EQ(WeekTexts::Family(-1, Went::HARD).text, "A long Monday. We'll do better together tomorrow.");
   EXPECT_EQ(WeekTexts::CardTitle(7), "Saturday is done");
   EXPECT_EQ(WeekTexts::Morning(2), "Wednesday morning");
+  // Where the names are written small, the morning (a label of its own) still starts with a capital;
+  // each language quotes the family's line with its own marks.
+  struct Lang {
+    const char* code;
+    const char* morning;
+    const char* title;
+    const char* quoted;
+  };
+  for (const Lang& l : {Lang{"fr", "Mercredi matin", "Fin du mercredi", "\u00ab\u00a0Oui\u00a0\u00bb"},
+                        Lang{"es", "El miércoles por la mañana", "Fin del miércoles", "\u00abOui\u00bb"},
+                        Lang{"de", "Mittwochmorgen", "Mittwoch ist vorbei", "\u201eOui\u201c"},
+                        Lang{"en", "Wednesday morning", "Wednesday is done", "\u201cOui\u201d"}}) {
+    ASSERT_TRUE(Strings::Select(l.code));
+    EXPECT_EQ(WeekTexts::Morning(2), l.morning) << l.code;
+    EXPECT_EQ(WeekTexts::CardTitle(2), l.title) << l.code;
+    EXPECT_EQ(WeekTexts::Quoted("Oui"), l.quoted) << l.code;
+  }
   // A record of another day says nothing of how this one went.
   DayRecord::ResetStatics();
   DayRecord::Begin(1, 10);

@@ -1,6 +1,6 @@
-// Monday played in the browser by the keyboard alone, on a Pixel 7 held sideways and in a 1280x720
-// desktop window at once: Tab to Play and Enter, Space through the story, Escape for the help,
-// Iris's shoes fetched by held arrows through the house's doorways, the training answered by Tab,
+// Monday played in the browser by the keyboard alone, on a Pixel 7 held sideways and upright and
+// in a 1280x720 desktop window at once: Tab to Play and Enter, Space through the story, Escape for
+// the help, Iris's shoes fetched by held arrows through the house's doorways, the training answered by Tab,
 // Enter and the keys 1-5, the dog walked to its bed, and Tuesday morning reached. The page counts
 // every pointer, mouse and touch event: there must be none. Then the day, mood and mouth are read
 // from the probe. Usage: node keys.test.mjs SITE_DIR SCREENSHOT_DIR (scripts/test.d/web-browser).
@@ -22,6 +22,9 @@ const say = (what) => console.log(`[${((Date.now() - begun) / 1000).toFixed(0)} 
 
 const devices = [
   { name: "pixel7-keys", viewport: { width: 915, height: 412 }, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true },
+  // Upright, as a phone with a keyboard cover: the menus and the house laid out tall.
+  { name: "pixel7-upright-keys", viewport: { width: 412, height: 915 }, deviceScaleFactor: 2.625, isMobile: true,
+    hasTouch: true },
   { name: "desktop-keys", viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1, isMobile: false, hasTouch: false },
 ];
 

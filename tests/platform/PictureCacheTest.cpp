@@ -14,6 +14,7 @@
 #include "Fixture.h"
 #include "platform/sdl/RasterCache.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/StartPictures.h"
 
 namespace dw::test {
 namespace {
@@ -174,6 +175,60 @@ TEST_F(PictureCache, AWindowLetsGoOfPicturesItNeitherDrawsNorExpectsAndMakesThem
   ASSERT_EQ(r->GetStats().cachedPictures, 1u) << "expected again, it is made again ahead";
   frame(false, true);
   EXPECT_EQ(static_cast<Uint32*>(window_->pixels)[4 * window_->pitch / 4 + 4] & 0xFFFFFFu, onTheSpot);
+}
+
+// A start lists the pictures its first frames drew; the next start of the scene at the same size
+// makes those with its first frame, so the frame that shows them (the house's help panel, a frame
+// after the loading cover) is not held for them. A list of another size or scene is not followed,
+// and a damaged one is refused with one line and written anew.
+TEST_F(PictureCache, AStartMakesWithItsFirstFrameWhatTheLastStartDrewSoonAfter) {
+  ASSERT_TRUE(sdl_);
+  auto frame = [](SdlRenderer& r, bool red) {
+    r.Clear({0, 0, 0, 1});
+    PictureDraw d;
+    d.picture = "arrow.svg";
+    d.dest = {0, 0, kSide, kSide};
+    r.DrawPicture(d);
+    if (red) {
+      d.picture = "red.svg";
+      d.dest = {70, 70, 20, 20};
+      r.DrawPicture(d);
+    }
+    r.Flush();
+    r.EndFrame();
+  };
+  auto start = [&](const std::string& scene) {
+    auto r = SdlRenderer::ForRenderer(sdl_, {kArt});
+    r->ListStartPictures(scene);
+    return r;
+  };
+  const std::string list = StartPicturesPath(dir_.string(), "house", 100, 100);
+  {
+    auto first = start("house");
+    for (bool red : {false, true, false}) frame(*first, red);
+  }
+  EXPECT_EQ(ReadAll(list), "dogweek start pictures 1\nscreen 100x100\n64 64 arrow.svg\n20 20 red.svg\n");
+  auto firstFrameMakes = [&](const std::string& scene) {
+    auto r = start(scene);
+    frame(*r, false);
+    return r->GetStats().cachedPictures;
+  };
+  EXPECT_EQ(firstFrameMakes("street"), 1u) << "another scene's start";
+  EXPECT_EQ(firstFrameMakes("house"), 2u) << "the red square is made, though not drawn yet";
+
+  std::ofstream(list, std::ios::trunc) << "dogweek start pictures 1\nscreen 120x100\n20 20 red.svg\n";
+  EXPECT_EQ(firstFrameMakes("house"), 1u) << "a list made for another size";
+
+  std::ofstream(list, std::ios::trunc) << "dogweek start pictures 1\nscreen 100x100\n20 20 ../red.svg\n";
+  LogCapture log;
+  {
+    auto damaged = start("house");
+    for (bool red : {false, false, false}) frame(*damaged, red);
+    EXPECT_EQ(damaged->GetStats().cachedPictures, 1u);
+  }
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_EQ(log.Lines()[0], "Pictures: start list '" + list + "' refused: line 3: not a picture's name");
+  EXPECT_EQ(ReadAll(list), "dogweek start pictures 1\nscreen 100x100\n64 64 arrow.svg\n");
 }
 
 }  // namespace

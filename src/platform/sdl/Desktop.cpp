@@ -182,6 +182,7 @@ int RunDesktop(const RunnerOptions& o, const std::string& assetsDir, const Probe
   StartMark("scene");
   World& world = session.GetWorld();
   w.renderer = SdlRenderer::ForRenderer(w.sdl, SdlRenderer::ArtDirsFor(world));
+  w.renderer->ListStartPictures(world.ActiveSceneName());
   StartMark("picture store");
   EventPump events(w.window, w.sdl);
 

@@ -248,6 +248,15 @@ void ExpectPicture(PictureStore& store, PictureAhead& ahead, const PictureDraw& 
   ahead.Ask(key, [&store, f, key] { return store.Rasterise(f, key); });
 }
 
+void DrawnPictures(PictureStore& store, const std::vector<const PictureDraw*>& draws, std::vector<PictureSize>& keys) {
+  for (const PictureDraw* d : draws) {
+    if (d->source.w <= 0 || d->source.h <= 0) continue;
+    const PictureFile& f = store.File(d->picture);
+    if (f.ok)
+      keys.push_back(store.KeyFor(d->picture, f, FullSide(d->dest.w, d->source.w), FullSide(d->dest.h, d->source.h)));
+  }
+}
+
 void TakeAhead(PictureStore& store, PictureAhead& ahead) {
   for (auto& [key, s] : ahead.Take()) {
     if (!s || store.Holds(key)) {

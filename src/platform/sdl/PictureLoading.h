@@ -78,6 +78,8 @@ struct ReadNext {
 // at once), or keeps the one it holds from going idle. With `next`, one the disk cache holds is
 // left to it instead. The store must outlive the job.
 void ExpectPicture(PictureStore& store, PictureAhead& ahead, const PictureDraw& d, ReadNext* next = nullptr);
+// Adds to `keys` the picture and pixel size of each of the draws, as the store files them.
+void DrawnPictures(PictureStore& store, const std::vector<const PictureDraw*>& draws, std::vector<PictureSize>& keys);
 // Files the pictures made ahead that are still wanted.
 void TakeAhead(PictureStore& store, PictureAhead& ahead);
 

@@ -25,6 +25,7 @@ class RasterCache {
   static RasterCache ForUser();
   explicit RasterCache(std::string dir) : dir_(std::move(dir)) {}
   bool Enabled() const { return !dir_.empty(); }
+  const std::string& Dir() const { return dir_; }
 
   // The ARGB8888 surface of w x h stored for this content rasterised at that size, or null.
   SDL_Surface* Load(std::string_view content, int w, int h) const;

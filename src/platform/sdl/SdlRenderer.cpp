@@ -18,6 +18,7 @@
 #include "platform/sdl/SdlPainter.h"
 #include "platform/sdl/SdlTarget.h"
 #include "platform/sdl/ShiftPixels.h"
+#include "platform/sdl/StartPictures.h"
 #include "platform/sdl/StillTurns.h"
 #include "platform/sdl/TextPictures.h"
 
@@ -65,6 +66,52 @@ struct SdlRenderer::Impl {
   std::unique_ptr<PictureBatch> batch;
   ReadNext readNext;  // expected pictures the disk cache holds, read straight into textures
   long fullRedraws = 0, partialRedraws = 0, turnsKept = 0;
+  // A window's: the pictures its first frames drew, listed for the next start of the same scene
+  // at the same size (see StartPictures).
+  std::string startScene;
+  std::string startListPath;
+  std::string startListText;  // the list as the start found it
+  long drawnFrames = 0;
+  bool startListRead = false;
+  std::vector<PictureSize> drawnAtStart;
+
+  bool ListingStart() const {
+    return !startScene.empty() && pictures.Disk().Enabled() && drawnFrames <= StartPictures::kFrames;
+  }
+  // The first frame also makes what the last start drew in its first frames: the frame after
+  // (the loading cover gone) is then not held for them.
+  std::vector<PictureDraw> LastStartsPictures(int w, int h) {
+    std::vector<PictureDraw> draws;
+    if (!ListingStart() || startListRead) return draws;
+    startListRead = true;
+    startListPath = StartPicturesPath(pictures.Disk().Dir(), startScene, w, h);
+    auto last = ReadStartPictures(startListPath, startListText);
+    if (!last || last->screenW != w || last->screenH != h) return draws;
+    for (const PictureSize& p : last->pictures) {
+      PictureDraw d;
+      d.picture = p.picture;
+      d.dest = {0, 0, static_cast<float>(p.w), static_cast<float>(p.h)};
+      draws.push_back(d);
+    }
+    return draws;
+  }
+  // The frame after the first ones writes the list again if this start drew other pictures.
+  void ListDrawn(const std::vector<const PictureDraw*>& drawn, int w, int h) {
+    if (!ListingStart()) return;
+    if (++drawnFrames <= StartPictures::kFrames) {
+      DrawnPictures(pictures, drawn, drawnAtStart);
+      return;
+    }
+    StartPictures now{w, h, {}};
+    std::sort(drawnAtStart.begin(), drawnAtStart.end());
+    for (size_t i = 0; i < drawnAtStart.size() && now.pictures.size() < StartPictures::kMaxPictures; ++i) {
+      const PictureSize& p = drawnAtStart[i];
+      const bool repeated = i > 0 && !(drawnAtStart[i - 1] < p);
+      if (!repeated && p.picture.ends_with(".svg")) now.pictures.push_back(p);
+    }
+    if (std::string text = now.Format(); text != startListText) WriteStartPictures(startListPath, text);
+    drawnAtStart = {};
+  }
 };
 
 SdlRenderer::SdlRenderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -178,6 +225,11 @@ bool SdlRenderer::TryFlush() {
   std::vector<const PictureDraw*> wanted;
   for (auto& c : m.recorder.Commands())
     if (c.kind == DrawCommand::Kind::PICTURE) wanted.push_back(&c.picture);
+  Vec2 size = OutputSize();
+  const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+  const std::vector<PictureDraw> lastStarts = m.LastStartsPictures(w, h);
+  std::vector<const PictureDraw*> making = wanted;
+  for (const PictureDraw& d : lastStarts) making.push_back(&d);
   bool filed = false;  // this frame waited for pictures of its own
   if (m.batch) {
     // A frame lacking pictures is held, not drawn half: the window keeps the last one meanwhile.
@@ -185,12 +237,15 @@ bool SdlRenderer::TryFlush() {
     // be made is drawn as unusable pictures are), never held for a second batch.
     const bool under = m.batch->UnderWay();
     if (!m.batch->Take(m.pictures)) return false;
-    if (!under && m.batch->Start(m.pictures, wanted, m.target.softwareTextures)) return false;
+    if (!under && m.batch->Start(m.pictures, making, m.target.softwareTextures)) return false;
     filed = under;
   } else {
-    LoadPictures(m.pictures, wanted, m.target.softwareTextures);
+    LoadPictures(m.pictures, making, m.target.softwareTextures);
   }
-  if (!filed && !m.readNext.draws.empty()) {
+  // A start's first frames show the scene as soon as they can: their pictures just off the screen
+  // wait for the frame after.
+  const bool firstFrames = m.ListingStart() && m.drawnFrames < StartPictures::kFrames;
+  if (!filed && !firstFrames && !m.readNext.draws.empty()) {
     // Off the screen, so the frame is not held for them: read now, the workers sharing the work
     // (left to the next frame when this one has waited already).
     std::vector<const PictureDraw*> next;
@@ -198,9 +253,8 @@ bool SdlRenderer::TryFlush() {
     LoadPictures(m.pictures, next, m.target.softwareTextures);
     m.readNext = {};
   }
-  Vec2 size = OutputSize();
   DamageTracker& damage = m.recorder.Damage();
-  const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+  m.ListDrawn(wanted, w, h);
   m.replay.Fit(w, h, damage);
   // The last frame's pixels can be moved where they are drawn in place and written directly.
   SDL_Surface* direct = m.replay.InPlace() ? m.painter.Direct() : nullptr;
@@ -229,6 +283,10 @@ bool SdlRenderer::TryFlush() {
   m.recorder.Reset();
   if (m.ahead) m.ahead->Start();
   return true;
+}
+
+void SdlRenderer::ListStartPictures(const std::string& scene) {
+  if (PlainSceneName(scene)) impl_->startScene = scene;
 }
 
 void SdlRenderer::AwaitPictures(double seconds) {

@@ -51,6 +51,10 @@ class SdlRenderer : public Renderer {
   void DrawText(const TextDraw& d) override;
   Vec2 MeasureText(const std::string& text, float pixelSize, float maxWidth) override;
   void SetClip(const PixelRect* r) override;
+  // A window's renderer opening `scene` lists the pictures its first frames draw beside the disk
+  // cache, and the next start of the scene at the same size makes those ahead that its first
+  // frame does not draw (see StartPictures).
+  void ListStartPictures(const std::string& scene);
   // A window's renderer makes expected pictures on background threads between frames.
   void Expect(const PictureDraw& d) override;
 

@@ -167,6 +167,12 @@ bool UiFocus::ClickReachable(const std::string& operation) {
   return ClickFirst(Order(), [&](const Button& b) { return b.onClick.operation == operation; });
 }
 
+bool UiFocus::PressReachable(const std::string& operation) {
+  if (!Keys::Pressed(Key::PRESS) || tookPress_ || !ClickReachable(operation)) return false;
+  tookPress_ = true;
+  return true;
+}
+
 bool UiFocus::PressBackButton() {
   return ClickFirst(Order(), [](const Button& b) { return b.pressedByBack; });
 }

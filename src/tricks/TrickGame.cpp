@@ -131,6 +131,8 @@ void TrickGame::FrameUpdate() {
                                                     "RollButtonPressed", "BarkButtonPressed"};
   for (int i = 0; i < trickCount; ++i)
     if (Keys::Pressed(static_cast<Key>(static_cast<int>(Key::TRICK_1) + i))) UiFocus::ClickReachable(kTrickOps[i]);
+  // Space and Enter move the trainer's text on, as a tap on its arrow and the pad's A do.
+  UiFocus::PressReachable("NextTextButtonPressed");
   switch (currentState) {
     case STATES::INIT:
       if (HudGroupObj::staticThis) HudGroupObj::staticThis->ToggleTrickMenu(true);

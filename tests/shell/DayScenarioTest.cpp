@@ -164,6 +164,26 @@ TEST(DayScenario, TheHouseRunsADayTheCardHoldsTheMorningUntilPutAway) {
   EXPECT_EQ(r.probes.back()["day"], 1);
 }
 
+// The first morning's help meets a keyboard player before any key has moved the focus: Space and
+// Enter press its one button, as Escape closes it, and the press that closed it is no bark.
+TEST(DayScenario, SpaceOrEnterClosesTheHelpAndTheDogDoesNotBark) {
+  for (const char* key : {"space", "enter"}) {
+    SCOPED_TRACE(key);
+    std::string script = WriteTempFile("shell-help-key.txt", std::string("10 key ") + key + "\n");
+    RunOutput r = RunScene({"--frames", "20", "--probe-every", "1", "--script", script}, "house");
+    ASSERT_EQ(r.probes.size(), 20u);
+    EXPECT_EQ(r.probes[9 - 1]["help"], true);
+    EXPECT_EQ(r.probes[10 - 1]["help"], false);
+    EXPECT_EQ(r.probes[10 - 1]["focus"], "") << "no ring: the key pressed, it did not move the focus";
+    EXPECT_EQ(r.probes.back()["timeScale"], 1.0);
+    for (const auto& p : r.probes) {
+      EXPECT_NE(p["dog"]["state"], "BARK") << "frame " << p["frame"];
+      for (const auto& sound : p["sounds"])
+        EXPECT_EQ(sound.get<std::string>().find("bark"), std::string::npos) << "frame " << p["frame"];
+    }
+  }
+}
+
 // The whole game: Escape in the house pauses it, a second Escape resumes, and the pause menu's
 // Quit ends the run with the day written.
 TEST(DayScenario, EscapePausesAndQuitEndsTheRunSaved) {

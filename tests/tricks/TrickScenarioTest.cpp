@@ -103,5 +103,15 @@ TEST(TrickScenario, ATrainingMovesTheMoodAndEndsInTheHouseAtEightInTheEvening) {
   }));
 }
 
+// The trainer's text moves on by Space and Enter as by a tap on its arrow, with no key having
+// moved the focus to it: three intro lines and the first group starts.
+TEST(TrickScenario, SpaceAndEnterMoveTheTrainersTextOn) {
+  RunOutput r = RunTraining("3 key space\n5 key enter\n7 key space\n", 12);
+  ASSERT_EQ(r.probes.size(), 12u);
+  EXPECT_EQ(r.probes[6 - 1]["tricks"]["state"], "STARTING");
+  EXPECT_EQ(r.probes[8 - 1]["tricks"]["state"], "PLAY");
+  EXPECT_EQ(r.probes[8 - 1]["focus"], "");
+}
+
 }  // namespace
 }  // namespace dw::test

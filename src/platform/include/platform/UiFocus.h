@@ -30,6 +30,10 @@ class UiFocus {
   // Clicks the button a press can reach whose click runs `operation` (a key standing for a
   // button, as 1-5 for the tricks); false when none is on the screen and in reach.
   static bool ClickReachable(const std::string& operation);
+  // Space or Enter that no focused control took clicks the button in reach whose click runs
+  // `operation` (the one answer a panel or a line of text waits for, as a finger's tap on it), and
+  // the press is taken: the dog does not hear it. False when there is no such press or button.
+  static bool PressReachable(const std::string& operation);
   // Clicks the button marked `pressedByBack` that a press can reach; false when none is.
   static bool PressBackButton();
   // The controls a key can reach now, in the order Tab visits them.

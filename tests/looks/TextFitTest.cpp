@@ -1,13 +1,18 @@
 // Every text of every language in its box at every screen shape the game is made for: drawn by the
-// one fit rule (TextFit.h), none may need more than it allows. Also: the font has every letter the
-// tables use.
+// one fit rule (TextFit.h), none may need more than it allows; a round-ended button's label box on
+// its face, so a text the rule fits to the box does not run over the button's ends. Also: the font
+// has every letter the tables use.
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -166,6 +171,79 @@ TEST_F(TextFitTest, EveryTextOfEveryLanguageFitsItsBoxAtEveryScreenShape) {
   EXPECT_GT(checked, 1000);
   EXPECT_GT(dayCard, 0) << "the day's card is checked";
   EXPECT_GT(spoken, 500) << "both speech bubbles are checked";
+}
+
+// The face of a button's picture: its outlined rectangle, as a share of the picture (0..1), with
+// its corners' radius and its outline's width in the same shares, across and down.
+struct Face {
+  float x = 0, y = 0, w = 0, h = 0, rx = 0, strokeX = 0, strokeY = 0;
+  bool pill = false;  // ends fully round: the radius is half the face's height
+};
+
+float Attribute(const std::string& tag, const std::string& name) {
+  std::smatch m;
+  if (!std::regex_search(tag, m, std::regex("[\\s]" + name + "=\"([0-9.]+)\""))) return 0;
+  return std::stof(m[1].str());
+}
+
+std::optional<Face> FaceOf(const std::string& sprite) {
+  std::ifstream in(std::string(DOGWEEK_ASSETS) + "/art/" + sprite);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  const std::string svg = ss.str();
+  std::smatch root, rect;
+  if (!std::regex_search(svg, root, std::regex("<svg[^>]*>")) ||
+      !std::regex_search(svg, rect, std::regex("<rect[^>]*stroke=[^>]*>")))
+    return std::nullopt;
+  const float W = Attribute(root[0].str(), "width"), H = Attribute(root[0].str(), "height");
+  const std::string tag = rect[0].str();
+  const float h = Attribute(tag, "height"), rx = Attribute(tag, "rx"), stroke = Attribute(tag, "stroke-width");
+  if (W <= 0 || H <= 0 || h <= 0) return std::nullopt;
+  return Face{Attribute(tag, "x") / W,
+              Attribute(tag, "y") / H,
+              Attribute(tag, "width") / W,
+              h / H,
+              rx / W,
+              stroke / W,
+              stroke / H,
+              rx * 2 >= h - 0.5f};
+}
+
+// A label over a button whose ends are fully round: the fit rule keeps its text in the label's
+// box, so the box must keep inside the face's outline from top to bottom and at least half the
+// ends' radius in from each end, where the round of the end would cut the text's corners.
+TEST_F(TextFitTest, ARoundEndedButtonsLabelKeepsOffItsEnds) {
+  int checked = 0;
+  for (ScreenSize screen : kScreens) {
+    Screen::Set(screen.w, screen.h);
+    for (const char* scene : kScenes) {
+      world->LoadNow(scene);
+      for (auto& button : world->FindAll<Button>(true)) {
+        auto picture = button->Object().Get<FillImage>();
+        auto rect = UiLayout::RectOf(button->Object());
+        std::optional<Face> face = picture ? FaceOf(picture->sprite) : std::nullopt;
+        if (!rect || !face || !face->pill) continue;
+        const float left = rect->x + (face->x + face->strokeX / 2 + face->rx / 2) * rect->w;
+        const float right = rect->x + (face->x + face->w - face->strokeX / 2 - face->rx / 2) * rect->w;
+        const float top = rect->y + (face->y + face->strokeY / 2) * rect->h;
+        const float bottom = rect->y + (face->y + face->h - face->strokeY / 2) * rect->h;
+        for (auto& child : button->Object().Children()) {
+          auto label = child->Get<TextLabel>();
+          auto box = label ? UiLayout::RectOf(*child) : std::nullopt;
+          if (!box) continue;
+          ++checked;
+          const std::string where = std::to_string(screen.w) + "x" + std::to_string(screen.h) + " " + scene + " " +
+                                    child->Path() + " on " + picture->sprite;
+          constexpr float kSlack = 0.5f;
+          EXPECT_GE(box->x + kSlack, left) << where;
+          EXPECT_LE(box->x + box->w - kSlack, right) << where;
+          EXPECT_GE(box->y + kSlack, top) << where;
+          EXPECT_LE(box->y + box->h - kSlack, bottom) << where;
+        }
+      }
+    }
+  }
+  EXPECT_GT(checked, 0) << "round-ended buttons are found";
 }
 
 // Each letter as UTF-8 decodes it; the tables are valid UTF-8 (the reader refuses anything else).

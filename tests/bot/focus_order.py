@@ -9,6 +9,7 @@ ending), at a window and at phone shapes held both ways, it checks from the prob
     shape (rows top to bottom, left to right in a row), and comes round from the last to the first,
   - Shift+Tab goes the same way back, and so do the arrows where no dog walks by them,
   - the focus is never on a control that is hidden, covered or off the screen,
+  - after each key the ring shows round the focused control and stays on the screen,
   - Escape over the options' reset question answers it by its safe button.
 
 usage: focus_order.py DOGWEEK_BINARY [--verbose]
@@ -62,6 +63,26 @@ def default_for(state, p):
     return None
 
 
+def ring_fault(p):
+    """What is wrong with the focus ring as the player sees it after a key moved the focus: it
+    shows, lies on the screen and goes round the focused control's part on the screen; None when
+    all is well or nothing is focused."""
+    c = next((c for c in p['controls'] if c['path'] == p['focus']), None)
+    if c is None:
+        return None
+    ring, sw, sh = p['focusRing'], p['screen']['w'], p['screen']['h']
+    if ring is None:
+        return f'no ring shows round {c["path"]}'
+    if ring['x'] < 0 or ring['y'] < 0 or ring['x'] + ring['w'] > sw + 0.5 or ring['y'] + ring['h'] > sh + 0.5:
+        return f'the ring round {c["path"]} leaves the screen ({ring})'
+    x0, y0 = max(0, c['x']), max(0, c['y'])
+    x1, y1 = min(sw, c['x'] + c['w']), min(sh, c['y'] + c['h'])
+    if (ring['x'] > x0 + 0.5 or ring['y'] > y0 + 0.5 or
+            ring['x'] + ring['w'] < x1 - 0.5 or ring['y'] + ring['h'] < y1 - 0.5):
+        return f'the ring {ring} does not go round {c["path"]}'
+    return None
+
+
 class FocusWalk(Walk):
     def check(self, g, state, need_control=True):
         self.states += 1
@@ -104,10 +125,6 @@ class FocusWalk(Walk):
         if p['focus'] != default:
             self.failures.append(f'{where}: the focus starts on {p["focus"] or "nothing"}, not {default}')
 
-    def press(self, g, key):
-        g.send(f'key {key}')
-        return g.step(1)['focus']
-
     def tab_round(self, g, where, want, live, w, h):
         # In play the markers of someone out of sight come and go: a round during which the
         # controls changed is played again on what is there now.
@@ -124,12 +141,16 @@ class FocusWalk(Walk):
         g.send(f'key {key}')
         p = g.step(1)
         self.changed |= sorted(c['path'] for c in p['controls'] if not c['underLayer']) != self.paths
+        fault = ring_fault(p)
+        if fault and fault not in self.ring_faults:
+            self.ring_faults.append(fault)
         return p['focus']
 
     def round(self, g, where, want, live, w, h):
         """The faults of one round of Tab, Shift+Tab and the arrows; None when the controls changed."""
         self.paths = sorted(c['path'] for c in live)
         self.changed = False
+        self.ring_faults = []
         out = []
         self.press(g, 'tab')  # after a pointer press the first key shows the ring where it is
         start = g.p['focus']
@@ -158,6 +179,7 @@ class FocusWalk(Walk):
                 out.append(f'{where}: the focus went to {path!r}, which a press cannot reach')
             elif c['reach'] < 1 or c['x'] < 0 or c['y'] < 0 or c['x'] + c['w'] > w or c['y'] + c['h'] > h:
                 out.append(f'{where}: the focus went to {path}, covered or off the screen')
+        out += [f'{where}: {fault}' for fault in self.ring_faults]
         if self.changed:
             return None
         if self.verbose:

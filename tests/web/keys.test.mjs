@@ -187,6 +187,17 @@ class KeyPlayer {
   }
 }
 
+// The probe's focus ring (screen pixels) goes round the focused control and stays on the screen.
+function ringRound(p) {
+  const r = p.focusRing, c = p.controls.find((k) => k.path === p.focus);
+  if (!r || !c) return false;
+  const { w, h } = p.screen;
+  const onScreen = r.x >= 0 && r.y >= 0 && r.x + r.w <= w + 0.5 && r.y + r.h <= h + 0.5;
+  const round = r.x <= Math.max(0, c.x) + 0.5 && r.y <= Math.max(0, c.y) + 0.5 &&
+                r.x + r.w >= Math.min(w, c.x + c.w) - 0.5 && r.y + r.h >= Math.min(h, c.y + c.h) - 0.5;
+  return onScreen && round;
+}
+
 async function mondayByKeys(device) {
   const n = device.name;
   // Every pointer the page hears is counted: a game played by keys makes none.
@@ -202,7 +213,10 @@ async function mondayByKeys(device) {
   await waitFor(page, () => window.dogweek.probe().scene === "mainMenu", null, 10000);
   const me = new KeyPlayer(page, n);
   await me.press("Tab");
-  checks.check(`${n}: the first Tab lands on Play`, (await me.probe()).focus === "Menu/Play", (await me.probe()).focus);
+  const first = await me.probe();
+  checks.check(`${n}: the first Tab lands on Play`, first.focus === "Menu/Play", first.focus);
+  checks.check(`${n}: the focus ring shows round Play, on the screen`, ringRound(first),
+               JSON.stringify(first.focusRing));
   await page.screenshot({ path: join(shots, `${n}-menu-focus.png`) });
   await me.press("Enter");
   say(`${n}: the story, by Space`);

@@ -15,6 +15,7 @@
 #include "platform/Strings.h"
 #include "platform/Systems.h"
 #include "platform/Time.h"
+#include "platform/UiFocus.h"
 #include "platform/UiSystem.h"
 
 namespace dw {
@@ -176,6 +177,11 @@ nlohmann::json Session::Probe(long frame, const ProbeFn& game) {
                         {"coveredBy", c.coveredBy.empty() ? nlohmann::json(nullptr) : nlohmann::json(c.coveredBy)},
                         {"underLayer", c.underLayer.empty() ? nlohmann::json(nullptr) : nlohmann::json(c.underLayer)}});
   j["controls"] = controls;
+  // Where the focus ring is drawn, as the player sees it round the focused control; null while
+  // it is hidden (no key has moved the focus since the pointer was last used).
+  j["focusRing"] = nullptr;
+  if (auto ring = UiFocus::RingRect())
+    j["focusRing"] = {{"x", ring->x}, {"y", ring->y}, {"w", ring->w}, {"h", ring->h}};
   return j;
 }
 

@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -180,10 +180,31 @@ struct Face {
   bool pill = false;  // ends fully round: the radius is half the face's height
 };
 
+// The number in the attribute `name` of one tag ("x", "rx", "stroke-width"...); 0 when it has none.
 float Attribute(const std::string& tag, const std::string& name) {
-  std::smatch m;
-  if (!std::regex_search(tag, m, std::regex("[\\s]" + name + "=\"([0-9.]+)\""))) return 0;
-  return std::stof(m[1].str());
+  const std::string key = name + "=\"";
+  for (size_t at = tag.find(key); at != std::string::npos; at = tag.find(key, at + 1)) {
+    // After a space only: "stroke-width" holds no "width".
+    if (at == 0 || !std::isspace(static_cast<unsigned char>(tag[at - 1]))) continue;
+    const size_t from = at + key.size(), to = tag.find('"', from);
+    const std::string value = tag.substr(from, to == std::string::npos ? std::string::npos : to - from);
+    if (value.empty() || value.find_first_not_of("0123456789.") != std::string::npos) continue;
+    return std::stof(value);
+  }
+  return 0;
+}
+
+// The first tag <name ...> in `svg` that holds `with`; empty when there is none. (Plain text
+// search: std::regex trips GCC's uninitialised-use warning in the sanitizer build.)
+std::string Tag(const std::string& svg, const std::string& name, const std::string& with) {
+  const std::string open = "<" + name;
+  for (size_t at = svg.find(open); at != std::string::npos; at = svg.find(open, at + 1)) {
+    const size_t end = svg.find('>', at);
+    if (end == std::string::npos) break;
+    std::string tag = svg.substr(at, end - at + 1);
+    if (tag.find(with) != std::string::npos) return tag;
+  }
+  return "";
 }
 
 std::optional<Face> FaceOf(const std::string& sprite) {
@@ -191,12 +212,9 @@ std::optional<Face> FaceOf(const std::string& sprite) {
   std::stringstream ss;
   ss << in.rdbuf();
   const std::string svg = ss.str();
-  std::smatch root, rect;
-  if (!std::regex_search(svg, root, std::regex("<svg[^>]*>")) ||
-      !std::regex_search(svg, rect, std::regex("<rect[^>]*stroke=[^>]*>")))
-    return std::nullopt;
-  const float W = Attribute(root[0].str(), "width"), H = Attribute(root[0].str(), "height");
-  const std::string tag = rect[0].str();
+  const std::string root = Tag(svg, "svg", ""), tag = Tag(svg, "rect", "stroke=");
+  if (root.empty() || tag.empty()) return std::nullopt;
+  const float W = Attribute(root, "width"), H = Attribute(root, "height");
   const float h = Attribute(tag, "height"), rx = Attribute(tag, "rx"), stroke = Attribute(tag, "stroke-width");
   if (W <= 0 || H <= 0 || h <= 0) return std::nullopt;
   return Face{Attribute(tag, "x") / W,

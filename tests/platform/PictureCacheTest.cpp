@@ -215,6 +215,13 @@ TEST_F(PictureCache, AStartMakesWithItsFirstFrameWhatTheLastStartDrewSoonAfter) 
   };
   EXPECT_EQ(firstFrameMakes("street"), 1u) << "another scene's start";
   EXPECT_EQ(firstFrameMakes("house"), 2u) << "the red square is made, though not drawn yet";
+  std::ofstream(list, std::ios::trunc) << "dogweek start pictures 1\nscreen 100x100\n20 20 red.svg\n";
+  {
+    auto r = start("house");
+    frame(*r, false);
+    EXPECT_EQ(r->GetStats().cachedPictures, 2u) << "what the list lacks is made with the frame too";
+    EXPECT_NE(static_cast<Uint32*>(window_->pixels)[4 * window_->pitch / 4 + 4] & 0xFFFFFFu, 0u) << "and drawn";
+  }
 
   std::ofstream(list, std::ios::trunc) << "dogweek start pictures 1\nscreen 120x100\n20 20 red.svg\n";
   EXPECT_EQ(firstFrameMakes("house"), 1u) << "a list made for another size";

@@ -215,6 +215,7 @@ int RunDesktop(const RunnerOptions& o, const std::string& assetsDir, const Probe
       return 2;
     }
 
+    if (frame == 1) w.renderer->FilePictures();  // the start's pictures begun meanwhile
     if (frame <= kStartFrames) StartMark("update");
     DrawFrame(world, *w.renderer);
     if (frame <= kStartFrames) StartMark("draw calls");

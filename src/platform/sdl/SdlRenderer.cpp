@@ -73,6 +73,7 @@ struct SdlRenderer::Impl {
   std::string startListText;  // the list as the start found it
   long drawnFrames = 0;
   bool startListRead = false;
+  bool primed = false;  // the batch under way was begun before the first frame, from the list
   std::vector<PictureSize> drawnAtStart;
 
   bool ListingStart() const {
@@ -235,8 +236,11 @@ bool SdlRenderer::TryFlush() {
     // A frame lacking pictures is held, not drawn half: the window keeps the last one meanwhile.
     // Once the batch is filed the frame is drawn with every picture at hand (one that could not
     // be made is drawn as unusable pictures are), never held for a second batch.
-    const bool under = m.batch->UnderWay();
+    // (The batch begun before the first frame was not this frame's: what it lacks besides is
+    // made in a batch of its own.)
+    const bool under = m.batch->UnderWay() && !m.primed;
     if (!m.batch->Take(m.pictures)) return false;
+    m.primed = false;
     if (!under && m.batch->Start(m.pictures, making, m.target.softwareTextures)) return false;
     filed = under;
   } else {
@@ -286,7 +290,19 @@ bool SdlRenderer::TryFlush() {
 }
 
 void SdlRenderer::ListStartPictures(const std::string& scene) {
-  if (PlainSceneName(scene)) impl_->startScene = scene;
+  Impl& m = *impl_;
+  if (!PlainSceneName(scene)) return;
+  m.startScene = scene;
+  // Begun at once, the last start's pictures are made while the first frame is updated.
+  Vec2 size = OutputSize();
+  const std::vector<PictureDraw> last = m.LastStartsPictures(static_cast<int>(size.x), static_cast<int>(size.y));
+  std::vector<const PictureDraw*> draws;
+  for (const PictureDraw& d : last) draws.push_back(&d);
+  if (m.batch && !draws.empty()) m.primed = m.batch->Start(m.pictures, draws, m.target.softwareTextures);
+}
+
+void SdlRenderer::FilePictures() {
+  if (impl_->batch) impl_->batch->Take(impl_->pictures);
 }
 
 void SdlRenderer::AwaitPictures(double seconds) {

@@ -73,6 +73,8 @@ class SdlRenderer : public Renderer {
   bool TryFlush();
   // Waits, at most `seconds`, until a picture a held frame lacks is made.
   void AwaitPictures(double seconds);
+  // Files what the workers have made so far (and lets them go on with what waited for it).
+  void FilePictures();
   // Cache upkeep; call once per presented frame.
   void EndFrame();
 

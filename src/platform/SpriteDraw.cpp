@@ -94,11 +94,12 @@ void DrawWorld(World& world, Renderer& r) {
   for (auto& s : SpritesInDrawOrder(world)) {
     PictureDraw d = SpritePictureDraw(*s, *cam);
     if (d.tint.a <= 0 || d.dest.w <= 0 || d.dest.h <= 0) continue;
-    // Skip what cannot touch the view. What lies within half a view of it the camera may bring in
-    // within a second or two of walking: worth making ready, and no more (all of it is memory).
+    // Skip what cannot touch the view. What lies within a quarter of a view of it the camera may
+    // bring in within a second of walking: worth making ready, and no more (all of it is memory;
+    // a picture is read or rasterised ahead within a few frames).
     PixelRect reach = Reach(d);
     if (reach.x + reach.w < v.x || reach.x > v.x + v.w || reach.y + reach.h < v.y || reach.y > v.y + v.h) {
-      const float mx = v.w / 2, my = v.h / 2;
+      const float mx = v.w / 4, my = v.h / 4;
       if (reach.x + reach.w >= v.x - mx && reach.x <= v.x + v.w + mx && reach.y + reach.h >= v.y - my &&
           reach.y <= v.y + v.h + my)
         r.Expect(d);

@@ -161,7 +161,7 @@ TEST_F(PictureCache, AWindowLetsGoOfPicturesItNeitherDrawsNorExpectsAndMakesThem
   EXPECT_EQ(r->GetStats().cachedPictures, 1u) << "read from the cache with the frame that expects it";
   for (int i = 0; i < 400; ++i) frame(true, false);
   EXPECT_EQ(r->GetStats().cachedPictures, 1u) << "kept while it is expected";
-  for (int i = 0; i < 400; ++i) frame(false, i % 100 == 0);
+  for (int i = 0; i < 400; ++i) frame(false, i % 10 == 0);
   EXPECT_EQ(r->GetStats().cachedPictures, 1u) << "kept while it is drawn now and then";
   for (int i = 0; i < 400; ++i) frame(false, false);
   EXPECT_EQ(r->GetStats().cachedPictures, 0u) << "let go when neither";

@@ -27,7 +27,7 @@ constexpr size_t kExactSizesPerPicture = 4;
 constexpr size_t kMaxPictureBytes = 16u << 20;
 constexpr size_t kPictureBudgetBytes = size_t(96) << 20;
 // How often idle textures are looked for.
-constexpr long kIdleCheckFrames = 30;
+constexpr long kIdleCheckFrames = 10;
 
 // Rounds a size up to a step of 1/8..1/16 of itself, so a size that changes every frame maps onto
 // a few cached textures.

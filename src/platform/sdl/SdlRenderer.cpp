@@ -25,8 +25,11 @@
 namespace dw {
 
 namespace {
-// A window's pictures neither drawn nor expected for this long (frames) let their textures go.
-constexpr long kPictureIdleFrames = 180;
+// A window's pictures neither drawn nor expected for this long (frames, half a second) let their
+// textures go: a world picture is expected all the while it is near the view, so this counts from
+// when the camera left it; a panel's, from when it closed. Made again, it is read from the disk
+// cache in a fraction of a millisecond.
+constexpr long kPictureIdleFrames = 30;
 }  // namespace
 
 struct SdlRenderer::Impl {

@@ -3,8 +3,8 @@
 // size, in steps of a tenth of the written size, at which it does, down to half the written size
 // (below that it would no longer read on a phone, and it is drawn at half size, overflowing: the
 // suite's text-fit check fails on such a text). A wrapping text fits when, wrapped at the box's
-// width, it is no wider and no taller than the box; a single-line one when it is no wider and its
-// line no taller.
+// width, it is no wider and no taller than the box and each of its words fits a line whole (a word
+// is never cut in two); a single-line one when it is no wider and its line no taller.
 #pragma once
 #include <string>
 

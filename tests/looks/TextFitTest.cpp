@@ -173,6 +173,40 @@ TEST_F(TextFitTest, EveryTextOfEveryLanguageFitsItsBoxAtEveryScreenShape) {
   EXPECT_GT(spoken, 500) << "both speech bubbles are checked";
 }
 
+// The fit rule wraps at spaces; a word wider than its box is drawn smaller until it fits a line
+// rather than cut inside itself (the font library would break "Mitwirkende" as "Mitwirkend" over
+// "e"), and a box too narrow for a word even at half size counts as overflowing.
+TEST_F(TextFitTest, AWordTooWideForItsBoxIsDrawnSmallerNotCutInTwo) {
+  const float written = 34;
+  const float word = measure->MeasureText("Mitwirkende", written, 0).x;
+  const float good = measure->MeasureText("Good", written, 0).x,
+              morning = measure->MeasureText("morning!", written, 0).x;
+  struct Case {
+    const char* text;
+    const char* widest;  // its widest word
+    float boxW;
+    bool smaller;  // drawn below the written size
+    bool fits;
+  };
+  const Case cases[] = {
+      {"Mitwirkende", "Mitwirkende", word + 2, false, true},                    // the word fits its line
+      {"Mitwirkende", "Mitwirkende", word * 0.8f, true, true},                  // one line, smaller
+      {"Good morning!", "morning!", std::max(good, morning) + 4, false, true},  // two lines, written size
+      {"Sag Mitwirkende", "Mitwirkende", word * 0.8f, true, true},              // the long word decides
+      {"Mitwirkende", "Mitwirkende", word * 0.4f, true, false},                 // not even at half size
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.boxW));
+    TextFit fit = FitText(*measure, c.text, written, c.boxW, 200, true);
+    EXPECT_EQ(fit.fits, c.fits);
+    EXPECT_EQ(fit.pixelSize < written, c.smaller) << fit.pixelSize;
+    if (c.fits) {
+      EXPECT_LE(measure->MeasureText(c.widest, fit.pixelSize, 0).x, c.boxW + 1)
+          << "the widest word on a line of its own at the size drawn";
+    }
+  }
+}
+
 // The face of a button's picture: its outlined rectangle, as a share of the picture (0..1), with
 // its corners' radius and its outline's width in the same shares, across and down.
 struct Face {

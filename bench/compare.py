@@ -139,8 +139,8 @@ class Game:
     def scene_change_ms(self, screen, cache):
         """The longest frame from the main menu's choice of a day to a second into the house, at the
         display's pace as a player sees it (the loading cover's frames take their real time), and
-        the longest the window stood still meanwhile (from one presented frame to the next: the
-        new scene's frame held while its pictures are made shows as this wait, not as a frame)."""
+        the longest the window stood still meanwhile (from one presented frame to the next: a
+        frame held while its pictures are made shows as this wait, not as a frame)."""
         click = 10
         rows, _ = self.timed_rows(["--scene", "mainMenu", "--screen", screen, "--frames", str(click + 60),
                                    "--script", self.script("change.txt", [f"{click} click Menu/Tue\n"])], cache,
@@ -332,7 +332,7 @@ def main():
             frame = statistics.median(f for f, _ in runs)
             row(f"longest frame at a scene change, 2400x1080, {name} cache", "ms", frame, None, frame, frame,
                 target, text)
-            info(f"the same, the window standing still from the click to the house, {name} cache",
+            info(f"the same, the longest the window stood still (menu, cover, house), {name} cache",
                  f"{statistics.median(s for _, s in runs):.1f} ms")
         week = game.week_cache_bytes("2400x1080", scenes) / 1e6
         row("picture cache on disk after a week, 2400x1080", "MB", week, None, week, week, 10.0, "<= 10 MB")

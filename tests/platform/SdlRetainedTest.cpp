@@ -261,7 +261,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A frame lacking pictures (a scene's first) is not drawn while they are made: the window keeps
 // the last frame, never a half-drawn one, and the frame drawn once they are ready is the whole
-// redraw's. From an empty picture cache (pictures rasterised) and a warm one (read from disk).
+// redraw's. From an empty picture cache (pictures rasterised) and a warm one (read from disk), and
+// under an opaque cover, which waits for none of what it hides.
 class Held : public ::testing::TestWithParam<SdlRenderer::Keep> {};
 
 TEST_P(Held, AFrameLackingPicturesLeavesTheLastOnTheWindowUntilItCanBeDrawnWhole) {
@@ -298,12 +299,37 @@ TEST_P(Held, AFrameLackingPicturesLeavesTheLastOnTheWindowUntilItCanBeDrawnWhole
       ASSERT_TRUE(got);
       EXPECT_LE(MaxDifference(want, got), 2) << start;
       r->EndFrame();
-      Scene(*r, 2, true, true, true, true);
-      EXPECT_TRUE(r->TryFlush()) << start << ": the next frame has what it draws";
+      Scene(*r, 1, true, true, true, true);
+      EXPECT_TRUE(r->TryFlush()) << start << ": the same frame again has what it shows";
       SDL_FreeSurface(menu);
       SDL_FreeSurface(got);
     }
     SDL_FreeSurface(want);
+    // Under an opaque cover, the pictures hidden there do not hold the frame: the cover is drawn
+    // at once while they are made, and the frame the cover goes from is the whole redraw's.
+    std::filesystem::remove_all(cache);
+    auto covered = SdlRenderer::ForRenderer(sdl, {kArt}, GetParam());
+    auto cover = [](Renderer& r) {
+      Scene(r, 3, true, true, true, true);
+      r.FillRect({0, 0, kW, kH}, {0.98f, 0.9f, 0.77f, 1});
+    };
+    cover(*covered);
+    EXPECT_TRUE(covered->TryFlush()) << "the cover is drawn without waiting for what it hides";
+    auto plain = SdlRenderer::Offscreen(kW, kH, {kArt});
+    cover(*plain);
+    SDL_Surface* coverWant = Load(*plain, "cover-whole");
+    SDL_Surface* coverGot = Load(*covered, "cover");
+    ASSERT_TRUE(coverWant && coverGot);
+    EXPECT_EQ(MaxDifference(coverWant, coverGot), 0);
+    covered->EndFrame();
+    Scene(*covered, 4, true, true, true, true);
+    covered->Flush();
+    Scene(*plain, 4, true, true, true, true);
+    SDL_Surface* afterWant = Load(*plain, "after-whole");
+    SDL_Surface* afterGot = Load(*covered, "after");
+    ASSERT_TRUE(afterWant && afterGot);
+    EXPECT_LE(MaxDifference(afterWant, afterGot), 2) << "the frame after the cover";
+    for (SDL_Surface* s : {coverWant, coverGot, afterWant, afterGot}) SDL_FreeSurface(s);
     // A renderer closed while its frame is held ends cleanly.
     std::filesystem::remove_all(cache);
     auto closing = SdlRenderer::ForRenderer(sdl, {kArt}, GetParam());

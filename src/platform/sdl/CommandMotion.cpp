@@ -28,8 +28,8 @@ Motion MotionOf(const DrawCommand& c, int w, int h, PictureStore& pictures, Text
   }
   const PictureDraw& d = c.picture;
   if (d.rotationDeg != 0 || d.source.w <= 0 || d.source.h <= 0) return {};
-  Texture* t = pictures.Picture(d.picture, FullSide(d.dest.w, d.source.w), FullSide(d.dest.h, d.source.h));
-  if (!t) return {};
+  Texture* t = pictures.Held(d.picture, FullSide(d.dest.w, d.source.w), FullSide(d.dest.h, d.source.h));
+  if (!t) return {};  // not held: hidden this frame, so redrawn where it lies
   Placement at = Place(d, t->w, t->h);
   DamageRect dst{static_cast<int>(at.dst.x), static_cast<int>(at.dst.y), static_cast<int>(at.dst.w),
                  static_cast<int>(at.dst.h)};

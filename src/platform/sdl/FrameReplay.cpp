@@ -16,7 +16,8 @@ DamageRect FromSdl(const SDL_Rect& r) { return {r.x, r.y, r.w, r.h}; }
 SDL_Rect ToSdl(const DamageRect& r) { return {r.x, r.y, r.w, r.h}; }
 
 // The pixels a recorded command paints opaquely, for hiding what lies under it: whole pixels
-// as the software renderer takes them (it truncates rectangles). Pictures must be loaded.
+// as the software renderer takes them (it truncates rectangles). A picture not held yet hides
+// nothing (what it would hide that is not hidden otherwise is shown, so it is held).
 DamageRect OpaquePart(const DrawCommand& c, PictureStore& pictures) {
   DamageRect part;
   if (c.kind == DrawCommand::Kind::CLEAR) return c.bounds;
@@ -26,7 +27,7 @@ DamageRect OpaquePart(const DrawCommand& c, PictureStore& pictures) {
   } else if (c.kind == DrawCommand::Kind::PICTURE) {
     const PictureDraw& d = c.picture;
     if (d.rotationDeg != 0 || U8(d.tint.a) != 255 || d.source.w <= 0 || d.source.h <= 0) return {};
-    Texture* t = pictures.Picture(d.picture, FullSide(d.dest.w, d.source.w), FullSide(d.dest.h, d.source.h));
+    Texture* t = pictures.Held(d.picture, FullSide(d.dest.w, d.source.w), FullSide(d.dest.h, d.source.h));
     if (!t) return {};
     SDL_FRect dst = Place(d, t->w, t->h).dst;
     part = {static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
@@ -41,7 +42,30 @@ DamageRect OpaquePart(const DrawCommand& c, PictureStore& pictures) {
   return Clipped(part, c.clip);
 }
 
+std::vector<Layer> LayersOf(const std::vector<DrawCommand>& commands, PictureStore& pictures) {
+  std::vector<Layer> layers;
+  layers.reserve(commands.size());
+  for (auto& c : commands) layers.push_back({c.bounds, OpaquePart(c, pictures)});
+  return layers;
+}
+
 }  // namespace
+
+std::vector<const PictureDraw*> ShownPictures(const std::vector<DrawCommand>& commands, PictureStore& pictures, int w,
+                                              int h) {
+  std::vector<const PictureDraw*> shown;
+  for (size_t i : VisibleLayers(LayersOf(commands, pictures), {0, 0, w, h}))
+    if (commands[i].kind == DrawCommand::Kind::PICTURE) shown.push_back(&commands[i].picture);
+  return shown;
+}
+
+bool LacksShownPicture(const std::vector<DrawCommand>& commands, PictureStore& pictures, int w, int h) {
+  for (const PictureDraw* d : ShownPictures(commands, pictures, w, h)) {
+    if (d->source.w <= 0 || d->source.h <= 0 || !pictures.File(d->picture).ok) continue;
+    if (!pictures.Held(d->picture, FullSide(d->dest.w, d->source.w), FullSide(d->dest.h, d->source.h))) return true;
+  }
+  return false;
+}
 
 void FrameReplay::Fit(int w, int h, DamageTracker& damage) {
   if (inPlace_) {
@@ -83,9 +107,7 @@ bool FrameReplay::Draw(const std::vector<DrawCommand>& commands, const DamageTra
   bool onBack = !inPlace_ && back_ && SDL_SetRenderTarget(renderer, back_) == 0;
   // No back buffer: the whole frame is drawn on the window itself.
   bool full = todo.full || (!onBack && !inPlace_);
-  std::vector<Layer> layers;
-  layers.reserve(commands.size());
-  for (auto& c : commands) layers.push_back({c.bounds, OpaquePart(c, pictures)});
+  const std::vector<Layer> layers = LayersOf(commands, pictures);
   if (full) {
     for (size_t i : VisibleLayers(layers, {0, 0, backW_, backH_})) run(commands[i], nullptr);
   } else {

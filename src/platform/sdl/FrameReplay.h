@@ -14,6 +14,13 @@ struct SDL_Texture;
 
 namespace dw {
 
+// The pictures a whole redraw of the frame draws, judged by those held (one not held yet hides
+// nothing): one hidden under something opaque above it is not drawn, and needs no texture.
+std::vector<const PictureDraw*> ShownPictures(const std::vector<DrawCommand>& commands, PictureStore& pictures, int w,
+                                              int h);
+// Whether one of them is not held yet.
+bool LacksShownPicture(const std::vector<DrawCommand>& commands, PictureStore& pictures, int w, int h);
+
 class FrameReplay {
  public:
   explicit FrameReplay(const SdlTarget& target) : target_(target) {}

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <optional>
-#include <set>
 #include <thread>
 
 #include "platform/sdl/SdlMemory.h"
@@ -15,6 +15,7 @@ namespace dw {
 struct PictureBatch::Job {
   PictureSize key;
   const PictureFile* file = nullptr;
+  bool shown = false;  // on the frame waiting for it, not hidden
   // Reading straight into a locked texture:
   std::optional<RasterCache::Entry> entry;
   SDL_Texture* tex = nullptr;
@@ -72,21 +73,30 @@ void PictureBatch::Stop() {
   closed_ = mapped_ = false;
 }
 
-bool PictureBatch::Start(PictureStore& store, const std::vector<const PictureDraw*>& draws, bool softwareTextures) {
+bool PictureBatch::Start(PictureStore& store, const std::vector<const PictureDraw*>& draws, bool softwareTextures,
+                         const Shown& shown) {
   if (UnderWay()) return false;
-  std::set<PictureSize> queued;
+  std::map<const PictureDraw*, Job*> jobOf;
+  std::map<PictureSize, Job*> queued;
   for (const PictureDraw* d : draws) {
     if (d->source.w <= 0 || d->source.h <= 0) continue;
     const PictureFile& f = store.File(d->picture);
     if (!f.ok) continue;
     PictureSize key = store.KeyFor(d->picture, f, FullSide(d->dest.w, d->source.w), FullSide(d->dest.h, d->source.h));
-    if (store.Holds(key) || !queued.insert(key).second) continue;
-    auto job = std::make_unique<Job>();
-    job->key = key;
-    job->file = &f;
-    jobs_.push_back(std::move(job));
+    if (store.Holds(key)) continue;
+    Job*& job = queued[key];
+    if (!job) {
+      jobs_.push_back(std::make_unique<Job>());
+      job = jobs_.back().get();
+      job->key = key;
+      job->file = &f;
+    }
+    jobOf[d] = job;
   }
   if (jobs_.empty()) return false;
+  if (shown)
+    for (const PictureDraw* d : shown())
+      if (auto it = jobOf.find(d); it != jobOf.end()) it->second->shown = true;
   // The software renderer's textures are plain memory: what the disk cache holds is read
   // straight into them, with no picture held twice. Their memory is mapped on the workers first
   // (SDL zeroes what it allocates, a page fault per page), then the textures are made on this
@@ -101,10 +111,13 @@ bool PictureBatch::Start(PictureStore& store, const std::vector<const PictureDra
       fresh.push_back(j.get());
     }
   }
-  // The biggest first: they take longest, and one started last would hold the frame alone.
+  // What the frame shows first, for it to be drawn while what is hidden is still being made; the
+  // biggest first then: they take longest, and one started last would hold the frame alone.
   std::stable_sort(fresh.begin(), fresh.end(), [](const Job* a, const Job* b) {
+    if (a->shown != b->shown) return a->shown;
     return static_cast<long>(a->key.w) * a->key.h > static_cast<long>(b->key.w) * b->key.h;
   });
+  std::stable_partition(direct_.begin(), direct_.end(), [](const Job* j) { return j->shown; });
   const size_t workers = Workers(jobs_.size());
   for (size_t i = 0; i < workers; ++i) pool_.emplace_back([this, &store] { Work(store); });
   Queue(fresh, direct_.empty());

@@ -4,6 +4,7 @@
 #pragma once
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -27,8 +28,11 @@ class PictureBatch {
   PictureBatch& operator=(const PictureBatch&) = delete;
 
   // Starts making every texture the draws will ask for that the store does not hold yet; false
-  // (and nothing started) when it holds them all. Only when no batch is under way.
-  bool Start(PictureStore& store, const std::vector<const PictureDraw*>& draws, bool softwareTextures);
+  // (and nothing started) when it holds them all. Only when no batch is under way. `shown`, asked
+  // only when something is lacking, names the draws the frame shows: their pictures come first.
+  using Shown = std::function<std::vector<const PictureDraw*>()>;
+  bool Start(PictureStore& store, const std::vector<const PictureDraw*>& draws, bool softwareTextures,
+             const Shown& shown = {});
   // Files in the store what the workers have finished; true once the whole batch is filed (and at
   // once when there is none).
   bool Take(PictureStore& store);

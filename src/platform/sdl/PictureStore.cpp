@@ -196,6 +196,15 @@ Texture* PictureStore::Picture(const std::string& picture, int w, int h) {
   return Adopt(picture, key, Rasterise(f, key));
 }
 
+Texture* PictureStore::Held(const std::string& picture, int w, int h) {
+  const PictureFile& f = File(picture);
+  if (!f.ok) return nullptr;
+  auto it = pictures_.find(KeyFor(picture, f, w, h));
+  if (it == pictures_.end() || !it->second.tex) return nullptr;
+  it->second.lastUsed = frame_;
+  return &it->second;
+}
+
 void PictureStore::Near(const PictureSize& key) {
   auto it = pictures_.find(key);
   if (it != pictures_.end()) it->second.lastUsed = frame_;

@@ -69,6 +69,8 @@ class PictureStore {
 
   // A texture of `picture` for drawing at w x h pixels; null when the picture is unusable.
   Texture* Picture(const std::string& picture, int w, int h);
+  // The same, only if it is held already: null rather than making it.
+  Texture* Held(const std::string& picture, int w, int h);
   // The magenta checker drawn for an unusable picture.
   SDL_Texture* Placeholder();
 

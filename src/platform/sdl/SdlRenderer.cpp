@@ -76,7 +76,6 @@ struct SdlRenderer::Impl {
   std::string startListText;  // the list as the start found it
   long drawnFrames = 0;
   bool startListRead = false;
-  bool primed = false;  // the batch under way was begun before the first frame, from the list
   std::vector<PictureSize> drawnAtStart;
 
   bool ListingStart() const {
@@ -220,6 +219,8 @@ void SdlRenderer::DrawText(const TextDraw& d) {
 
 void SdlRenderer::Flush() {
   while (!TryFlush()) AwaitPictures(1.0);
+  if (impl_->batch)
+    while (!impl_->batch->Take(impl_->pictures)) impl_->batch->Wait(1.0);
 }
 
 bool SdlRenderer::TryFlush() {
@@ -234,27 +235,30 @@ bool SdlRenderer::TryFlush() {
   const std::vector<PictureDraw> lastStarts = m.LastStartsPictures(w, h);
   std::vector<const PictureDraw*> making = wanted;
   for (const PictureDraw& d : lastStarts) making.push_back(&d);
-  bool filed = false;  // this frame waited for pictures of its own
+  bool loading = false;  // pictures are being made for this frame or the next ones
   if (m.batch) {
-    // A frame lacking pictures is held, not drawn half: the window keeps the last one meanwhile.
-    // Once the batch is filed the frame is drawn with every picture at hand (one that could not
-    // be made is drawn as unusable pictures are), never held for a second batch.
-    // (The batch begun before the first frame was not this frame's: what it lacks besides is
-    // made in a batch of its own.)
-    const bool under = m.batch->UnderWay() && !m.primed;
-    if (!m.batch->Take(m.pictures)) return false;
-    m.primed = false;
-    if (!under && m.batch->Start(m.pictures, making, m.target.softwareTextures)) return false;
-    filed = under;
+    // A frame lacking pictures it shows is held, not drawn half: the window keeps the last one
+    // meanwhile. What is hidden under something opaque (a scene's first frames under the loading
+    // cover) goes on being made while the frame is drawn, so the cover shows at once. A picture
+    // that could not be made is drawn as unusable pictures are.
+    loading = m.batch->UnderWay();
+    m.batch->Take(m.pictures);
+    if (!m.batch->UnderWay())
+      m.batch->Start(m.pictures, making, m.target.softwareTextures,
+                     [&] { return ShownPictures(m.recorder.Commands(), m.pictures, w, h); });
+    if (m.batch->UnderWay()) {
+      loading = true;
+      if (LacksShownPicture(m.recorder.Commands(), m.pictures, w, h)) return false;
+    }
   } else {
     LoadPictures(m.pictures, making, m.target.softwareTextures);
   }
   // A start's first frames show the scene as soon as they can: their pictures just off the screen
   // wait for the frame after.
   const bool firstFrames = m.ListingStart() && m.drawnFrames < StartPictures::kFrames;
-  if (!filed && !firstFrames && !m.readNext.draws.empty()) {
+  if (!loading && !firstFrames && !m.readNext.draws.empty()) {
     // Off the screen, so the frame is not held for them: read now, the workers sharing the work
-    // (left to the next frame when this one has waited already).
+    // (left to a later frame while pictures are being made: one batch at a time maps memory).
     std::vector<const PictureDraw*> next;
     for (auto& d : m.readNext.draws) next.push_back(&d);
     LoadPictures(m.pictures, next, m.target.softwareTextures);
@@ -301,7 +305,8 @@ void SdlRenderer::ListStartPictures(const std::string& scene) {
   const std::vector<PictureDraw> last = m.LastStartsPictures(static_cast<int>(size.x), static_cast<int>(size.y));
   std::vector<const PictureDraw*> draws;
   for (const PictureDraw& d : last) draws.push_back(&d);
-  if (m.batch && !draws.empty()) m.primed = m.batch->Start(m.pictures, draws, m.target.softwareTextures);
+  // What a frame shows that the list lacks is made in a batch after this one.
+  if (m.batch && !draws.empty()) m.batch->Start(m.pictures, draws, m.target.softwareTextures);
 }
 
 void SdlRenderer::FilePictures() {

@@ -64,12 +64,13 @@ class SdlRenderer : public Renderer {
   bool SavePng(const std::string& path);
   // Draws what the frame recorded (a window renderer, a recorded off-screen one); nothing for one
   // that draws at once. Call after the frame's drawing and before presenting or saving it.
-  // Waits for the pictures the frame lacks.
+  // Waits for the pictures the frame lacks, and for those being made meanwhile for the frames
+  // after (hidden under something opaque).
   void Flush();
-  // The same, except that a window's frame lacking pictures is not drawn: they are made on worker
-  // threads meanwhile, and false says the frame is held (the window still holds the last frame;
-  // do not present). Call again, drawing nothing new, until it is true: the frame is then drawn,
-  // as a whole redraw would draw it.
+  // The same, except that nothing waits: a window's frame lacking pictures it shows is not drawn,
+  // they are made on worker threads meanwhile, and false says the frame is held (the window still
+  // holds the last frame; do not present). Call again, drawing nothing new, until it is true: the
+  // frame is then drawn, as a whole redraw would draw it. Pictures it hides go on being made.
   bool TryFlush();
   // Waits, at most `seconds`, until a picture a held frame lacks is made.
   void AwaitPictures(double seconds);

@@ -34,7 +34,7 @@ bool SolidOver(const DrawCommand& c, const DamageRect& r, PictureStore& pictures
   if (c.kind != DrawCommand::Kind::PICTURE) return false;
   const PictureDraw& d = c.picture;
   if (d.rotationDeg != 0 || U8(d.tint.a) != 255 || d.source.w <= 0 || d.source.h <= 0) return false;
-  Texture* t = pictures.Picture(d.picture, FullSide(d.dest.w, d.source.w), FullSide(d.dest.h, d.source.h));
+  Texture* t = pictures.Held(d.picture, FullSide(d.dest.w, d.source.w), FullSide(d.dest.h, d.source.h));
   if (!t) return false;
   Placement at = Place(d, t->w, t->h);
   DamageRect dst{static_cast<int>(at.dst.x), static_cast<int>(at.dst.y), static_cast<int>(at.dst.w),
@@ -105,7 +105,7 @@ StillTurns::Plan StillTurns::Find(const std::vector<DrawCommand>& commands, int 
     if (c.kind != DrawCommand::Kind::PICTURE || c.picture.rotationDeg == 0 || was(hashes[i]) == last_.size()) continue;
     const PictureDraw& d = c.picture;
     if (d.source.w <= 0 || d.source.h <= 0) continue;
-    Texture* t = pictures.Picture(d.picture, FullSide(d.dest.w, d.source.w), FullSide(d.dest.h, d.source.h));
+    Texture* t = pictures.Held(d.picture, FullSide(d.dest.w, d.source.w), FullSide(d.dest.h, d.source.h));
     if (!t) continue;
     DamageRect ink = Intersect(TurnedInk(d, *t), screen);
     if (ink.Empty() || (c.clip && !Contains(*c.clip, ink))) continue;

@@ -32,6 +32,8 @@ WALK_LEG = 200
 # Where the dog is sent in each scene that it walks in (world x, y).
 WALK_ENDS = {"house": ((36, 0), (12, 0)), "neighborhood": ((15, 0), (-15, 0))}
 SCREENS = ("1280x720", "2400x1080")
+# The frames a start's time line covers (the desktop notes its first four).
+START_FRAMES = 4
 FRAME_BUDGET_MS = 1000 / 60
 
 
@@ -123,15 +125,21 @@ class Game:
         return [(w, c) for f, w, c, _, _ in rows if f >= from_frame], rss
 
     def walk(self, scene, screen, cache=None):
-        """Frames of the dog walking and the camera following: (frame times after the warm-up, peak RSS)."""
+        """The dog walking and the camera following, after the warm-up: (CPU per frame, the time
+        from each presented frame to the next, peak RSS). A frame held while its pictures are made
+        is one frame however many turns its wait took: its CPU is all of theirs, and the player sees
+        the window stand still from the frame before it to it."""
         frames = WARM_FRAMES + WALK_FRAMES
-        got, rss = self.timed(["--scene", scene, "--screen", screen, "--frames", str(frames),
-                               "--script", self.walk_script(scene, frames)], cache, from_frame=WARM_FRAMES + 1)
-        return got, rss
+        rows, rss = self.timed_rows(["--scene", scene, "--screen", screen, "--frames", str(frames),
+                                     "--script", self.walk_script(scene, frames)], cache)
+        measured = [(f, c) for f, _, c, _, _ in rows if f > WARM_FRAMES]
+        cpu = sum(c for _, c in measured) / max(1, len({f for f, _ in measured}))
+        shown = [end for f, _, _, end, presented in rows if presented and f >= WARM_FRAMES]
+        return cpu, [b - a for a, b in zip(shown, shown[1:])], rss
 
     def walk_cpu(self, scene, screen):
-        frames, rss = self.walk(scene, screen)
-        return statistics.mean(c for _, c in frames), rss, [w for w, _ in frames]
+        cpu, walls, rss = self.walk(scene, screen)
+        return cpu, rss, walls
 
     def fresh_cache(self):
         return tempfile.mkdtemp(prefix="dogweek-bench-cache-", dir=self.data)
@@ -171,14 +179,26 @@ class Game:
         return [self.binary, "--data-dir", self.data, *more]
 
     def first_frame(self, scene, cache=None):
-        def ready(line):
-            if not line.startswith("PROBE "):
-                return False
-            return json.loads(line[6:]).get("hud") == "READY"
-        t, _, rss, _ = spawn(self.args("--scene", scene, "--frames", "400", "--probe-every", "1"),
-                             {"DOGWEEK_UNPACED": "1", "DOGWEEK_CACHE_DIR": cache or self.warm_cache}, ready,
-                             kill_on_match=True)
-        return t, rss
+        """Seconds from spawn until the first frame showing the scene ready to play (the probe's
+        hud READY) is on the screen. The probe of a frame is printed when its update ends, before
+        its pictures are made and it is presented (a frame lacking pictures is held), so the time
+        is read from the start's own time line: that frame's present, on the monotonic clock."""
+        marks = os.path.join(self.data, "start-times.txt")
+        if os.path.exists(marks):
+            os.remove(marks)
+        begun = time.monotonic()
+        _, _, rss, out = spawn(self.args("--scene", scene, "--frames", str(START_FRAMES), "--probe-every", "1"),
+                               {"DOGWEEK_UNPACED": "1", "DOGWEEK_CACHE_DIR": cache or self.warm_cache,
+                                "DOGWEEK_START_TIMES": marks})
+        ready = next((p["frame"] for p in (json.loads(line[6:]) for line in out.splitlines() if line.startswith("PROBE "))
+                      if p.get("hud") == "READY"), None)
+        with open(marks) as f:
+            lines = [line.split(" ", 1) for line in f.read().splitlines()]
+        process = float(re.search(r"monotonic ([0-9.]+) ms", lines[0][1]).group(1))
+        presents = [float(ms) for ms, step in lines[1:] if step.startswith("presented")]
+        if ready is None or ready > len(presents):
+            raise RuntimeError(f"{scene}: no frame ready to play within the first {len(presents)} frames")
+        return (process + presents[ready - 1]) / 1e3 - begun, rss
 
     def frame_cpu(self, scene, screen):
         # Two runs that differ only in the number of frames: their CPU difference is the frames'.
@@ -309,7 +329,7 @@ def main():
             y, g, r, b = pairs(args.rounds, lambda: ys.frame_cpu(screen)[1] / 1024,
                                lambda: game.walk_cpu(first, screen)[1] / 1024)
             row(f"peak memory walking, {first} {screen}", "MB", g, y, r, b, 2.5, "<= 2.5x")
-        hitch = statistics.median(max(w for w, _ in game.walk(first, "2400x1080", game.fresh_cache())[0][10:]) / 1e3
+        hitch = statistics.median(max(game.walk(first, "2400x1080", game.fresh_cache())[1][10:]) / 1e3
                                   for _ in range(args.rounds))
         row(f"longest frame mid-walk, empty cache, {first} 2400x1080", "ms", hitch, None, hitch, hitch,
             FRAME_BUDGET_MS, "<= 16.7 ms")

@@ -78,12 +78,16 @@ async function walkTo(page, device, x, y, near = 1.2, ms = 15000, done = () => f
     t = Math.max(0, t);
     let at = [from[0] + (to[0] - from[0]) * t, from[1] + (to[1] - from[1]) * t];
     // Where the view can follow no further (the dog by the house's end), the box's edge lies
-    // under the dog and a press there would put the carried thing down: the way itself is
-    // pressed then, kept on the screen.
-    const dogRoom = vp.width * 0.06;
-    if (Math.hypot(at[0] - from[0], at[1] - from[1]) < dogRoom) {
+    // near the dog, and a press within the game's drop reach (1.5) puts the carried thing down
+    // where it is pressed, perhaps against a wall: the way itself is pressed then, kept on the
+    // screen. The view scales world to screen alike in both directions, so a press's world
+    // distance from the dog is its screen distance over the screen length of `reach`.
+    const worldFromDog = (p) => reach * Math.hypot(p[0] - from[0], p[1] - from[1]) /
+                                Math.max(1e-6, Math.hypot(to[0] - from[0], to[1] - from[1]));
+    const clearOfDrop = 2.0;
+    if (worldFromDog(at) < clearOfDrop) {
       at = [Math.min(Math.max(to[0], 8), vp.width - 8), Math.min(Math.max(to[1], 8), vp.height - 8)];
-      if (Math.hypot(at[0] - from[0], at[1] - from[1]) < dogRoom) return false;
+      if (worldFromDog(at) < clearOfDrop) return false;
     }
     await tap(page, device, at[0], at[1]);
     await sleep(200);

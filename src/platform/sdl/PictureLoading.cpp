@@ -29,6 +29,11 @@ struct PictureBatch::Job {
 
 namespace {
 
+// The picture and pixel size the store files a draw of `f` under.
+PictureSize KeyOfDraw(PictureStore& store, const PictureDraw& d, const PictureFile& f) {
+  return store.KeyFor(d.picture, f, FullSide(d.dest.w, d.source.w), FullSide(d.dest.h, d.source.h));
+}
+
 size_t Workers(size_t jobs) {
   return std::min<size_t>(std::max<size_t>(jobs, 1), std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8));
 }
@@ -82,7 +87,7 @@ bool PictureBatch::Start(PictureStore& store, const std::vector<const PictureDra
     if (d->source.w <= 0 || d->source.h <= 0) continue;
     const PictureFile& f = store.File(d->picture);
     if (!f.ok) continue;
-    PictureSize key = store.KeyFor(d->picture, f, FullSide(d->dest.w, d->source.w), FullSide(d->dest.h, d->source.h));
+    PictureSize key = KeyOfDraw(store, *d, f);
     if (store.Holds(key)) continue;
     Job*& job = queued[key];
     if (!job) {
@@ -244,7 +249,7 @@ void ExpectPicture(PictureStore& store, PictureAhead& ahead, const PictureDraw& 
   if (d.picture.empty() || d.dest.w <= 0 || d.dest.h <= 0 || d.source.w <= 0 || d.source.h <= 0) return;
   const PictureFile& f = store.File(d.picture);
   if (!f.ok || !f.svg) return;
-  PictureSize key = store.KeyFor(d.picture, f, FullSide(d.dest.w, d.source.w), FullSide(d.dest.h, d.source.h));
+  PictureSize key = KeyOfDraw(store, d, f);
   if (store.Holds(key)) return store.Near(key);
   if (ahead.Asked(key)) return;
   if (next) {
@@ -265,8 +270,7 @@ void DrawnPictures(PictureStore& store, const std::vector<const PictureDraw*>& d
   for (const PictureDraw* d : draws) {
     if (d->source.w <= 0 || d->source.h <= 0) continue;
     const PictureFile& f = store.File(d->picture);
-    if (f.ok)
-      keys.push_back(store.KeyFor(d->picture, f, FullSide(d->dest.w, d->source.w), FullSide(d->dest.h, d->source.h)));
+    if (f.ok) keys.push_back(KeyOfDraw(store, *d, f));
   }
 }
 
